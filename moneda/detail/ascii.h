@@ -1,0 +1,27 @@
+// moneda/detail/ascii.h: letter case of the ASCII letters only; bytes above 127 keep their case.
+// Internal to the library: shared by the routines that write words and edit texts.
+#ifndef MONEDA_DETAIL_ASCII_H_
+#define MONEDA_DETAIL_ASCII_H_
+
+#include <string>
+
+namespace moneda::detail {
+
+constexpr char Mayuscula(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+constexpr char Minuscula(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+constexpr bool EsDigito(char c) { return c >= '0' && c <= '9'; }
+
+// The case codes of the word routines: 0 the whole text upper case, 1 lower case, any other value
+// leaves the text as it is.
+inline std::string AplicarCaso(std::string texto, int caso) {
+  if (caso == 0) {
+    for (char& c : texto) c = Mayuscula(c);
+  } else if (caso == 1) {
+    for (char& c : texto) c = Minuscula(c);
+  }
+  return texto;
+}
+
+}  // namespace moneda::detail
+
+#endif  // MONEDA_DETAIL_ASCII_H_

@@ -1,0 +1,14 @@
+// moneda/moneda.h: the moneda library, conversions for Spanish business text.
+//
+// Every routine is a free function in namespace moneda that takes its texts by value and returns
+// a new text (std::string of Windows-1252 bytes); none throws, keeps state or reports an error.
+// Include this header for all of it, or the family header you need:
+#ifndef MONEDA_MONEDA_H_
+#define MONEDA_MONEDA_H_
+
+#include "moneda/division.h"    // DivisionEntera, RestoDivision, DivisionRedondeada, RellenarCeros
+#include "moneda/escritura.h"   // FormatearEntero, FormatearImporte, EnteroATexto, DoubleATexto
+#include "moneda/filtros.h"     // SoloDigitos, QuitarCaracteres
+#include "moneda/lectura.h"     // NumeroANumero, NumeroANumeroDouble, NumeroANumeroInt64, ...
+
+#endif  // MONEDA_MONEDA_H_

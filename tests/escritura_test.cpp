@@ -1,0 +1,176 @@
+#include "moneda/escritura.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <string>
+
+namespace moneda {
+namespace {
+
+constexpr int32_t kMin32 = std::numeric_limits<int32_t>::min();
+constexpr int32_t kMax32 = std::numeric_limits<int32_t>::max();
+constexpr int64_t kMin64 = std::numeric_limits<int64_t>::min();
+constexpr int64_t kMax64 = std::numeric_limits<int64_t>::max();
+constexpr int32_t kConRelleno = 0;
+constexpr int32_t kSinRelleno = 1;
+
+struct CasoEntero {
+  int64_t valor;
+  int32_t relleno;
+  int32_t ancho;
+  std::string esperado;
+};
+
+TEST(FormatearEntero, GroupsThousandsAndFillsWithAsterisks) {
+  const std::array casos = {
+      // thousands points
+      CasoEntero{0, kSinRelleno, 0, "0"},
+      CasoEntero{999, kSinRelleno, 0, "999"},
+      CasoEntero{1000, kSinRelleno, 0, "1.000"},
+      CasoEntero{1234567, kSinRelleno, 0, "1.234.567"},
+      CasoEntero{-1234, kSinRelleno, 0, "-1.234"},
+      // only before the 4th, 7th, 10th and 13th digit
+      CasoEntero{1234567890123, kSinRelleno, 0, "1.234.567.890.123"},
+      CasoEntero{1234567890123456, kSinRelleno, 0, "1234.567.890.123.456"},
+      CasoEntero{kMax64, kSinRelleno, 0, "9223372.036.854.775.807"},
+      CasoEntero{kMin64, kSinRelleno, 0, "-9223372.036.854.775.808"},
+      // the fill counts digits only and goes in front of the sign
+      CasoEntero{1234, kConRelleno, 6, "***1.234"},
+      CasoEntero{5, kConRelleno, 3, "***5"},
+      CasoEntero{-5, kConRelleno, 3, "***-5"},
+      CasoEntero{0, kConRelleno, 3, "****0"},
+      CasoEntero{123456, kConRelleno, 6, "*123.456"},
+      CasoEntero{123456, kConRelleno, 4, "123.456"},
+      CasoEntero{5, kConRelleno, 0, "5"},
+      CasoEntero{0, kConRelleno, 0, "*0"},
+      CasoEntero{5, kConRelleno, -3, "5"},
+      // any flag other than 0 writes no fill
+      CasoEntero{5, 2, 10, "5"},
+      CasoEntero{5, -1, 10, "5"},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.esperado);
+    EXPECT_EQ(FormatearEntero(caso.valor, caso.relleno, caso.ancho), caso.esperado);
+  }
+}
+
+TEST(FormatearEntero, ThirtyTwoBitOverloadWidensTheValue) {
+  EXPECT_EQ(FormatearEntero(kMin32, kSinRelleno, 0), "-2.147.483.648");
+  EXPECT_EQ(FormatearEntero(kMax32, kConRelleno, 12), "***2.147.483.647");
+  for (const int32_t valor : {0, 7, -7, 1000, -99999, kMin32, kMax32}) {
+    EXPECT_EQ(FormatearEntero(valor, kConRelleno, 8), FormatearEntero(int64_t{valor}, kConRelleno, 8));
+  }
+}
+
+struct CasoImporte {
+  double importe;
+  int32_t relleno;
+  int32_t ancho;
+  std::string esperado;
+};
+
+TEST(FormatearImporte, WritesTwoDecimalsRoundedHalfAwayFromZero) {
+  const std::array casos = {
+      CasoImporte{1234.5, kConRelleno, 8, "***1.234,50"},
+      CasoImporte{0.0, kSinRelleno, 0, "0,00"},
+      CasoImporte{0.05, kSinRelleno, 0, "0,05"},
+      CasoImporte{0.45, kSinRelleno, 0, "0,45"},
+      CasoImporte{0.29, kSinRelleno, 0, "0,29"},
+      CasoImporte{10.05, kSinRelleno, 0, "10,05"},
+      CasoImporte{1.999, kSinRelleno, 0, "2,00"},
+      CasoImporte{0.005, kSinRelleno, 0, "0,01"},
+      CasoImporte{-0.005, kSinRelleno, 0, "-0,01"},
+      CasoImporte{-1234.567, kSinRelleno, 0, "-1.234,57"},
+      CasoImporte{21474836.47, kSinRelleno, 0, "21.474.836,47"},
+      CasoImporte{-21474836.48, kSinRelleno, 0, "-21.474.836,48"},
+      // a value that rounds to zero has no sign
+      CasoImporte{-0.004, kSinRelleno, 0, "0,00"},
+      CasoImporte{-0.0, kSinRelleno, 0, "0,00"},
+      // the fill counts at least three digits
+      CasoImporte{-0.05, kConRelleno, 3, "*-0,05"},
+      CasoImporte{0.0, kConRelleno, 5, "***0,00"},
+      CasoImporte{12.0, kConRelleno, 3, "12,00"},
+      CasoImporte{12.0, kConRelleno, 4, "*12,00"},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.esperado);
+    EXPECT_EQ(FormatearImporte(caso.importe, caso.relleno, caso.ancho), caso.esperado);
+  }
+}
+
+TEST(FormatearImporte, GoesOnBeyondThirtyTwoBitsOfHundredths) {
+  EXPECT_EQ(FormatearImporte(21474836.48, kSinRelleno, 0), "21.474.836,48");
+  EXPECT_EQ(FormatearImporte(123456789.0, kSinRelleno, 0), "123.456.789,00");
+  EXPECT_EQ(FormatearImporte(-1e15, kSinRelleno, 0), "-1.000.000.000.000.000,00");
+  EXPECT_EQ(FormatearImporte(1e12, kConRelleno, 15), "*1.000.000.000.000,00");
+}
+
+TEST(FormatearImporte, GivesTheEmptyTextWhenThereIsNoAmountToWrite) {
+  constexpr double kInf = std::numeric_limits<double>::infinity();
+  for (const double importe : {kInf, -kInf, std::nan(""), 1e17, -1e300}) {
+    SCOPED_TRACE(importe);
+    EXPECT_EQ(FormatearImporte(importe, kConRelleno, 10), "");
+  }
+}
+
+TEST(EnteroATexto, WritesPlainDigits) {
+  EXPECT_EQ(EnteroATexto(0), "0");
+  EXPECT_EQ(EnteroATexto(7), "7");
+  EXPECT_EQ(EnteroATexto(2004), "2004");
+  EXPECT_EQ(EnteroATexto(kMax32), "2147483647");
+}
+
+TEST(EnteroATexto, WritesANegativeValueWithItsSign) {
+  EXPECT_EQ(EnteroATexto(-1), "-1");
+  EXPECT_EQ(EnteroATexto(kMin32), "-2147483648");
+}
+
+struct CasoDouble {
+  double valor;
+  std::string esperado;
+};
+
+TEST(DoubleATexto, WritesEveryDigitOfTheFraction) {
+  const std::array casos = {
+      CasoDouble{3.0, "3,"},
+      CasoDouble{12.0, "12,"},
+      CasoDouble{0.5, ",5"},
+      CasoDouble{-2.25, "-2,25"},
+      CasoDouble{0.0, "0"},
+      CasoDouble{-0.0, "0"},
+      CasoDouble{0.1, ",1"},
+      CasoDouble{1.1, "1,100000000000000088817841970012523233890533447265625"},
+      CasoDouble{12.34, "12,339999999999999857891452847979962825775146484375"},
+      CasoDouble{0.03125, ",03125"},
+      CasoDouble{1e22, "10000000000000000000000,"},
+      CasoDouble{9007199254740993.0, "9007199254740992,"},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.esperado);
+    EXPECT_EQ(DoubleATexto(caso.valor), caso.esperado);
+  }
+}
+
+TEST(DoubleATexto, WritesTheExtremesInFull) {
+  const std::string mayor = DoubleATexto(std::numeric_limits<double>::max());
+  EXPECT_EQ(mayor.size(), 310u);  // 309 whole digits and the comma
+  EXPECT_EQ(mayor.substr(0, 6), "179769");
+  const std::string menor = DoubleATexto(std::numeric_limits<double>::denorm_min());
+  // The products by 10 round once the digits outgrow the double: far fewer than 1074 digits.
+  EXPECT_LE(menor.size(), 1075u);
+  EXPECT_EQ(menor.substr(0, 325), "," + std::string(323, '0') + "4");
+}
+
+TEST(DoubleATexto, NonFiniteValuesAreNotNumbers) {
+  constexpr double kInf = std::numeric_limits<double>::infinity();
+  EXPECT_EQ(DoubleATexto(kInf), "inf");
+  EXPECT_EQ(DoubleATexto(-kInf), "-inf");
+  EXPECT_EQ(DoubleATexto(std::nan("")), "nan");
+}
+
+}  // namespace
+}  // namespace moneda

@@ -1,0 +1,102 @@
+#include "check/numero_libro.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+
+namespace moneda {
+namespace {
+
+struct Caso {
+  std::string texto;
+  bool valido;
+};
+
+TEST(ValidarNumeroLibro, WeightsTheDigitsFromTheEnd) {
+  const std::array casos = {
+      // sum 132 = 12 * 11, and its neighbour 133
+      Caso{"0306406152", true},
+      Caso{"0-306-40615-2", true},
+      Caso{"0-306-40615-3", false},
+      // no digits: sum 0
+      Caso{"", true},
+      Caso{"abc", true},
+      Caso{"-/.", true},
+      // short texts
+      Caso{"0", true},
+      Caso{"00000", true},
+      Caso{"19", true},  // 9*1 + 1*2 = 11
+      Caso{"1", false},
+      Caso{"12", false},
+      // another real number, whose check digit is X, with wrong final digits
+      Caso{"84-376-0494-6", false},
+      Caso{"8437604949", false},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.texto);
+    EXPECT_EQ(ValidarNumeroLibro(caso.texto), caso.valido);
+  }
+}
+
+TEST(ValidarNumeroLibro, IgnoresSeparatorsLettersAndBytesAbove127) {
+  for (const std::string texto :
+       {"0 306 40615 2", "0.306.40615.2", "0/306/40615/2", "0_306_40615_2", "0,306,40615,2",
+        "ISBN 0-306-40615-2", "isbn:0306406152", "0306\xE9" "406152", "\t0306406152\r\n"}) {
+    SCOPED_TRACE(texto);
+    EXPECT_TRUE(ValidarNumeroLibro(texto));
+  }
+}
+
+TEST(ValidarNumeroLibro, FinalXIsACheckDigitOfTen) {
+  const std::array casos = {
+      Caso{"0-8044-2957-X", true},  // 160 + 10 = 170 = 15 * 11
+      Caso{"080442957x", true},
+      Caso{"0-8044-2957-X -", true},  // separators after it are set aside
+      Caso{"0 8044 2957 X.", true},
+      Caso{"0-8044-2958-X", false},
+      Caso{"84-376-0494-X", true},
+      // an X anywhere else is a letter like any other
+      Caso{"X-0-8044-2957", false},
+      Caso{"0-8044-2957-Xa", false},
+      Caso{"0-306-X-40615-2", true},
+      // a lone X weighs 10 * 1
+      Caso{"X", false},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.texto);
+    EXPECT_EQ(ValidarNumeroLibro(caso.texto), caso.valido);
+  }
+}
+
+TEST(ValidarNumeroLibro, ThirteenDigitsUseTheWeightsOneAndThree) {
+  const std::array casos = {
+      Caso{"978-0-306-40615-7", true},  // 100, divisible by 10
+      Caso{"9780306406157", true},
+      Caso{"978-0-306-40615-8", false},
+      Caso{"978-84-376-0494-7", true},
+      // twelve or fourteen digits keep the weighted sum modulo 11
+      Caso{"978030640615", false},
+      Caso{"97803064061570", false},
+      // thirteen digits with a final X are judged by the modulo-11 sum
+      Caso{"9780306406157X", false},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.texto);
+    EXPECT_EQ(ValidarNumeroLibro(caso.texto), caso.valido);
+  }
+}
+
+TEST(ValidarNumeroLibro, SumsTextsOfAnyLengthWithoutOverflow) {
+  // 2^21 digits '9': far beyond a 32-bit sum. The sum is 9 * n(n+1)/2 with n = 2^21.
+  const std::size_t n = std::size_t{1} << 21;
+  const std::string nueves(n, '9');
+  const bool esperado = (9 * (static_cast<uint64_t>(n) * (n + 1) / 2)) % 11 == 0;
+  EXPECT_EQ(ValidarNumeroLibro(nueves), esperado);
+  // 11 * 2^21 ones: sum 11k(11k+1)/2, always a multiple of 11.
+  EXPECT_TRUE(ValidarNumeroLibro(std::string(11 * n, '1')));
+  EXPECT_FALSE(ValidarNumeroLibro(std::string(11 * n, '1') + "1"));
+}
+
+}  // namespace
+}  // namespace moneda

@@ -6,7 +6,11 @@
 #ifndef MONEDA_MONEDA_H_
 #define MONEDA_MONEDA_H_
 
+#include "moneda/alineacion.h"    // AlinearIzquierda, AlinearDerecha, Centrar, Blancos, Espacios
+#include "moneda/blancos.h"       // QuitarBlancos, ReducirBlancos, SinDigitos
+#include "moneda/codificacion.h"  // CodificarTexto, DecodificarTexto (stored link texts)
 #include "moneda/division.h"    // DivisionEntera, RestoDivision, DivisionRedondeada, RellenarCeros
+#include "moneda/edicion.h"       // ReemplazarTexto, ReemplazarCaracter, PrimeraMayuscula
 #include "moneda/escritura.h"   // FormatearEntero, FormatearImporte, EnteroATexto, DoubleATexto
 #include "moneda/filtros.h"     // SoloDigitos, QuitarCaracteres
 #include "moneda/lectura.h"     // NumeroANumero, NumeroANumeroDouble, NumeroANumeroInt64, ...

@@ -1,8 +1,11 @@
 #include "check/numero_libro.h"
 
+#include "moneda/filtros.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
+#include <random>
 #include <string>
 
 namespace moneda {
@@ -96,6 +99,37 @@ TEST(ValidarNumeroLibro, SumsTextsOfAnyLengthWithoutOverflow) {
   // 11 * 2^21 ones: sum 11k(11k+1)/2, always a multiple of 11.
   EXPECT_TRUE(ValidarNumeroLibro(std::string(11 * n, '1')));
   EXPECT_FALSE(ValidarNumeroLibro(std::string(11 * n, '1') + "1"));
+}
+
+// The check written the slow, plain way: filter, then weigh each digit by its place from the end.
+bool Referencia(const std::string& texto) {
+  const std::string digitos = QuitarCaracteres(kSeparadores, SoloDigitos(texto));
+  const std::size_t fin = texto.find_last_not_of(kSeparadores);
+  const bool x = fin != std::string::npos && (texto[fin] == 'X' || texto[fin] == 'x');
+  if (digitos.size() == 13 && !x) {
+    int suma = 0;
+    for (std::size_t i = 0; i < 13; ++i) suma += (digitos[i] - '0') * (i % 2 == 0 ? 1 : 3);
+    return suma % 10 == 0;
+  }
+  int64_t suma = x ? 10 : 0;
+  const std::size_t n = digitos.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    suma += (digitos[i] - '0') * static_cast<int64_t>(n - i + (x ? 1 : 0));
+  }
+  return suma % 11 == 0;
+}
+
+TEST(ValidarNumeroLibro, AgreesWithTheFiltersOnRandomTexts) {
+  std::mt19937 azar(978);
+  const std::string alfabeto = "0123456789-/_,. Xxa\xE9";
+  std::uniform_int_distribution<std::size_t> letra(0, alfabeto.size() - 1);
+  std::uniform_int_distribution<std::size_t> largo(0, 30);
+  for (int i = 0; i < 50000; ++i) {
+    std::string texto;
+    for (std::size_t n = largo(azar); n > 0; --n) texto += alfabeto[letra(azar)];
+    SCOPED_TRACE(texto);
+    ASSERT_EQ(ValidarNumeroLibro(texto), Referencia(texto));
+  }
 }
 
 }  // namespace

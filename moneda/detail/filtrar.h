@@ -1,0 +1,26 @@
+// moneda/detail/filtrar.h: the in-place byte filter under the library's character filters.
+#ifndef MONEDA_DETAIL_FILTRAR_H_
+#define MONEDA_DETAIL_FILTRAR_H_
+
+#include <cstddef>  // std::size_t
+#include <string>
+
+namespace moneda::detail {
+
+// Keeps the bytes of `texto` for which `conservar` is true, in order. Branch-free: every byte is
+// written and the write position only moves past the kept ones, so mixed texts cost no
+// mispredictions.
+template <typename Conservar>
+std::string Filtrar(std::string texto, Conservar conservar) {
+  std::size_t destino = 0;
+  for (const char c : texto) {
+    texto[destino] = c;
+    destino += conservar(c) ? 1u : 0u;
+  }
+  texto.resize(destino);
+  return texto;
+}
+
+}  // namespace moneda::detail
+
+#endif  // MONEDA_DETAIL_FILTRAR_H_

@@ -1,0 +1,93 @@
+// The text utilities on arbitrary bytes: alignment, blank and digit filters, replacement and
+// capitalisation. Input: two bytes of signed width, one byte giving the length of a search text,
+// the search text, then the text itself.
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "moneda/alineacion.h"
+#include "moneda/blancos.h"
+#include "moneda/detail/ascii.h"
+#include "moneda/edicion.h"
+#include "moneda/filtros.h"
+
+namespace {
+
+void Comprobar(bool condicion) {
+  if (!condicion) __builtin_trap();
+}
+
+void ComprobarAlineacion(const std::string& texto, int32_t ancho) {
+  const std::size_t posiciones = ancho > 0 ? static_cast<std::size_t>(ancho) : 0;
+  const std::size_t comun = std::min(posiciones, texto.size());
+  const std::string izquierda = moneda::AlinearIzquierda(texto, ancho);
+  const std::string derecha = moneda::AlinearDerecha(texto, ancho);
+  const std::string centrado = moneda::Centrar(texto, ancho);
+  Comprobar(izquierda.size() == posiciones && derecha.size() == posiciones &&
+            centrado.size() == posiciones);
+  Comprobar(izquierda.compare(0, comun, texto, 0, comun) == 0);
+  Comprobar(derecha.compare(posiciones - comun, comun, texto, texto.size() - comun, comun) == 0);
+  Comprobar(moneda::Blancos(ancho) == std::string(posiciones, ' '));
+  Comprobar(moneda::Espacios(ancho) == moneda::Blancos(ancho));
+}
+
+void ComprobarFiltros(const std::string& texto) {
+  const std::string sin_blancos = moneda::QuitarBlancos(texto);
+  Comprobar(sin_blancos.find(' ') == std::string::npos);
+  Comprobar(sin_blancos.size() ==
+            texto.size() - static_cast<std::size_t>(std::count(texto.begin(), texto.end(), ' ')));
+
+  const std::string reducido = moneda::ReducirBlancos(texto);
+  Comprobar(reducido.find("  ") == std::string::npos);
+  Comprobar(reducido.empty() || reducido.back() != ' ');
+  Comprobar(moneda::QuitarBlancos(reducido) == sin_blancos);
+
+  // Every byte lands in exactly one of the two, in the text's order.
+  const std::string digitos = moneda::SoloDigitos(texto);
+  const std::string resto = moneda::SinDigitos(texto);
+  Comprobar(digitos.size() + resto.size() == texto.size());
+  std::size_t d = 0;
+  std::size_t r = 0;
+  for (const char c : texto) {
+    const bool digito_o_blanco = c == ' ' || moneda::detail::EsDigito(c);
+    Comprobar(c == (digito_o_blanco ? digitos[d++] : resto[r++]));
+  }
+}
+
+void ComprobarEdicion(const std::string& texto, const std::string& buscado) {
+  const std::string nuevo = "<" + buscado + ">";
+  const std::string reemplazado = moneda::ReemplazarTexto(texto, buscado, nuevo);
+  const std::size_t posicion = texto.find(buscado);
+  if (posicion == std::string::npos) {
+    Comprobar(reemplazado == texto);
+  } else {
+    Comprobar(reemplazado.size() == texto.size() + 2);
+    Comprobar(reemplazado.compare(posicion, nuevo.size(), nuevo) == 0);
+  }
+  Comprobar(moneda::ReemplazarTexto(texto, buscado, buscado) == texto);
+
+  const char viejo = buscado.empty() ? '\0' : buscado[0];
+  const std::string cambiado = moneda::ReemplazarCaracter(texto, viejo, '#');
+  Comprobar(cambiado.size() == texto.size() + (viejo == '\0' ? 1 : 0));
+
+  const std::string mayuscula = moneda::PrimeraMayuscula(texto);
+  Comprobar(mayuscula.size() == texto.size());
+  Comprobar(texto.empty() || (mayuscula[0] == moneda::detail::Mayuscula(texto[0]) &&
+                              mayuscula.compare(1, std::string::npos, texto, 1) == 0));
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  if (size < 3) return 0;
+  const auto ancho = static_cast<int16_t>(static_cast<uint16_t>(data[0] | data[1] << 8));
+  const std::size_t largo = std::min<std::size_t>(data[2], size - 3);
+  const std::string buscado(reinterpret_cast<const char*>(data + 3), largo);
+  const std::string texto(reinterpret_cast<const char*>(data + 3 + largo), size - 3 - largo);
+
+  ComprobarAlineacion(texto, ancho);
+  ComprobarFiltros(texto);
+  ComprobarEdicion(texto, buscado);
+  return 0;
+}

@@ -1,0 +1,34 @@
+// moneda/blancos.h: blank and digit filters, beside the character filters of moneda/filtros.h.
+//
+// The blank is ' ' alone: tabs, line ends and other white space are ordinary characters. The
+// digits are '0'-'9'; bytes above 127 are never digits or blanks. Each routine is one
+// left-to-right pass with no limit on length.
+#ifndef MONEDA_BLANCOS_H_
+#define MONEDA_BLANCOS_H_
+
+#include <string>
+
+namespace moneda {
+
+// QuitarBlancos()
+//
+// Removes every blank.
+//   QuitarBlancos("  a b  c ") == "abc"      QuitarBlancos("a\tb") == "a\tb"
+[[nodiscard]] std::string QuitarBlancos(std::string texto);
+
+// ReducirBlancos()
+//
+// Each run of blanks becomes one blank, and the blanks at the end of the text go.
+//   ReducirBlancos("  a   b  ") == " a b"    ReducirBlancos(" a") == " a"
+//   ReducirBlancos("a ") == "a"              ReducirBlancos("   ") == ""
+[[nodiscard]] std::string ReducirBlancos(std::string texto);
+
+// SinDigitos()
+//
+// Removes every digit and every blank: keeps exactly what SoloDigitos() drops.
+//   SinDigitos("Calle 12, 3\xBA B") == "Calle,\xBA" "B"      SinDigitos("12 34") == ""
+[[nodiscard]] std::string SinDigitos(std::string texto);
+
+}  // namespace moneda
+
+#endif  // MONEDA_BLANCOS_H_

@@ -1,0 +1,32 @@
+#include "moneda/edicion.h"
+
+#include <utility>  // std::move
+
+#include "moneda/detail/ascii.h"  // Mayuscula
+
+namespace moneda {
+namespace {
+
+// The text of one character, as "%c" formats it into a C string: '\0' ends it at once.
+std::string TextoDeCaracter(char c) {
+  return c == '\0' ? std::string() : std::string(1, c);
+}
+
+}  // namespace
+
+std::string ReemplazarTexto(std::string texto, std::string buscado, std::string nuevo) {
+  const std::string::size_type posicion = texto.find(buscado);
+  if (posicion != std::string::npos) texto.replace(posicion, buscado.size(), nuevo);
+  return texto;
+}
+
+std::string ReemplazarCaracter(std::string texto, char viejo, char nuevo) {
+  return ReemplazarTexto(std::move(texto), TextoDeCaracter(viejo), TextoDeCaracter(nuevo));
+}
+
+std::string PrimeraMayuscula(std::string texto) {
+  if (!texto.empty()) texto[0] = detail::Mayuscula(texto[0]);
+  return texto;
+}
+
+}  // namespace moneda

@@ -1,0 +1,102 @@
+#include "moneda/alineacion.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace moneda {
+namespace {
+
+struct Alineado {
+  std::string texto;
+  int32_t ancho;
+  std::string esperado;
+};
+
+TEST(AlinearIzquierda, FillsOnTheRightOrCutsTheEnd) {
+  const std::array<Alineado, 8> casos = {{
+      // Shorter: blanks on the right.
+      {"abc", 5, "abc  "},
+      {"", 2, "  "},
+      // As long: unchanged.
+      {"abc", 3, "abc"},
+      // Longer: the end is cut.
+      {"abcdef", 4, "abcd"},
+      // No positions.
+      {"abc", 0, ""},
+      {"abc", -2, ""},
+      {"abc", INT32_MIN, ""},
+      {"", 0, ""},
+  }};
+  for (const Alineado& caso : casos) {
+    SCOPED_TRACE("\"" + caso.texto + "\", " + std::to_string(caso.ancho));
+    EXPECT_EQ(AlinearIzquierda(caso.texto, caso.ancho), caso.esperado);
+  }
+}
+
+TEST(AlinearDerecha, FillsOnTheLeftOrCutsTheBeginning) {
+  const std::array<Alineado, 7> casos = {{
+      // Shorter: blanks on the left.
+      {"abc", 5, "  abc"},
+      {"", 2, "  "},
+      // As long: unchanged.
+      {"abc", 3, "abc"},
+      // Longer: the beginning is cut.
+      {"abcdef", 4, "cdef"},
+      // No positions.
+      {"abc", 0, ""},
+      {"abc", -1, ""},
+      {"abc", INT32_MIN, ""},
+  }};
+  for (const Alineado& caso : casos) {
+    SCOPED_TRACE("\"" + caso.texto + "\", " + std::to_string(caso.ancho));
+    EXPECT_EQ(AlinearDerecha(caso.texto, caso.ancho), caso.esperado);
+  }
+}
+
+TEST(Centrar, PutsTheOddBlankOnTheRight) {
+  const std::array<Alineado, 9> casos = {{
+      // Even and odd margins.
+      {"ab", 6, "  ab  "},
+      {"ab", 7, "  ab   "},
+      {"abc", 4, "abc "},
+      {"", 3, "   "},
+      // As long: unchanged.
+      {"abc", 3, "abc"},
+      // Longer: the end is cut.
+      {"abcdef", 4, "abcd"},
+      // No positions.
+      {"abc", 0, ""},
+      {"abc", -3, ""},
+      {"", INT32_MIN, ""},
+  }};
+  for (const Alineado& caso : casos) {
+    SCOPED_TRACE("\"" + caso.texto + "\", " + std::to_string(caso.ancho));
+    EXPECT_EQ(Centrar(caso.texto, caso.ancho), caso.esperado);
+  }
+}
+
+TEST(Blancos, GivesNBlanksAndEspaciosTheSame) {
+  struct Caso {
+    int32_t n;
+    std::string esperado;
+  };
+  const std::array<Caso, 6> casos = {{
+      {3, "   "},
+      {1, " "},
+      {0, ""},
+      {-1, ""},
+      {INT32_MIN, ""},
+      {1000, std::string(1000, ' ')},
+  }};
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.n);
+    EXPECT_EQ(Blancos(caso.n), caso.esperado);
+    EXPECT_EQ(Espacios(caso.n), caso.esperado);
+  }
+}
+
+}  // namespace
+}  // namespace moneda

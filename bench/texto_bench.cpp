@@ -11,16 +11,16 @@
 
 namespace {
 
-std::string Pegado(std::size_t largo) {
-  return Repetido("ISBN 0-306-40615-2, 84/376_0494.X; tapa blanda 978-0-306-40615-7 ", largo);
-}
-
 std::string Repetido(const std::string& trozo, std::size_t largo) {
   std::string texto;
   texto.reserve(largo + trozo.size());
   while (texto.size() < largo) texto += trozo;
   texto.resize(largo);
   return texto;
+}
+
+std::string Pegado(std::size_t largo) {
+  return Repetido("ISBN 0-306-40615-2, 84/376_0494.X; tapa blanda 978-0-306-40615-7 ", largo);
 }
 
 template <typename Rutina>

@@ -1,7 +1,6 @@
 #include "moneda/blancos.h"
 
 #include <cstddef>  // std::size_t
-#include <utility>  // std::move
 
 #include "moneda/detail/ascii.h"  // EsDigito
 #include "moneda/detail/filtrar.h"
@@ -9,7 +8,8 @@
 namespace moneda {
 
 std::string QuitarBlancos(std::string texto) {
-  return detail::Filtrar(std::move(texto), [](char c) { return c != ' '; });
+  detail::Filtrar(texto, [](char c) { return c != ' '; });
+  return texto;
 }
 
 std::string ReducirBlancos(std::string texto) {
@@ -30,7 +30,8 @@ std::string ReducirBlancos(std::string texto) {
 }
 
 std::string SinDigitos(std::string texto) {
-  return detail::Filtrar(std::move(texto), [](char c) { return c != ' ' && !detail::EsDigito(c); });
+  detail::Filtrar(texto, [](char c) { return c != ' ' && !detail::EsDigito(c); });
+  return texto;
 }
 
 }  // namespace moneda

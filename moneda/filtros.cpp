@@ -1,7 +1,6 @@
 #include "moneda/filtros.h"
 
 #include <array>
-#include <utility>  // std::move
 
 #include "moneda/detail/ascii.h"  // EsDigito
 #include "moneda/detail/filtrar.h"
@@ -9,14 +8,16 @@
 namespace moneda {
 
 std::string SoloDigitos(std::string texto) {
-  return detail::Filtrar(std::move(texto), [](char c) { return detail::EsDigito(c) || c == ' '; });
+  detail::Filtrar(texto, [](char c) { return detail::EsDigito(c) || c == ' '; });
+  return texto;
 }
 
 std::string QuitarCaracteres(std::string caracteres, std::string texto) {
   if (caracteres.empty()) return texto;
   std::array<bool, 256> quitar{};
   for (const char c : caracteres) quitar[static_cast<unsigned char>(c)] = true;
-  return detail::Filtrar(std::move(texto), [&quitar](char c) { return !quitar[static_cast<unsigned char>(c)]; });
+  detail::Filtrar(texto, [&quitar](char c) { return !quitar[static_cast<unsigned char>(c)]; });
+  return texto;
 }
 
 }  // namespace moneda

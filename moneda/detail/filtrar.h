@@ -7,18 +7,17 @@
 
 namespace moneda::detail {
 
-// Keeps the bytes of `texto` for which `conservar` is true, in order. Branch-free: every byte is
+// Keeps, in place, the bytes of `texto` for which `conservar` is true, in order. Branch-free: every byte is
 // written and the write position only moves past the kept ones, so mixed texts cost no
 // mispredictions.
 template <typename Conservar>
-std::string Filtrar(std::string texto, Conservar conservar) {
+void Filtrar(std::string& texto, Conservar conservar) {
   std::size_t destino = 0;
   for (const char c : texto) {
     texto[destino] = c;
     destino += conservar(c) ? 1u : 0u;
   }
   texto.resize(destino);
-  return texto;
 }
 
 }  // namespace moneda::detail

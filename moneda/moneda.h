@@ -8,11 +8,17 @@
 
 #include "moneda/alineacion.h"    // AlinearIzquierda, AlinearDerecha, Centrar, Blancos, Espacios
 #include "moneda/blancos.h"       // QuitarBlancos, ReducirBlancos, SinDigitos
+#include "moneda/cif.h"           // TipoEntidadCIF, CIFValido
 #include "moneda/codificacion.h"  // CodificarTexto, DecodificarTexto (stored link texts)
-#include "moneda/division.h"    // DivisionEntera, RestoDivision, DivisionRedondeada, RellenarCeros
+#include "moneda/cuenta.h"        // DigitosControlCuenta, CuentaValida
+#include "moneda/division.h"      // DivisionEntera, RestoDivision, DivisionRedondeada, RellenarCeros
+#include "moneda/dni.h"           // LetraDNI
 #include "moneda/edicion.h"       // ReemplazarTexto, ReemplazarCaracter, PrimeraMayuscula
-#include "moneda/escritura.h"   // FormatearEntero, FormatearImporte, EnteroATexto, DoubleATexto
-#include "moneda/filtros.h"     // SoloDigitos, QuitarCaracteres
-#include "moneda/lectura.h"     // NumeroANumero, NumeroANumeroDouble, NumeroANumeroInt64, ...
+#include "moneda/escritura.h"     // FormatearEntero, FormatearImporte, EnteroATexto, DoubleATexto
+#include "moneda/fechas.h"        // NombreMes, NumeroAMes, MesANumero, FechaATexto, SufijoAnio
+#include "moneda/filtros.h"       // SoloDigitos, QuitarCaracteres
+#include "moneda/lectura.h"       // NumeroANumero, NumeroANumeroDouble, NumeroANumeroInt64, ...
+#include "moneda/ole_date_time.h"  // COleDateTime, the Date value
+#include "moneda/seguridad_social.h"  // NumeroSeguridadSocialValido
 
 #endif  // MONEDA_MONEDA_H_

@@ -1,0 +1,96 @@
+// The identifier checks on any bytes: no crash, verdicts 0 or 1, a DNI letter from the table (or
+// '\0' for a negative number), separators that never change a CIF or Social Security verdict, and
+// bank check digits that always pass their own check.
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "moneda/cif.h"
+#include "moneda/cuenta.h"
+#include "moneda/division.h"
+#include "moneda/dni.h"
+#include "moneda/filtros.h"
+#include "moneda/lectura.h"
+#include "moneda/seguridad_social.h"
+
+namespace {
+
+constexpr std::string_view kSeparadores = moneda::kSeparadores;
+
+// The text with one separator after each of its characters, taking the separators in turn.
+std::string ConSeparadores(const std::string& texto) {
+  std::string resultado;
+  resultado.reserve(2 * texto.size());
+  for (std::size_t i = 0; i < texto.size(); ++i) {
+    resultado += texto[i];
+    resultado += kSeparadores[i % kSeparadores.size()];
+  }
+  return resultado;
+}
+
+bool EsVeredicto(int32_t v) {
+  return v == 0 || v == 1;
+}
+
+void ComprobarDNI(const std::string& texto) {
+  const char letra = moneda::LetraDNI(texto);
+  const int32_t numero = moneda::NumeroANumero(texto);
+  if (letra != moneda::LetraDNI(numero)) __builtin_trap();
+  if ((numero < 0) != (letra == '\0')) __builtin_trap();
+  if (letra != '\0' &&
+      std::string_view("TRWAGMYFPDXBNJZSQVHLCKE").find(letra) == std::string_view::npos) {
+    __builtin_trap();
+  }
+}
+
+void ComprobarCIF(const std::string& texto) {
+  const int32_t valido = moneda::CIFValido(texto);
+  if (!EsVeredicto(valido)) __builtin_trap();
+  if (valido != moneda::CIFValido(ConSeparadores(texto))) __builtin_trap();
+  const std::string limpio = moneda::QuitarCaracteres(moneda::kSeparadores, texto);
+  if (valido != moneda::CIFValido(limpio)) __builtin_trap();
+  if (valido == 1 && limpio.size() != 9) __builtin_trap();
+  if (!texto.empty()) (void)moneda::TipoEntidadCIF(texto[0]);
+}
+
+void ComprobarSeguridadSocial(const std::string& texto) {
+  const int32_t valido = moneda::NumeroSeguridadSocialValido(texto);
+  if (!EsVeredicto(valido)) __builtin_trap();
+  if (valido != moneda::NumeroSeguridadSocialValido(ConSeparadores(texto))) __builtin_trap();
+  const std::size_t largo = moneda::QuitarCaracteres(moneda::kSeparadores, texto).size();
+  if (valido == 1 && largo != 11 && largo != 12) __builtin_trap();
+}
+
+void ComprobarCuenta(const uint8_t* data, size_t size) {
+  FuzzedDataProvider datos(data, size);
+  const std::string entidad = datos.ConsumeRandomLengthString(16);
+  const std::string oficina = datos.ConsumeRandomLengthString(16);
+  const std::string dc = datos.ConsumeRandomLengthString(16);
+  const std::string cuenta = datos.ConsumeRandomLengthString();
+
+  const std::string digitos = moneda::DigitosControlCuenta(entidad, oficina, cuenta);
+  if (digitos.size() != 2) __builtin_trap();
+  if (moneda::CuentaValida(entidad, oficina, digitos, cuenta) != 1) __builtin_trap();
+  const int32_t valida = moneda::CuentaValida(entidad, oficina, dc, cuenta);
+  if (!EsVeredicto(valida)) __builtin_trap();
+  if ((valida == 1) != (digitos == moneda::RellenarCeros(dc, 2))) __builtin_trap();
+  // Only the last characters of each part count.
+  if (moneda::DigitosControlCuenta("0000" + entidad, "0000" + oficina, "0000000000" + cuenta) !=
+      digitos) {
+    __builtin_trap();
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const std::string texto(reinterpret_cast<const char*>(data), size);
+  ComprobarDNI(texto);
+  ComprobarCIF(texto);
+  ComprobarSeguridadSocial(texto);
+  ComprobarCuenta(data, size);
+  return 0;
+}

@@ -1,0 +1,25 @@
+#include "moneda/dni.h"
+
+#include <array>
+#include <utility>  // std::move
+
+#include "moneda/lectura.h"  // NumeroANumero
+
+namespace moneda {
+namespace {
+
+constexpr std::array<char, 23> kLetras = {'T', 'R', 'W', 'A', 'G', 'M', 'Y', 'F',
+                                          'P', 'D', 'X', 'B', 'N', 'J', 'Z', 'S',
+                                          'Q', 'V', 'H', 'L', 'C', 'K', 'E'};
+
+}  // namespace
+
+char LetraDNI(int32_t numero) {
+  return numero < 0 ? '\0' : kLetras[static_cast<std::size_t>(numero % 23)];
+}
+
+char LetraDNI(std::string texto) {
+  return LetraDNI(NumeroANumero(std::move(texto)));
+}
+
+}  // namespace moneda

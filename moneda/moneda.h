@@ -6,19 +6,26 @@
 #ifndef MONEDA_MONEDA_H_
 #define MONEDA_MONEDA_H_
 
-#include "moneda/alineacion.h"    // AlinearIzquierda, AlinearDerecha, Centrar, Blancos, Espacios
-#include "moneda/blancos.h"       // QuitarBlancos, ReducirBlancos, SinDigitos
-#include "moneda/cif.h"           // TipoEntidadCIF, CIFValido
-#include "moneda/codificacion.h"  // CodificarTexto, DecodificarTexto (stored link texts)
-#include "moneda/cuenta.h"        // DigitosControlCuenta, CuentaValida
-#include "moneda/division.h"      // DivisionEntera, RestoDivision, DivisionRedondeada, RellenarCeros
-#include "moneda/dni.h"           // LetraDNI
-#include "moneda/edicion.h"       // ReemplazarTexto, ReemplazarCaracter, PrimeraMayuscula
-#include "moneda/escritura.h"     // FormatearEntero, FormatearImporte, EnteroATexto, DoubleATexto
-#include "moneda/fechas.h"        // NombreMes, NumeroAMes, MesANumero, FechaATexto, SufijoAnio
-#include "moneda/filtros.h"       // SoloDigitos, QuitarCaracteres
-#include "moneda/lectura.h"       // NumeroANumero, NumeroANumeroDouble, NumeroANumeroInt64, ...
-#include "moneda/ole_date_time.h"  // COleDateTime, the Date value
+#include "moneda/alineacion.h"        // AlinearIzquierda, AlinearDerecha, Centrar, Blancos, Espacios
+#include "moneda/aviso.h"             // AsignarManejadorAviso, EnviarAviso
+#include "moneda/blancos.h"           // QuitarBlancos, ReducirBlancos, SinDigitos
+#include "moneda/cif.h"               // TipoEntidadCIF, CIFValido
+#include "moneda/cmoneda.h"           // CMoneda, amounts in euro cents
+#include "moneda/codificacion.h"      // CodificarTexto, DecodificarTexto (stored link texts)
+#include "moneda/cuenta.h"            // DigitosControlCuenta, CuentaValida
+#include "moneda/currency_letras.h"   // CurrencyEnLetras
+#include "moneda/division.h"          // DivisionEntera, RestoDivision, DivisionRedondeada, RellenarCeros
+#include "moneda/dni.h"               // LetraDNI
+#include "moneda/edicion.h"           // ReemplazarTexto, ReemplazarCaracter, PrimeraMayuscula
+#include "moneda/escritura.h"         // FormatearEntero, FormatearImporte, EnteroATexto, DoubleATexto
+#include "moneda/fecha_letras.h"      // FechaEnLetras
+#include "moneda/fechas.h"            // NombreMes, NumeroAMes, MesANumero, FechaATexto, SufijoAnio
+#include "moneda/filtros.h"           // SoloDigitos, QuitarCaracteres
+#include "moneda/lectura.h"           // NumeroANumero, NumeroANumeroDouble, NumeroANumeroInt64, ...
+#include "moneda/letras.h"            // NumeroALetras
+#include "moneda/ole_currency.h"      // COleCurrency, the Currency value
+#include "moneda/ole_date_time.h"     // COleDateTime, the Date value
 #include "moneda/seguridad_social.h"  // NumeroSeguridadSocialValido
+#include "moneda/textos_currency.h"   // CurrencyATexto, EurosAPesetasTexto, TextoACurrency, ...
 
 #endif  // MONEDA_MONEDA_H_

@@ -1,0 +1,87 @@
+// moneda/ole_currency.cpp: COleCurrency, a portable Currency value.
+#include "moneda/ole_currency.h"
+
+#include <cstdint>
+#include <string>
+
+#include "moneda/detail/ascii.h"  // EsDigito
+
+namespace moneda {
+namespace {
+
+constexpr uint64_t kCuentaMaxima = INT64_MAX;
+constexpr uint64_t kUnidadesMaximas = kCuentaMaxima / 10000;
+
+// A refused result: status invalid with the given count.
+COleCurrency Rechazado(int64_t cuenta) {
+  COleCurrency resultado;
+  resultado.m_cur = cuenta;
+  resultado.SetStatus(COleCurrency::invalid);
+  return resultado;
+}
+
+uint64_t Cifra(char c) {
+  return static_cast<uint64_t>(c - '0');
+}
+
+}  // namespace
+
+COleCurrency::COleCurrency(int32_t unidades, int32_t diezmilesimas)
+    : m_cur(int64_t{unidades} * 10000 + diezmilesimas) {}
+
+COleCurrency COleCurrency::operator*(int32_t factor) const {
+  if (m_status != valid) return *this;
+  COleCurrency resultado;
+  if (__builtin_mul_overflow(m_cur, int64_t{factor}, &resultado.m_cur)) {
+    return Rechazado((m_cur < 0) != (factor < 0) ? INT64_MIN : INT64_MAX);
+  }
+  return resultado;
+}
+
+COleCurrency COleCurrency::operator/(int32_t divisor) const {
+  if (m_status != valid) return *this;
+  if (divisor == 0) return Rechazado(0);
+  if (m_cur == INT64_MIN && divisor == -1) return Rechazado(INT64_MAX);
+  COleCurrency resultado;
+  resultado.m_cur = m_cur / divisor;
+  return resultado;
+}
+
+bool COleCurrency::ParseCurrency(std::string texto) {
+  m_cur = 0;
+  m_status = invalid;
+  const size_t fin = texto.size();
+  const bool negativo = fin > 0 && texto[0] == '-';
+  size_t i = negativo ? 1 : 0;
+  bool hay_cifra = false;
+
+  // Whole digits; past the largest count's units the value no longer matters, only the syntax.
+  uint64_t unidades = 0;
+  for (; i < fin && detail::EsDigito(texto[i]); ++i) {
+    hay_cifra = true;
+    if (unidades <= kUnidadesMaximas) unidades = unidades * 10 + Cifra(texto[i]);
+  }
+
+  // Fraction: the first five digits, padded with zeros, decide the nearest ten-thousandth.
+  uint64_t cinco_cifras = 0;
+  int32_t leidas = 0;
+  if (i < fin && texto[i] == ',') {
+    for (++i; i < fin && detail::EsDigito(texto[i]); ++i) {
+      hay_cifra = true;
+      if (leidas < 5) {
+        cinco_cifras = cinco_cifras * 10 + Cifra(texto[i]);
+        ++leidas;
+      }
+    }
+  }
+  if (!hay_cifra || i != fin || unidades > kUnidadesMaximas) return false;
+  for (; leidas < 5; ++leidas) cinco_cifras *= 10;
+
+  const uint64_t cuenta = unidades * 10000 + (cinco_cifras + 5) / 10;
+  if (cuenta > kCuentaMaxima) return false;
+  m_cur = negativo ? -static_cast<int64_t>(cuenta) : static_cast<int64_t>(cuenta);
+  m_status = valid;
+  return true;
+}
+
+}  // namespace moneda

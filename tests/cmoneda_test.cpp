@@ -1,0 +1,261 @@
+// Tests of CMoneda: an amount of money in whole euro cents.
+#include "moneda/cmoneda.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <type_traits>
+
+#include "gtest/gtest.h"
+
+namespace moneda {
+namespace {
+
+static_assert(std::has_virtual_destructor_v<CMoneda>);
+static_assert(std::is_copy_constructible_v<CMoneda> && std::is_copy_assignable_v<CMoneda>);
+
+struct CasoEntero {
+  int32_t entrada;
+  int32_t esperado;
+};
+
+TEST(CMoneda, HoldsItsCentsAndCopies) {
+  EXPECT_EQ(CMoneda().Centimos(), 0);
+  CMoneda importe(INT32_MIN);
+  const CMoneda copia(importe);
+  importe.AsignarCentimos(123456);
+  EXPECT_EQ(importe.Centimos(), 123456);
+  EXPECT_EQ(copia.Centimos(), INT32_MIN);
+  EXPECT_EQ(importe.Euros(), 1234.56);
+  EXPECT_EQ(copia.Euros(), -21474836.48);
+}
+
+TEST(CMoneda, PesetasRoundsHalvesUpAndTruncatesNegatives) {
+  constexpr std::array<CasoEntero, 12> kCasos = {{
+      {0, 0},
+      {100, 166},
+      {601, 1000},
+      {1, 2},
+      {-1, -1},
+      {-601, -999},
+      // The class covers -1 290 663 667 to 1 290 663 666 cents; beyond, the pesetas saturate.
+      {1290663666, INT32_MAX},
+      {-1290663667, INT32_MIN},
+      {1290663667, INT32_MAX},
+      {-1290663668, INT32_MIN},
+      {INT32_MAX, INT32_MAX},
+      {INT32_MIN, INT32_MIN},
+  }};
+  for (const CasoEntero& c : kCasos) {
+    SCOPED_TRACE(testing::Message() << c.entrada << " cents");
+    EXPECT_EQ(CMoneda(c.entrada).Pesetas(), c.esperado);
+  }
+}
+
+TEST(CMoneda, AsignarPesetasRoundsToTheCent) {
+  constexpr std::array<CasoEntero, 8> kCasos = {{
+      {0, 0},
+      {1, 1},
+      {-1, 0},
+      {166, 100},
+      {1000, 601},
+      {-1000, -601},
+      {INT32_MAX, 1290663666},
+      {INT32_MIN, -1290663666},
+  }};
+  for (const CasoEntero& c : kCasos) {
+    SCOPED_TRACE(testing::Message() << c.entrada << " pesetas");
+    CMoneda importe(77);
+    importe.AsignarPesetas(c.entrada);
+    EXPECT_EQ(importe.Centimos(), c.esperado);
+  }
+}
+
+TEST(CMoneda, AsignarTextoReadsEurosWithUpToTwoDecimals) {
+  struct Caso {
+    std::string texto;
+    int32_t centimos;
+  };
+  const std::array<Caso, 37> kCasos = {{
+      // Whole euros and decimals; '.' and ',' are both the decimal separator.
+      {"12", 1200},
+      {"12,5", 1250},
+      {"12.34", 1234},
+      {"12,", 1200},
+      {"", 0},
+      {"-12", -1200},
+      {"-", 0},
+      {"1-2", -1200},
+      {"  16.00000", 1600},
+      // Rounding on the character after the second decimal, halves away from zero.
+      {"12,345", 1235},
+      {"12,344", 1234},
+      {"  -1.97600", -198},
+      {"-0,005", -1},
+      {"1,23A", 124},  // any byte from 0x35 to 0x7F rounds up
+      {"1,23\x7F", 124},
+      {"1,23\x80", 123},
+      {"1,23/", 123},
+      // The first separator is the decimal one; the reader stops two characters later.
+      {"1.234,56", 123},
+      {"12, 5", 125},   // a blank uses up a decimal place
+      {"1,2,3", 1230},  // a second separator starts the count of two again
+      {"12,5-", -125},  // a '-' after the separator uses up a decimal place
+      // An unknown character with no separator after it leaves the digits unscaled.
+      {"12 EUR", 12},
+      {"EUR 12,50", 1250},
+      {"1/2", 12},
+      {"\t12", 12},
+      {"\xE9"
+       "12",
+       12},
+      {std::string("12\0", 3), 12},
+      // ... unless the text goes on for more than 92 characters after it.
+      {"x" + std::string(90, ' ') + "12", 12},
+      {"x" + std::string(91, ' ') + "12", 1200},
+      // Beyond the 32-bit range of cents the amount saturates.
+      {"21474836,47", INT32_MAX},
+      {"21474836,48", INT32_MAX},
+      {"-21474836,48", INT32_MIN},
+      {"-21474836,49", INT32_MIN},
+      {"99999999999", INT32_MAX},
+      {"-" + std::string(400, '9'), INT32_MIN},
+      {"2147483648 EUR", INT32_MAX},
+      {"-2147483649 EUR", INT32_MIN},
+  }};
+  for (const Caso& c : kCasos) {
+    SCOPED_TRACE(c.texto);
+    CMoneda importe(77);
+    importe.AsignarTexto(c.texto);
+    EXPECT_EQ(importe.Centimos(), c.centimos);
+  }
+}
+
+struct CasoLetras {
+  int32_t centimos;
+  int32_t caso;
+  const char* esperado;
+};
+
+TEST(CMoneda, EurosEnLetras) {
+  constexpr std::array<CasoLetras, 13> kCasos = {{
+      {123456, 2, " Mil Doscientos Treinta y Cuatro Euros con Cincuenta y Seis Centimos"},
+      {123456, 0, " MIL DOSCIENTOS TREINTA Y CUATRO EUROS CON CINCUENTA Y SEIS CENTIMOS"},
+      {123456, 1, " mil doscientos treinta y cuatro euros con cincuenta y seis centimos"},
+      {0, 2, " Cero Euros"},
+      {29, 2, " Cero Euros con Veintinueve Centimos"},
+      {-29, 2, " Menos Cero Euros con Veintinueve Centimos"},
+      {-29, 0, " MENOS CERO EUROS CON VEINTINUEVE CENTIMOS"},
+      {100, 2, " Un Euros"},
+      {101, 2, " Un Euros con Un Centimos"},
+      {2100000, 2, " veintiun Mil Euros"},
+      {1600, 0, " DIECIS\xE9IS EUROS"},
+      {INT32_MAX, 2,
+       " veintiun Millones cuatrocientos setenta y cuatro Mil Ochocientos Treinta y Seis Euros "
+       "con Cuarenta y Siete Centimos"},
+      {INT32_MIN, 1,
+       " menos veintiun millones cuatrocientos setenta y cuatro mil ochocientos treinta y seis "
+       "euros con cuarenta y ocho centimos"},
+  }};
+  for (const CasoLetras& c : kCasos) {
+    SCOPED_TRACE(testing::Message() << c.centimos << " cents, case " << c.caso);
+    EXPECT_EQ(CMoneda(c.centimos).EurosEnLetras(c.caso), c.esperado);
+  }
+}
+
+TEST(CMoneda, PesetasEnLetras) {
+  constexpr std::array<CasoLetras, 11> kCasos = {{
+      {100, 2, " Ciento Sesenta y Seis Pesetas"},
+      {601, 2, " Mil Pesetas"},
+      {1, 2, " Dos Pesetas"},
+      {-1, 2, " Menos Una Pesetas"},
+      {-1, 0, " MENOS UNA PESETAS"},
+      {-1, 1, " menos una pesetas"},
+      {0, 2, " Cero Pesetas"},
+      {120203, 2, " doscientas Mil Una Pesetas"},
+      {12621, 2, " veintiuna Mil Pesetas"},
+      // Beyond the 32-bit range of Pesetas() the exact amount is written.
+      {INT32_MAX, 1,
+       " tres mil quinientos setenta y tres millones ciento doce mil ciento cuarenta y una "
+       "pesetas"},
+      {INT32_MIN, 1,
+       " menos tres mil quinientos setenta y tres millones ciento doce mil ciento cuarenta y dos "
+       "pesetas"},
+  }};
+  for (const CasoLetras& c : kCasos) {
+    SCOPED_TRACE(testing::Message() << c.centimos << " cents, case " << c.caso);
+    EXPECT_EQ(CMoneda(c.centimos).PesetasEnLetras(c.caso), c.esperado);
+  }
+}
+
+TEST(CMoneda, FormatearEurosYPesetas) {
+  struct Caso {
+    int32_t centimos;
+    int32_t relleno;
+    int32_t ancho;
+    const char* euros;
+    const char* pesetas;
+  };
+  constexpr std::array<Caso, 6> kCasos = {{
+      {123450, 0, 8, "***1.234,50", "***205.404"},
+      {601, 1, 0, "6,01", "1.000"},
+      {-601, 0, 5, "***-6,01", "***-999"},
+      {5, 1, 10, "0,05", "8"},
+      // Beyond the 32-bit range of Pesetas() the exact amount is written.
+      {INT32_MAX, 1, 0, "21.474.836,47", "3.573.112.141"},
+      {INT32_MIN, 1, 0, "-21.474.836,48", "-3.573.112.142"},
+  }};
+  for (const Caso& c : kCasos) {
+    SCOPED_TRACE(testing::Message() << c.centimos << " cents, " << c.relleno << ", " << c.ancho);
+    const CMoneda importe(c.centimos);
+    EXPECT_EQ(importe.FormatearEuros(c.relleno, c.ancho), c.euros);
+    EXPECT_EQ(importe.FormatearPesetas(c.relleno, c.ancho), c.pesetas);
+  }
+}
+
+TEST(CMoneda, SumSaturatesAtThe32BitRange) {
+  struct Caso {
+    int32_t a;
+    int32_t b;
+    int32_t suma;
+  };
+  constexpr std::array<Caso, 5> kCasos = {{
+      {150, -200, -50},
+      {INT32_MAX, INT32_MIN, -1},
+      {INT32_MAX, 1, INT32_MAX},
+      {INT32_MIN, -1, INT32_MIN},
+      {INT32_MIN, INT32_MIN, INT32_MIN},
+  }};
+  for (const Caso& c : kCasos) {
+    SCOPED_TRACE(testing::Message() << c.a << " + " << c.b);
+    EXPECT_EQ((CMoneda(c.a) + CMoneda(c.b)).Centimos(), c.suma);
+  }
+}
+
+TEST(CMoneda, PercentagesRoundToTheCentHalvesAway) {
+  struct Caso {
+    int32_t centimos;
+    int32_t dieciseis;
+    int32_t menos_quince;
+  };
+  constexpr std::array<Caso, 10> kCasos = {{
+      {10000, 1600, -1500},
+      {1234, 197, -185},
+      {1235, 198, -185},
+      {-1235, -198, 185},
+      {4, 1, -1},
+      {3, 0, 0},
+      {-4, -1, 1},
+      {0, 0, 0},
+      {INT32_MAX, 343597384, -322122547},
+      {INT32_MIN, -343597384, 322122547},
+  }};
+  for (const Caso& c : kCasos) {
+    SCOPED_TRACE(testing::Message() << c.centimos << " cents");
+    EXPECT_EQ(CMoneda(c.centimos).DieciseisPorCiento().Centimos(), c.dieciseis);
+    EXPECT_EQ(CMoneda(c.centimos).MenosQuincePorCiento().Centimos(), c.menos_quince);
+  }
+}
+
+}  // namespace
+}  // namespace moneda

@@ -1,0 +1,201 @@
+#!/usr/bin/env python3
+"""Writes the program's pictures from their pixel rows in res/imagenes.txt.
+
+The source holds a legend (one character per colour of the standard 16-colour palette, plus one
+for the transparent pixels of an icon) and one section per file:
+
+    bitmap NAME.bmp    one block of rows: a 16-colour bitmap (4 bits per pixel)
+    icon NAME.ico      one block of rows per image, blocks separated by a blank line
+
+Every row holds one character per pixel, top row first. The files are written beside the source.
+
+Usage: tools/imagenes.py [--check]
+    --check   write nothing; list the pictures that differ from what would be written and exit 1
+              when there is any.
+"""
+
+import argparse
+import pathlib
+import struct
+import sys
+
+# The standard 16-colour palette, in palette order.
+PALETTE = [
+    ("black", (0, 0, 0)),
+    ("dark red", (128, 0, 0)),
+    ("dark green", (0, 128, 0)),
+    ("olive", (128, 128, 0)),
+    ("dark blue", (0, 0, 128)),
+    ("purple", (128, 0, 128)),
+    ("teal", (0, 128, 128)),
+    ("light grey", (192, 192, 192)),
+    ("grey", (128, 128, 128)),
+    ("red", (255, 0, 0)),
+    ("green", (0, 255, 0)),
+    ("yellow", (255, 255, 0)),
+    ("blue", (0, 0, 255)),
+    ("magenta", (255, 0, 255)),
+    ("cyan", (0, 255, 255)),
+    ("white", (255, 255, 255)),
+]
+COLOUR_INDEX = {name: index for index, (name, _) in enumerate(PALETTE)}
+TRANSPARENT = -1  # index of a transparent icon pixel: black in the colour bits, set in the mask
+
+ROOT = pathlib.Path(__file__).resolve().parent.parent
+SOURCE = ROOT / "res" / "imagenes.txt"
+
+
+class SourceError(Exception):
+    pass
+
+
+def parse(text):
+    """Returns [(kind, file name, [image, ...])], each image a list of rows of palette indices."""
+    legend = {}
+    sections = []
+    block = None  # rows of the image being read, or None between images
+
+    def fail(number, message):
+        raise SourceError(f"{SOURCE.name}:{number}: {message}")
+
+    for number, line in enumerate(text.splitlines(), 1):
+        line = line.rstrip()
+        if line.startswith("#"):
+            continue
+        if not line:
+            block = None
+            continue
+        word, _, rest = line.partition(" ")
+        rest = rest.strip()
+        if word == "colour":
+            char, _, name = rest.partition(" ")
+            name = name.strip()
+            if len(char) != 1 or name not in COLOUR_INDEX:
+                fail(number, f"expected 'colour CHARACTER NAME' with one of the 16 names: {line}")
+            legend[char] = COLOUR_INDEX[name]
+        elif word == "transparent":
+            if len(rest) != 1:
+                fail(number, f"expected 'transparent CHARACTER': {line}")
+            legend[rest] = TRANSPARENT
+        elif word in ("bitmap", "icon"):
+            if not rest.endswith("." + ("bmp" if word == "bitmap" else "ico")):
+                fail(number, f"unexpected file name for a {word}: {rest}")
+            sections.append((word, rest, []))
+            block = None
+        else:
+            if not sections:
+                fail(number, f"pixel row before the first bitmap or icon: {line}")
+            kind, name, images = sections[-1]
+            if block is None:
+                if kind == "bitmap" and images:
+                    fail(number, f"{name} takes one image")
+                block = []
+                images.append(block)
+            if block and len(line) != len(block[0]):
+                fail(number, f"row of {len(line)} pixels in an image {len(block[0])} wide")
+            row = []
+            for char in line:
+                if char not in legend:
+                    fail(number, f"character {char!r} is not in the legend")
+                if legend[char] == TRANSPARENT and kind == "bitmap":
+                    fail(number, f"a bitmap has no transparent pixels: {name}")
+                row.append(legend[char])
+            block.append(row)
+
+    for kind, name, images in sections:
+        if not images:
+            raise SourceError(f"{SOURCE.name}: {name} has no rows")
+        for image in images:
+            if kind == "icon" and not (len(image) == len(image[0]) <= 256):
+                raise SourceError(f"{SOURCE.name}: {name}: icon images are square, 256 at most")
+    return sections
+
+
+def pack(rows, bits, value):
+    """Bottom-up rows of `bits` bits per pixel, each padded to a multiple of 4 bytes."""
+    data = bytearray()
+    per_byte = 8 // bits
+    for row in reversed(rows):
+        line = bytearray()
+        for start in range(0, len(row), per_byte):
+            byte = 0
+            for offset in range(per_byte):
+                pixel = value(row[start + offset]) if start + offset < len(row) else 0
+                byte |= pixel << (8 - bits * (offset + 1))
+            line.append(byte)
+        line.extend(bytes(-len(line) % 4))
+        data += line
+    return bytes(data)
+
+
+def dib(rows, with_mask):
+    """A BITMAPINFOHEADER, the 16-colour palette and the 4-bit pixels (and the AND mask)."""
+    colours = pack(rows, 4, lambda p: 0 if p == TRANSPARENT else p)
+    mask = pack(rows, 1, lambda p: 1 if p == TRANSPARENT else 0) if with_mask else b""
+    width, height = len(rows[0]), len(rows)
+    header = struct.pack(
+        "<IiiHHIIiiII",
+        40,  # biSize
+        width,
+        height * 2 if with_mask else height,  # an icon's height counts the mask too
+        1,  # biPlanes
+        4,  # biBitCount
+        0,  # biCompression: BI_RGB
+        len(colours) + len(mask),  # biSizeImage
+        0,
+        0,
+        len(PALETTE),  # biClrUsed
+        0,  # biClrImportant
+    )
+    palette = b"".join(struct.pack("<BBBB", b, g, r, 0) for _, (r, g, b) in PALETTE)
+    return header + palette + colours + mask
+
+
+def bitmap_file(images):
+    body = dib(images[0], with_mask=False)
+    offset = 14 + 40 + 4 * len(PALETTE)
+    return struct.pack("<2sIHHI", b"BM", 14 + len(body), 0, 0, offset) + body
+
+
+def icon_file(images):
+    bodies = [dib(rows, with_mask=True) for rows in images]
+    directory = struct.pack("<HHH", 0, 1, len(images))  # reserved, type 1 = icon, count
+    offset = 6 + 16 * len(images)
+    for rows, body in zip(images, bodies):
+        size = len(rows) % 256  # 0 stands for 256
+        directory += struct.pack("<BBBBHHII", size, size, len(PALETTE), 0, 1, 4, len(body), offset)
+        offset += len(body)
+    return directory + b"".join(bodies)
+
+
+def pictures(text):
+    """Returns {file name: bytes} for every picture of the source."""
+    writers = {"bitmap": bitmap_file, "icon": icon_file}
+    return {name: writers[kind](images) for kind, name, images in parse(text)}
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--check", action="store_true", help="compare only, write nothing")
+    arguments = parser.parse_args()
+    try:
+        files = pictures(SOURCE.read_text(encoding="ascii"))
+    except SourceError as error:
+        print(f"imagenes.py: {error}", file=sys.stderr)
+        return 2
+    stale = []
+    for name, data in files.items():
+        path = SOURCE.parent / name
+        if arguments.check:
+            if not path.is_file() or path.read_bytes() != data:
+                stale.append(name)
+        else:
+            path.write_bytes(data)
+    for name in stale:
+        print(f"imagenes.py: res/{name} differs from {SOURCE.name}; run tools/imagenes.py",
+              file=sys.stderr)
+    return 1 if stale else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,14 +1,16 @@
 #include "moneda/lectura.h"
 
+
 #include <gtest/gtest.h>
 
 #include <array>
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <limits>
 #include <random>
 #include <string>
+
+#include "tests/referencia/reglas_lectura.h"
 
 namespace moneda {
 namespace {
@@ -120,27 +122,8 @@ TEST(NumeroANumeroInt64, ReadsTheWholePartWithWrapAround) {
   }
 }
 
-// The expression reader exactly as its rules are written: one step on the first character and
-// a call on the rest. Recursive, so only for short texts; the reader itself must agree with it.
-double Reglas(std::string_view texto, double a, int32_t k) {
-  const double l = k >= 1 ? a / Potencia(10.0, k - 1) : a;
-  if (texto.empty()) return l;
-  const char c = texto.front();
-  const std::string_view resto = texto.substr(1);
-  if (c >= '0' && c <= '9') return Reglas(resto, a * 10 + (c - '0'), k == 0 ? 0 : k + 1);
-  switch (c) {
-    case '.': return Reglas(resto, a, 0);
-    case ',': return a + Reglas(resto, 0.0, 1);
-    case '+': return l + Reglas(resto, 0.0, 0);
-    case '-': return l - Reglas(resto, 0.0, 0);
-    case '*': return l * Reglas(resto, 0.0, 0);
-    case '/': return l / Reglas(resto, 0.0, 0);
-    default: return Reglas(resto, a, k);
-  }
-}
-
-// Same double, NaNs included.
-bool MismoValor(double a, double b) { return std::bit_cast<uint64_t>(a) == std::bit_cast<uint64_t>(b) || (std::isnan(a) && std::isnan(b)); }
+using referencia::MismoValor;
+using referencia::Reglas;
 
 TEST(NumeroANumeroDoubleEx, ReadsDecimalsAndRightGroupedOperators) {
   const std::array casos = {

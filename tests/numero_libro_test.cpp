@@ -1,12 +1,13 @@
 #include "check/numero_libro.h"
 
-#include "moneda/filtros.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
 #include <random>
 #include <string>
+
+#include "tests/referencia/numero_libro_plano.h"
 
 namespace moneda {
 namespace {
@@ -101,24 +102,6 @@ TEST(ValidarNumeroLibro, SumsTextsOfAnyLengthWithoutOverflow) {
   EXPECT_FALSE(ValidarNumeroLibro(std::string(11 * n, '1') + "1"));
 }
 
-// The check written the slow, plain way: filter, then weigh each digit by its place from the end.
-bool Referencia(const std::string& texto) {
-  const std::string digitos = QuitarCaracteres(kSeparadores, SoloDigitos(texto));
-  const std::size_t fin = texto.find_last_not_of(kSeparadores);
-  const bool x = fin != std::string::npos && (texto[fin] == 'X' || texto[fin] == 'x');
-  if (digitos.size() == 13 && !x) {
-    int suma = 0;
-    for (std::size_t i = 0; i < 13; ++i) suma += (digitos[i] - '0') * (i % 2 == 0 ? 1 : 3);
-    return suma % 10 == 0;
-  }
-  int64_t suma = x ? 10 : 0;
-  const std::size_t n = digitos.size();
-  for (std::size_t i = 0; i < n; ++i) {
-    suma += (digitos[i] - '0') * static_cast<int64_t>(n - i + (x ? 1 : 0));
-  }
-  return suma % 11 == 0;
-}
-
 TEST(ValidarNumeroLibro, AgreesWithTheFiltersOnRandomTexts) {
   std::mt19937 azar(978);
   const std::string alfabeto = "0123456789-/_,. Xxa\xE9";
@@ -128,7 +111,7 @@ TEST(ValidarNumeroLibro, AgreesWithTheFiltersOnRandomTexts) {
     std::string texto;
     for (std::size_t n = largo(azar); n > 0; --n) texto += alfabeto[letra(azar)];
     SCOPED_TRACE(texto);
-    ASSERT_EQ(ValidarNumeroLibro(texto), Referencia(texto));
+    ASSERT_EQ(ValidarNumeroLibro(texto), referencia::NumeroLibroPlano(texto));
   }
 }
 

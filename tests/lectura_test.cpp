@@ -1,6 +1,5 @@
 #include "moneda/lectura.h"
 
-
 #include <gtest/gtest.h>
 
 #include <array>

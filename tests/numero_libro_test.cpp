@@ -1,6 +1,5 @@
 #include "check/numero_libro.h"
 
-
 #include <gtest/gtest.h>
 
 #include <array>

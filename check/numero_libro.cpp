@@ -1,5 +1,6 @@
 #include "check/numero_libro.h"
 
+#include <array>
 #include <cstdint>
 #include <string_view>
 
@@ -21,29 +22,46 @@ bool TerminaEnX(std::string_view texto) {
 struct Suma {
   uint64_t ponderada;  // each digit weighted by its place from the end, modulo 11
   uint64_t total;      // the plain sum of the digits, modulo 11
-  std::size_t digitos;
+  uint64_t digitos;
 };
 
-// Forward, with t the running sum of the digits and s the running sum of t: every digit is
-// counted once more for each digit after it. Branch-free, in blocks short enough that t and s
-// stay far below 2^64 before they are reduced.
+// Each byte's value as a digit (0 for any other byte), and whether it is a digit.
+constexpr std::array<uint8_t, 256> kValor = [] {
+  std::array<uint8_t, 256> valor{};
+  for (int c = '0'; c <= '9'; ++c) valor[static_cast<std::size_t>(c)] = static_cast<uint8_t>(c - '0');
+  return valor;
+}();
+constexpr std::array<uint8_t, 256> kEsDigito = [] {
+  std::array<uint8_t, 256> es{};
+  for (int c = '0'; c <= '9'; ++c) es[static_cast<std::size_t>(c)] = 1;
+  return es;
+}();
+
+// With N digits, the i-th (from 1) weighs N - i + 1, so the weighted sum is (N + 1) * T - J, with
+// T the plain sum and J the sum of each digit times its index. Branch-free, with no chain longer
+// than one add per byte; reduced modulo 11 after each block short enough for 64 bits.
 Suma SumarDigitos(std::string_view texto) {
   constexpr std::size_t kBloque = std::size_t{1} << 20;
-  Suma suma{0, 0, 0};
+  uint64_t total = 0;    // T modulo 11
+  uint64_t indices = 0;  // J modulo 11
+  uint64_t digitos = 0;  // N
   for (std::size_t i = 0; i < texto.size(); i += kBloque) {
-    uint64_t t = suma.total;
-    uint64_t s = suma.ponderada;
-    std::size_t n = 0;
+    uint64_t t = 0;
+    uint64_t j = 0;
+    uint64_t n = 0;
     for (const char c : texto.substr(i, kBloque)) {
-      const auto d = static_cast<uint64_t>(static_cast<unsigned char>(c)) - '0';
-      const uint64_t es_digito = d < 10 ? ~uint64_t{0} : 0;
-      t += d & es_digito;
-      s += t & es_digito;
-      n += es_digito & 1;
+      const auto byte = static_cast<unsigned char>(c);
+      const uint64_t d = kValor[byte];
+      n += kEsDigito[byte];
+      t += d;
+      j += d * n;
     }
-    suma = {s % 11, t % 11, suma.digitos + n};
+    // The block's indices start after the digits before it.
+    indices = (indices + digitos % 11 * (t % 11) + j) % 11;
+    total = (total + t) % 11;
+    digitos += n;
   }
-  return suma;
+  return {((digitos + 1) % 11 * total + 11 - indices) % 11, total, digitos};
 }
 
 // The thirteen-digit rule: weights 1, 3, 1, 3, ... from the first digit, modulo 10.

@@ -12,9 +12,14 @@ namespace moneda::detail {
 // mispredictions.
 template <typename Conservar>
 void Filtrar(std::string& texto, Conservar conservar) {
+  // The data pointer and the length are held in locals: a store through a char may alias the
+  // string's own fields, and would otherwise make the compiler reload them on every byte.
+  char* const datos = texto.data();
+  const std::size_t largo = texto.size();
   std::size_t destino = 0;
-  for (const char c : texto) {
-    texto[destino] = c;
+  for (std::size_t i = 0; i < largo; ++i) {
+    const char c = datos[i];
+    datos[destino] = c;
     destino += conservar(c) ? 1u : 0u;
   }
   texto.resize(destino);

@@ -48,7 +48,8 @@ void BM_SoloDigitos(benchmark::State& state) {
 
 void BM_QuitarCaracteres(benchmark::State& state) {
   const std::string texto = Pegado(static_cast<std::size_t>(state.range(0)));
-  PorByte(state, texto, [](const std::string& t) { return moneda::QuitarCaracteres(moneda::kSeparadores, t); });
+  PorByte(state, texto,
+          [](const std::string& t) { return moneda::QuitarCaracteres(moneda::kSeparadores, t); });
 }
 
 void BM_NumeroANumero(benchmark::State& state) {
@@ -58,11 +59,14 @@ void BM_NumeroANumero(benchmark::State& state) {
 }
 
 void BM_NumeroANumeroDoubleEx(benchmark::State& state) {
-  const std::string texto = Repetido("1.234,56*3+12/4-0,5+", static_cast<std::size_t>(state.range(0)));
-  PorByte(state, texto, [](const std::string& t) { return moneda::NumeroANumeroDoubleEx(t, 0.0, 0); });
+  const std::string texto =
+      Repetido("1.234,56*3+12/4-0,5+", static_cast<std::size_t>(state.range(0)));
+  PorByte(state, texto,
+          [](const std::string& t) { return moneda::NumeroANumeroDoubleEx(t, 0.0, 0); });
 }
 
-#define POR_TAMANO(bm) BENCHMARK(bm)->RangeMultiplier(16)->Range(1 << 10, 1 << 24)->Complexity(benchmark::oN)
+#define POR_TAMANO(bm) \
+  BENCHMARK(bm)->RangeMultiplier(16)->Range(1 << 10, 1 << 24)->Complexity(benchmark::oN)
 
 POR_TAMANO(BM_Copia);
 POR_TAMANO(BM_ValidarNumeroLibro);

@@ -28,7 +28,8 @@ struct Suma {
 // Each byte's value as a digit (0 for any other byte), and whether it is a digit.
 constexpr std::array<uint8_t, 256> kValor = [] {
   std::array<uint8_t, 256> valor{};
-  for (int c = '0'; c <= '9'; ++c) valor[static_cast<std::size_t>(c)] = static_cast<uint8_t>(c - '0');
+  for (int c = '0'; c <= '9'; ++c)
+    valor[static_cast<std::size_t>(c)] = static_cast<uint8_t>(c - '0');
   return valor;
 }();
 constexpr std::array<uint8_t, 256> kEsDigito = [] {

@@ -31,7 +31,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, std::size_t largo) {
   const std::string texto(reinterpret_cast<const char*>(datos + 12), largo - 12);
 
   const std::string relleno = moneda::RellenarCeros(texto, ancho);
-  const std::size_t esperado = std::min<std::size_t>(static_cast<std::size_t>(std::max(ancho, 0)), texto.size() + 46);
+  const std::size_t esperado =
+      std::min<std::size_t>(static_cast<std::size_t>(std::max(ancho, 0)), texto.size() + 46);
   Exigir(relleno.size() == esperado);
   const std::size_t comun = std::min(relleno.size(), texto.size());
   Exigir(relleno.compare(relleno.size() - comun, comun, texto, texto.size() - comun, comun) == 0);

@@ -8,6 +8,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, std::size_t largo) {
   const std::string texto(reinterpret_cast<const char*>(datos), largo);
-  if (moneda::ValidarNumeroLibro(texto) != moneda::referencia::NumeroLibroPlano(texto)) __builtin_trap();
+  if (moneda::ValidarNumeroLibro(texto) != moneda::referencia::NumeroLibroPlano(texto))
+    __builtin_trap();
   return 0;
 }

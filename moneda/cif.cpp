@@ -10,36 +10,22 @@ namespace moneda {
 
 std::string TipoEntidadCIF(char letra) {
   switch (detail::Mayuscula(letra)) {
-    case 'A':
-      return "Sociedad An\xF3nima";
-    case 'B':
-      return "Sociedad de Responsabiliad Limitada";
-    case 'C':
-      return "Sociedad Colectiva";
-    case 'D':
-      return "Sociedad Comanditaria";
-    case 'E':
-      return "Comunidad de Bienes";
-    case 'F':
-      return "Sociedad Cooperativa";
-    case 'G':
-      return "Asociaci\xF3n u otro tipo no definido";
-    case 'H':
-      return "Comunidades de Propietarios";
+    case 'A': return "Sociedad An\xF3nima";
+    case 'B': return "Sociedad de Responsabiliad Limitada";
+    case 'C': return "Sociedad Colectiva";
+    case 'D': return "Sociedad Comanditaria";
+    case 'E': return "Comunidad de Bienes";
+    case 'F': return "Sociedad Cooperativa";
+    case 'G': return "Asociaci\xF3n u otro tipo no definido";
+    case 'H': return "Comunidades de Propietarios";
     case 'K':
     case 'L':
-    case 'M':
-      return "";
-    case 'P':
-      return "Corporaci\xF3n Local";
-    case 'Q':
-      return "Organismo Aut\xF3nomo";
-    case 'S':
-      return "Organo de la Administraci\xF3n";
-    case 'X':
-      return "Extrangero Ver NIE";
-    default:
-      return "Error en primera letra";
+    case 'M': return "";
+    case 'P': return "Corporaci\xF3n Local";
+    case 'Q': return "Organismo Aut\xF3nomo";
+    case 'S': return "Organo de la Administraci\xF3n";
+    case 'X': return "Extrangero Ver NIE";
+    default: return "Error en primera letra";
   }
 }
 

@@ -77,12 +77,8 @@ void CMoneda::AsignarTexto(std::string texto) {
   }
   switch (contador) {
     case 5:
-    case 2:
-      acumulado *= 100;
-      break;
-    case 1:
-      acumulado *= 10;
-      break;
+    case 2: acumulado *= 100; break;
+    case 1: acumulado *= 10; break;
     case 0:
       // The reader stopped two characters after a separator; round on the next one.
       if (posicion < texto.size()) {

@@ -26,16 +26,19 @@ namespace moneda {
 //
 // The quotient rounded to the nearest whole number, halves up, when it is 0 or more; a negative
 // quotient is truncated toward zero.
-//   DivisionRedondeada(7, 2) == 4     DivisionRedondeada(2, 3) == 1     DivisionRedondeada(-7, 2) == -3
+//   DivisionRedondeada(7, 2) == 4     DivisionRedondeada(2, 3) == 1
+//   DivisionRedondeada(-7, 2) == -3
 [[nodiscard]] int32_t DivisionRedondeada(int32_t dividendo, int32_t divisor);
 
 // RellenarCeros()
 //
 // The last `ancho` characters of the text with up to 46 zeros put in front: a longer text is cut
 // from the left, a width of 0 or less gives "", and never more than 46 zeros are added.
-//   RellenarCeros("7", 2) == "07"     RellenarCeros("12345", 3) == "345"     RellenarCeros("abc", 5) == "00abc"
+//   RellenarCeros("7", 2) == "07"     RellenarCeros("12345", 3) == "345"
+//   RellenarCeros("abc", 5) == "00abc"
 // The integer overload fills FormatearEntero(valor, 1, 0), points and sign included.
-//   RellenarCeros(42, 6) == "000042"  RellenarCeros(1234, 6) == "01.234"     RellenarCeros(-5, 4) == "00-5"
+//   RellenarCeros(42, 6) == "000042"  RellenarCeros(1234, 6) == "01.234"
+//   RellenarCeros(-5, 4) == "00-5"
 [[nodiscard]] std::string RellenarCeros(std::string texto, int32_t ancho);
 [[nodiscard]] std::string RellenarCeros(int32_t valor, int32_t ancho);
 

@@ -85,7 +85,8 @@ std::string DoubleATexto(double valor) {
   double fraccion = std::modf(valor, &entero);
   if (entero > 0) {
     char buffer[320];  // the largest double has 309 whole digits
-    const auto fin = std::to_chars(buffer, buffer + sizeof buffer, entero, std::chars_format::fixed, 0).ptr;
+    const auto fin =
+        std::to_chars(buffer, buffer + sizeof buffer, entero, std::chars_format::fixed, 0).ptr;
     texto.append(buffer, fin);
   }
   texto += ',';

@@ -20,7 +20,8 @@ namespace moneda {
 // else), and the optional '*' fill. The 32-bit overload gives the same text as the 64-bit one.
 //   FormatearEntero(int64_t{1234567}, 1, 0) == "1.234.567"
 //   FormatearEntero(1234, 0, 6) == "***1.234"      FormatearEntero(-5, 0, 3) == "***-5"
-//   FormatearEntero(0, 0, 3) == "****0"            FormatearEntero(INT64_MIN, 1, 0) == "-9223372.036.854.775.808"
+//   FormatearEntero(0, 0, 3) == "****0"
+//   FormatearEntero(INT64_MIN, 1, 0) == "-9223372.036.854.775.808"
 [[nodiscard]] std::string FormatearEntero(int64_t valor, int32_t relleno, int32_t ancho);
 [[nodiscard]] std::string FormatearEntero(int32_t valor, int32_t relleno, int32_t ancho);
 

@@ -42,9 +42,9 @@ namespace moneda {
 
 // SufijoAnio()
 //
-// The year in the form that follows the word "de" in a Spanish date: " 19" and the last two digits up to
-// 1999, "l 20" and the last two digits from 2000 on, so that "de" + SufijoAnio() reads "de 1998"
-// or "del 2003".
+// The year in the form that follows the word "de" in a Spanish date: " 19" and the last two digits
+// up to 1999, "l 20" and the last two digits from 2000 on, so that "de" + SufijoAnio() reads
+// "de 1998" or "del 2003".
 //   SufijoAnio(COleDateTime(1998, 1, 1)) == " 1998"
 //   SufijoAnio(COleDateTime(2000, 1, 1)) == "l 2000"
 // Outside 1900 to 2099 the tens and units are 48 + t and 48 + u (mod 256), with t = the tens of

@@ -1,7 +1,7 @@
 #include "moneda/lectura.h"
 
-#include <algorithm>    // std::min
-#include <bit>          // std::bit_cast
+#include <algorithm>  // std::min
+#include <bit>        // std::bit_cast
 #include <limits>
 #include <string_view>
 
@@ -56,7 +56,8 @@ Numero LeerNumero(std::string_view texto, Numero numero) {
 // The value a number has reached: its digits scaled by its decimals.
 double Valor(Numero numero) {
   if (numero.decimales < 1) return numero.digitos;
-  const int64_t exponente = std::min<int64_t>(numero.decimales - 1, std::numeric_limits<int32_t>::max());
+  const int64_t exponente =
+      std::min<int64_t>(numero.decimales - 1, std::numeric_limits<int32_t>::max());
   return numero.digitos / Potencia(10.0, static_cast<int32_t>(exponente));
 }
 
@@ -75,11 +76,17 @@ int32_t AcumularNumero(std::string texto, int32_t valor) {
   return static_cast<int32_t>(Escanear(texto, static_cast<uint32_t>(valor)));
 }
 
-int32_t NumeroANumero(std::string texto) { return static_cast<int32_t>(LeerEntero<uint32_t>(texto)); }
+int32_t NumeroANumero(std::string texto) {
+  return static_cast<int32_t>(LeerEntero<uint32_t>(texto));
+}
 
-double NumeroANumeroDouble(std::string texto) { return LeerEntero<double>(texto); }
+double NumeroANumeroDouble(std::string texto) {
+  return LeerEntero<double>(texto);
+}
 
-int64_t NumeroANumeroInt64(std::string texto) { return static_cast<int64_t>(LeerEntero<uint64_t>(texto)); }
+int64_t NumeroANumeroInt64(std::string texto) {
+  return static_cast<int64_t>(LeerEntero<uint64_t>(texto));
+}
 
 // The rules read a number, then combine it with the value of everything after the operator or
 // comma that ends it: v0 op1 (v1 op2 (v2 ...)). So the text is taken from its right end, one number

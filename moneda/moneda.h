@@ -6,7 +6,7 @@
 #ifndef MONEDA_MONEDA_H_
 #define MONEDA_MONEDA_H_
 
-#include "moneda/alineacion.h"        // AlinearIzquierda, AlinearDerecha, Centrar, Blancos, Espacios
+#include "moneda/alineacion.h"        // AlinearIzquierda, AlinearDerecha, Centrar, Blancos, ...
 #include "moneda/aviso.h"             // AsignarManejadorAviso, EnviarAviso
 #include "moneda/blancos.h"           // QuitarBlancos, ReducirBlancos, SinDigitos
 #include "moneda/cif.h"               // TipoEntidadCIF, CIFValido
@@ -14,10 +14,10 @@
 #include "moneda/codificacion.h"      // CodificarTexto, DecodificarTexto (stored link texts)
 #include "moneda/cuenta.h"            // DigitosControlCuenta, CuentaValida
 #include "moneda/currency_letras.h"   // CurrencyEnLetras
-#include "moneda/division.h"          // DivisionEntera, RestoDivision, DivisionRedondeada, RellenarCeros
+#include "moneda/division.h"          // DivisionEntera, RestoDivision, DivisionRedondeada, ...
 #include "moneda/dni.h"               // LetraDNI
 #include "moneda/edicion.h"           // ReemplazarTexto, ReemplazarCaracter, PrimeraMayuscula
-#include "moneda/escritura.h"         // FormatearEntero, FormatearImporte, EnteroATexto, DoubleATexto
+#include "moneda/escritura.h"         // FormatearEntero, FormatearImporte, EnteroATexto, ...
 #include "moneda/fecha_letras.h"      // FechaEnLetras
 #include "moneda/fechas.h"            // NombreMes, NumeroAMes, MesANumero, FechaATexto, SufijoAnio
 #include "moneda/filtros.h"           // SoloDigitos, QuitarCaracteres

@@ -62,7 +62,8 @@ TEST(FormatearEntero, ThirtyTwoBitOverloadWidensTheValue) {
   EXPECT_EQ(FormatearEntero(kMin32, kSinRelleno, 0), "-2.147.483.648");
   EXPECT_EQ(FormatearEntero(kMax32, kConRelleno, 12), "***2.147.483.647");
   for (const int32_t valor : {0, 7, -7, 1000, -99999, kMin32, kMax32}) {
-    EXPECT_EQ(FormatearEntero(valor, kConRelleno, 8), FormatearEntero(int64_t{valor}, kConRelleno, 8));
+    EXPECT_EQ(FormatearEntero(valor, kConRelleno, 8),
+              FormatearEntero(int64_t{valor}, kConRelleno, 8));
   }
 }
 

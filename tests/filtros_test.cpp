@@ -66,7 +66,11 @@ TEST(QuitarCaracteres, RemovesEveryCharacterOfTheSet) {
       // a character twice in the set is removed once
       CasoQuitar{"aa", "banana", "bnn"},
       // every byte value can be in the set
-      CasoQuitar{"\xFF\x01", "\x01" "a\xFF" "b", "ab"},
+      CasoQuitar{"\xFF\x01",
+                 "\x01"
+                 "a\xFF"
+                 "b",
+                 "ab"},
       CasoQuitar{std::string(1, '\0'), std::string("a\0b", 3), "ab"},
   };
   for (const auto& caso : casos) {

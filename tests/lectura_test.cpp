@@ -50,7 +50,9 @@ TEST(NumeroANumero, ReadsTheWholePartOfASpanishNumber) {
       Caso<int32_t>{"1 000", 1000},
       Caso<int32_t>{"a1b2c3", 123},
       Caso<int32_t>{"1/2", 12},
-      Caso<int32_t>{"\xB9" "7\xFF", 7},
+      Caso<int32_t>{"\xB9"
+                    "7\xFF",
+                    7},
       Caso<int32_t>{"7", 7},
       // 32-bit wrap-around
       Caso<int32_t>{"2147483647", kMax32},
@@ -159,7 +161,7 @@ TEST(NumeroANumeroDoubleEx, ReadsDecimalsAndRightGroupedOperators) {
 
 TEST(NumeroANumeroDoubleEx, StartsFromTheCallersValues) {
   EXPECT_EQ(NumeroANumeroDoubleEx("5", 12.0, 0), 125.0);
-  EXPECT_EQ(NumeroANumeroDoubleEx("5", 12.0, 1), 12.5);   // a fraction: 125 / 10^1
+  EXPECT_EQ(NumeroANumeroDoubleEx("5", 12.0, 1), 12.5);  // a fraction: 125 / 10^1
   EXPECT_EQ(NumeroANumeroDoubleEx("", 7.0, 3), 0.07);
   EXPECT_EQ(NumeroANumeroDoubleEx("+1", 3.0, 0), 4.0);
   EXPECT_EQ(NumeroANumeroDoubleEx(",5", 3.0, 2), 3.5);      // the comma adds the raw digits

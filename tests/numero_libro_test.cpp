@@ -45,7 +45,10 @@ TEST(ValidarNumeroLibro, WeightsTheDigitsFromTheEnd) {
 TEST(ValidarNumeroLibro, IgnoresSeparatorsLettersAndBytesAbove127) {
   for (const std::string texto :
        {"0 306 40615 2", "0.306.40615.2", "0/306/40615/2", "0_306_40615_2", "0,306,40615,2",
-        "ISBN 0-306-40615-2", "isbn:0306406152", "0306\xE9" "406152", "\t0306406152\r\n"}) {
+        "ISBN 0-306-40615-2", "isbn:0306406152",
+        "0306\xE9"
+        "406152",
+        "\t0306406152\r\n"}) {
     SCOPED_TRACE(texto);
     EXPECT_TRUE(ValidarNumeroLibro(texto));
   }

@@ -18,10 +18,8 @@ bool DevuelveResultado(UINT message) {
     case WM_CTLCOLORSTATIC:
     case WM_INITDIALOG:
     case WM_QUERYDRAGICON:
-    case WM_VKEYTOITEM:
-      return true;
-    default:
-      return false;
+    case WM_VKEYTOITEM: return true;
+    default: return false;
   }
 }
 

@@ -7,9 +7,15 @@
 
 namespace moneda::detail {
 
-constexpr char Mayuscula(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
-constexpr char Minuscula(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-constexpr bool EsDigito(char c) { return c >= '0' && c <= '9'; }
+constexpr char Mayuscula(char c) {
+  return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+constexpr char Minuscula(char c) {
+  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+constexpr bool EsDigito(char c) {
+  return c >= '0' && c <= '9';
+}
 
 // The case codes of the word routines: 0 the whole text upper case, 1 lower case, any other value
 // leaves the text as it is.

@@ -7,8 +7,8 @@
 
 namespace moneda::detail {
 
-// Keeps, in place, the bytes of `texto` for which `conservar` is true, in order. Branch-free: every byte is
-// written and the write position only moves past the kept ones, so mixed texts cost no
+// Keeps, in place, the bytes of `texto` for which `conservar` is true, in order. Branch-free: every
+// byte is written and the write position only moves past the kept ones, so mixed texts cost no
 // mispredictions.
 template <typename Conservar>
 void Filtrar(std::string& texto, Conservar conservar) {

@@ -32,7 +32,8 @@ inline double Reglas(std::string_view texto, double a, int32_t k) {
 
 // The same double, bit for bit, or two NaNs.
 inline bool MismoValor(double a, double b) {
-  return std::bit_cast<uint64_t>(a) == std::bit_cast<uint64_t>(b) || (std::isnan(a) && std::isnan(b));
+  return std::bit_cast<uint64_t>(a) == std::bit_cast<uint64_t>(b) ||
+         (std::isnan(a) && std::isnan(b));
 }
 
 }  // namespace moneda::referencia

@@ -6,6 +6,7 @@
 
 #include "gtest/gtest.h"
 #include "moneda/ole_currency.h"
+#include "tests/ayuda/importe.h"
 
 namespace moneda {
 namespace {
@@ -51,10 +52,7 @@ TEST(CurrencyEnLetras, WritesEurosAndCentsRoundedInLowerCase) {
   }};
   for (const Caso& c : kCasos) {
     SCOPED_TRACE(testing::Message() << "count " << c.cuenta << ", status " << c.status);
-    COleCurrency importe;
-    importe.m_cur = c.cuenta;
-    importe.SetStatus(c.status);
-    EXPECT_EQ(CurrencyEnLetras(importe), c.esperado);
+    EXPECT_EQ(CurrencyEnLetras(prueba::Importe(c.cuenta, c.status)), c.esperado);
   }
 }
 

@@ -6,16 +6,12 @@
 #include <string>
 
 #include "gtest/gtest.h"
+#include "tests/ayuda/importe.h"
 
 namespace moneda {
 namespace {
 
-COleCurrency Importe(int64_t cuenta, COleCurrency::CurrencyStatus status = COleCurrency::valid) {
-  COleCurrency importe;
-  importe.m_cur = cuenta;
-  importe.SetStatus(status);
-  return importe;
-}
+using prueba::Importe;
 
 TEST(COleCurrency, DefaultIsAValidZero) {
   const COleCurrency importe;

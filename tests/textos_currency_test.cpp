@@ -9,16 +9,12 @@
 #include "gtest/gtest.h"
 #include "moneda/aviso.h"
 #include "moneda/ole_currency.h"
+#include "tests/ayuda/importe.h"
 
 namespace moneda {
 namespace {
 
-COleCurrency Importe(int64_t cuenta, COleCurrency::CurrencyStatus status = COleCurrency::valid) {
-  COleCurrency importe;
-  importe.m_cur = cuenta;
-  importe.SetStatus(status);
-  return importe;
-}
+using prueba::Importe;
 
 struct CasoTexto {
   int64_t cuenta;  // ten-thousandths

@@ -9,8 +9,9 @@
 #include <utility>  // std::move
 
 #include "moneda/detail/ascii.h"  // AplicarCaso, EsDigito
-#include "moneda/escritura.h"     // FormatearEntero, FormatearImporte
-#include "moneda/letras.h"        // NumeroALetras
+#include "moneda/detail/magnitud.h"
+#include "moneda/escritura.h"  // FormatearEntero, FormatearImporte
+#include "moneda/letras.h"     // NumeroALetras
 
 namespace moneda {
 namespace {
@@ -94,10 +95,8 @@ void CMoneda::AsignarTexto(std::string texto) {
 }
 
 std::string CMoneda::EurosEnLetras(int32_t caso) const {
-  const bool negativo = m_centimos < 0;
-  const uint32_t magnitud =
-      negativo ? 0u - static_cast<uint32_t>(m_centimos) : static_cast<uint32_t>(m_centimos);
-  std::string texto = negativo ? " Menos" : "";
+  const uint32_t magnitud = detail::Magnitud(m_centimos);
+  std::string texto = m_centimos < 0 ? " Menos" : "";
   texto += NumeroALetras(int64_t{magnitud / 100}, 0, caso);
   texto += " Euros";
   if (const uint32_t centimos = magnitud % 100; centimos != 0) {

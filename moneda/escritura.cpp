@@ -3,13 +3,10 @@
 #include <charconv>  // std::to_chars
 #include <cmath>     // std::isfinite, std::modf, std::round
 
+#include "moneda/detail/magnitud.h"
+
 namespace moneda {
 namespace {
-
-// The magnitude of a signed value as unsigned, the most negative one included.
-constexpr uint64_t Magnitud(int64_t valor) {
-  return valor < 0 ? 0 - static_cast<uint64_t>(valor) : static_cast<uint64_t>(valor);
-}
 
 // Writes a text right to left into a buffer large enough for any 64-bit figure.
 class Cifras {
@@ -34,7 +31,7 @@ std::string ConRelleno(std::string texto, int32_t n, int32_t relleno, int32_t an
 }  // namespace
 
 std::string FormatearEntero(int64_t valor, int32_t relleno, int32_t ancho) {
-  uint64_t m = Magnitud(valor);
+  uint64_t m = detail::Magnitud(valor);
   Cifras cifras;
   int32_t n = 0;
   if (m == 0) cifras.Poner('0');
@@ -54,7 +51,7 @@ std::string FormatearImporte(double importe, int32_t relleno, int32_t ancho) {
   const double centesimas = std::round(importe * 100.0);  // halves away from zero
   if (!std::isfinite(centesimas) || std::fabs(centesimas) >= 0x1p63) return "";
   const auto h = static_cast<int64_t>(centesimas);
-  uint64_t m = Magnitud(h);
+  uint64_t m = detail::Magnitud(h);
   Cifras cifras;
   int32_t n = 0;
   for (; m != 0 || n < 3; m /= 10, ++n) {  // at least "0,dd"

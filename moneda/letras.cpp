@@ -8,6 +8,7 @@
 #include <utility>  // std::move
 
 #include "moneda/detail/ascii.h"  // AplicarCaso, Minuscula
+#include "moneda/detail/magnitud.h"
 
 namespace moneda {
 namespace {
@@ -109,8 +110,7 @@ void Anadir(std::string& texto, uint64_t valor, int32_t genero) {
 
 std::string NumeroALetras(int64_t valor, int32_t genero, int32_t caso) {
   if (valor == INT64_MIN) return std::string();
-  const uint64_t magnitud =
-      valor < 0 ? 0 - static_cast<uint64_t>(valor) : static_cast<uint64_t>(valor);
+  const uint64_t magnitud = detail::Magnitud(valor);
   std::string texto;
   texto.reserve(96);
   Anadir(texto, magnitud, genero);

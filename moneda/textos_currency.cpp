@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>  // std::move
 
+#include "moneda/detail/magnitud.h"
 #include "moneda/division.h"   // RellenarCeros
 #include "moneda/escritura.h"  // FormatearEntero, EnteroATexto, DoubleATexto
 #include "moneda/lectura.h"    // NumeroANumeroDoubleEx
@@ -15,8 +16,7 @@ namespace moneda {
 namespace detail {
 
 Centesimas PartirCentesimas(int64_t cuenta) {
-  const uint64_t magnitud =
-      cuenta < 0 ? 0 - static_cast<uint64_t>(cuenta) : static_cast<uint64_t>(cuenta);
+  const uint64_t magnitud = detail::Magnitud(cuenta);
   const auto resto = static_cast<uint32_t>(magnitud % 10000);
   Centesimas partes{cuenta < 0, magnitud / 10000, resto / 100 + (resto % 100 >= 50 ? 1u : 0u)};
   if (partes.centesimas == 100) {

@@ -6,15 +6,10 @@
 #include <cstring>
 #include <string>
 
+#include "fuzz/exigir.h"
 #include "moneda/cmoneda.h"
 
-namespace {
-
-void Comprobar(bool condicion) {
-  if (!condicion) __builtin_trap();
-}
-
-}  // namespace
+namespace {}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamano) {
   moneda::CMoneda importe;
@@ -22,15 +17,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamano) {
 
   const int32_t centimos = importe.Centimos();
   const std::string euros = importe.EurosEnLetras(2);
-  Comprobar(!euros.empty() && euros[0] == ' ' && (centimos < 0) == (euros.rfind(" Menos", 0) == 0));
-  Comprobar(!importe.PesetasEnLetras(0).empty());
-  Comprobar(!importe.FormatearEuros(0, 12).empty() && !importe.FormatearPesetas(0, 12).empty());
+  fuzz::Exigir(!euros.empty() && euros[0] == ' ' &&
+               (centimos < 0) == (euros.rfind(" Menos", 0) == 0));
+  fuzz::Exigir(!importe.PesetasEnLetras(0).empty());
+  fuzz::Exigir(!importe.FormatearEuros(0, 12).empty() && !importe.FormatearPesetas(0, 12).empty());
   (void)(importe + importe).DieciseisPorCiento().MenosQuincePorCiento().Pesetas();
 
   char cifra[32];
   std::snprintf(cifra, sizeof cifra, "%.2f", importe.Euros());
   moneda::CMoneda releido;
   releido.AsignarTexto(cifra);
-  Comprobar(releido.Centimos() == centimos);
+  fuzz::Exigir(releido.Centimos() == centimos);
   return 0;
 }

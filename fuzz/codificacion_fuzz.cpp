@@ -4,18 +4,19 @@
 #include <cstdint>
 #include <string>
 
+#include "fuzz/exigir.h"
 #include "moneda/codificacion.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string texto(reinterpret_cast<const char*>(data), size);
 
   const std::string guardado = moneda::CodificarTexto(texto);
-  if (guardado.size() != 3 * texto.size()) __builtin_trap();
+  fuzz::Exigir(guardado.size() == 3 * texto.size());
   for (const char c : guardado) {
-    if (c < 32 || c > 121) __builtin_trap();
+    fuzz::Exigir(c >= 32 && c <= 121);
   }
-  if (moneda::DecodificarTexto(guardado) != texto) __builtin_trap();
+  fuzz::Exigir(moneda::DecodificarTexto(guardado) == texto);
 
-  if (moneda::DecodificarTexto(texto).size() != texto.size() / 3) __builtin_trap();
+  fuzz::Exigir(moneda::DecodificarTexto(texto).size() == texto.size() / 3);
   return 0;
 }

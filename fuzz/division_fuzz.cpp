@@ -6,13 +6,10 @@
 #include <cstring>
 #include <string>
 
+#include "fuzz/exigir.h"
 #include "moneda/division.h"
 
 namespace {
-
-void Exigir(bool condicion) {
-  if (!condicion) __builtin_trap();
-}
 
 int32_t Leer32(const uint8_t* datos) {
   uint32_t valor;
@@ -33,10 +30,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, std::size_t largo) {
   const std::string relleno = moneda::RellenarCeros(texto, ancho);
   const std::size_t esperado =
       std::min<std::size_t>(static_cast<std::size_t>(std::max(ancho, 0)), texto.size() + 46);
-  Exigir(relleno.size() == esperado);
+  fuzz::Exigir(relleno.size() == esperado);
   const std::size_t comun = std::min(relleno.size(), texto.size());
-  Exigir(relleno.compare(relleno.size() - comun, comun, texto, texto.size() - comun, comun) == 0);
-  Exigir(relleno.find_first_not_of('0') >= relleno.size() - comun);
+  fuzz::Exigir(relleno.compare(relleno.size() - comun, comun, texto, texto.size() - comun, comun) ==
+               0);
+  fuzz::Exigir(relleno.find_first_not_of('0') >= relleno.size() - comun);
   (void)moneda::RellenarCeros(dividendo, ancho);
 
   const int32_t entera = moneda::DivisionEntera(dividendo, divisor);
@@ -44,8 +42,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, std::size_t largo) {
   const int32_t redondeada = moneda::DivisionRedondeada(dividendo, divisor);
   // dividendo == divisor * entera + resto, with wrap-around
   const uint32_t producto = static_cast<uint32_t>(divisor) * static_cast<uint32_t>(entera);
-  Exigir(producto + static_cast<uint32_t>(resto) == static_cast<uint32_t>(dividendo));
-  Exigir(resto == 0 || (resto < 0) == (dividendo < 0));
-  Exigir(static_cast<uint32_t>(redondeada) - static_cast<uint32_t>(entera) <= 1);
+  fuzz::Exigir(producto + static_cast<uint32_t>(resto) == static_cast<uint32_t>(dividendo));
+  fuzz::Exigir(resto == 0 || (resto < 0) == (dividendo < 0));
+  fuzz::Exigir(static_cast<uint32_t>(redondeada) - static_cast<uint32_t>(entera) <= 1);
   return 0;
 }

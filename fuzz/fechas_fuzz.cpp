@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 
+#include "fuzz/exigir.h"
 #include "moneda/fecha_letras.h"
 #include "moneda/fechas.h"
 #include "moneda/ole_date_time.h"
@@ -18,11 +19,11 @@ using moneda::COleDateTime;
 
 void ComprobarMes(const std::string& texto) {
   const int32_t mes = moneda::MesANumero(texto);
-  if (mes < 0 || mes > 12) __builtin_trap();
-  if (mes != 0 && moneda::NumeroAMes(mes) != texto) __builtin_trap();
+  fuzz::Exigir(mes >= 0 && mes <= 12);
+  fuzz::Exigir(mes == 0 || moneda::NumeroAMes(mes) == texto);
   if (mes == 0 && texto.size() <= 10) {
     for (int32_t m = 1; m <= 12; ++m) {
-      if (moneda::NumeroAMes(m) == texto) __builtin_trap();
+      fuzz::Exigir(moneda::NumeroAMes(m) != texto);
     }
   }
 }
@@ -33,23 +34,23 @@ void ComprobarFecha(const COleDateTime& fecha) {
   const std::string texto = moneda::FechaATexto(fecha);
   const std::string sufijo = moneda::SufijoAnio(fecha);
   const std::string letras = moneda::FechaEnLetras(fecha);
-  if (sufijo.size() != 5 && sufijo.size() != 6) __builtin_trap();
+  fuzz::Exigir(sufijo.size() == 5 || sufijo.size() == 6);
   if (campos[0] == -1) {
     for (const int32_t campo : campos) {
-      if (campo != -1) __builtin_trap();
+      fuzz::Exigir(campo == -1);
     }
-    if (texto != "-1/-1/-1" || moneda::NombreMes(fecha) != "--- ERROR EN MES ---") __builtin_trap();
+    fuzz::Exigir(texto == "-1/-1/-1" && moneda::NombreMes(fecha) == "--- ERROR EN MES ---");
     return;
   }
-  if (fecha.GetStatus() != COleDateTime::valid) __builtin_trap();
+  fuzz::Exigir(fecha.GetStatus() == COleDateTime::valid);
   const COleDateTime rehecha(campos[0], campos[1], campos[2], campos[3], campos[4], campos[5]);
-  if (rehecha.GetStatus() != COleDateTime::valid) __builtin_trap();
+  fuzz::Exigir(rehecha.GetStatus() == COleDateTime::valid);
   const std::array<int32_t, 6> releidos = {rehecha.GetYear(),   rehecha.GetMonth(),
                                            rehecha.GetDay(),    rehecha.GetHour(),
                                            rehecha.GetMinute(), rehecha.GetSecond()};
-  if (releidos != campos) __builtin_trap();
-  if (moneda::MesANumero(moneda::NumeroAMes(campos[1])) != campos[1]) __builtin_trap();
-  if (letras.empty() || letras[0] == ' ') __builtin_trap();
+  fuzz::Exigir(releidos == campos);
+  fuzz::Exigir(moneda::MesANumero(moneda::NumeroAMes(campos[1])) == campos[1]);
+  fuzz::Exigir(!letras.empty() && letras[0] != ' ');
 }
 
 }  // namespace
@@ -69,10 +70,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (int32_t& campo : campos) campo = datos.ConsumeIntegralInRange<int32_t>(-2, 10001);
   const COleDateTime desde_campos(campos[0], campos[1], campos[2], campos[3], campos[4], campos[5]);
   ComprobarFecha(desde_campos);
-  if (desde_campos.GetStatus() == COleDateTime::valid &&
-      (desde_campos.GetYear() != campos[0] || desde_campos.GetMonth() != campos[1] ||
-       desde_campos.GetDay() != campos[2] || desde_campos.GetSecond() != campos[5])) {
-    __builtin_trap();
-  }
+  fuzz::Exigir(desde_campos.GetStatus() != COleDateTime::valid ||
+               (desde_campos.GetYear() == campos[0] && desde_campos.GetMonth() == campos[1] &&
+                desde_campos.GetDay() == campos[2] && desde_campos.GetSecond() == campos[5]));
   return 0;
 }

@@ -5,15 +5,10 @@
 #include <cstdint>
 #include <string>
 
+#include "fuzz/exigir.h"
 #include "moneda/filtros.h"
 
-namespace {
-
-void Exigir(bool condicion) {
-  if (!condicion) __builtin_trap();
-}
-
-}  // namespace
+namespace {}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, std::size_t largo) {
   if (largo == 0) return 0;
@@ -28,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, std::size_t largo) {
     if ((c >= '0' && c <= '9') || c == ' ') digitos += c;
     if (conjunto.find(c) == std::string::npos) sin_conjunto += c;
   }
-  Exigir(moneda::SoloDigitos(texto) == digitos);
-  Exigir(moneda::QuitarCaracteres(conjunto, texto) == sin_conjunto);
+  fuzz::Exigir(moneda::SoloDigitos(texto) == digitos);
+  fuzz::Exigir(moneda::QuitarCaracteres(conjunto, texto) == sin_conjunto);
   return 0;
 }

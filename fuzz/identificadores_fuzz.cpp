@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "fuzz/exigir.h"
 #include "moneda/cif.h"
 #include "moneda/cuenta.h"
 #include "moneda/division.h"
@@ -38,30 +39,28 @@ bool EsVeredicto(int32_t v) {
 void ComprobarDNI(const std::string& texto) {
   const char letra = moneda::LetraDNI(texto);
   const int32_t numero = moneda::NumeroANumero(texto);
-  if (letra != moneda::LetraDNI(numero)) __builtin_trap();
-  if ((numero < 0) != (letra == '\0')) __builtin_trap();
-  if (letra != '\0' &&
-      std::string_view("TRWAGMYFPDXBNJZSQVHLCKE").find(letra) == std::string_view::npos) {
-    __builtin_trap();
-  }
+  fuzz::Exigir(letra == moneda::LetraDNI(numero));
+  fuzz::Exigir((numero < 0) == (letra == '\0'));
+  fuzz::Exigir(letra == '\0' ||
+               std::string_view("TRWAGMYFPDXBNJZSQVHLCKE").find(letra) != std::string_view::npos);
 }
 
 void ComprobarCIF(const std::string& texto) {
   const int32_t valido = moneda::CIFValido(texto);
-  if (!EsVeredicto(valido)) __builtin_trap();
-  if (valido != moneda::CIFValido(ConSeparadores(texto))) __builtin_trap();
+  fuzz::Exigir(EsVeredicto(valido));
+  fuzz::Exigir(valido == moneda::CIFValido(ConSeparadores(texto)));
   const std::string limpio = moneda::QuitarCaracteres(moneda::kSeparadores, texto);
-  if (valido != moneda::CIFValido(limpio)) __builtin_trap();
-  if (valido == 1 && limpio.size() != 9) __builtin_trap();
+  fuzz::Exigir(valido == moneda::CIFValido(limpio));
+  fuzz::Exigir(valido == 0 || limpio.size() == 9);
   if (!texto.empty()) (void)moneda::TipoEntidadCIF(texto[0]);
 }
 
 void ComprobarSeguridadSocial(const std::string& texto) {
   const int32_t valido = moneda::NumeroSeguridadSocialValido(texto);
-  if (!EsVeredicto(valido)) __builtin_trap();
-  if (valido != moneda::NumeroSeguridadSocialValido(ConSeparadores(texto))) __builtin_trap();
+  fuzz::Exigir(EsVeredicto(valido));
+  fuzz::Exigir(valido == moneda::NumeroSeguridadSocialValido(ConSeparadores(texto)));
   const std::size_t largo = moneda::QuitarCaracteres(moneda::kSeparadores, texto).size();
-  if (valido == 1 && largo != 11 && largo != 12) __builtin_trap();
+  fuzz::Exigir(valido == 0 || largo == 11 || largo == 12);
 }
 
 void ComprobarCuenta(const uint8_t* data, size_t size) {
@@ -72,16 +71,14 @@ void ComprobarCuenta(const uint8_t* data, size_t size) {
   const std::string cuenta = datos.ConsumeRandomLengthString();
 
   const std::string digitos = moneda::DigitosControlCuenta(entidad, oficina, cuenta);
-  if (digitos.size() != 2) __builtin_trap();
-  if (moneda::CuentaValida(entidad, oficina, digitos, cuenta) != 1) __builtin_trap();
+  fuzz::Exigir(digitos.size() == 2);
+  fuzz::Exigir(moneda::CuentaValida(entidad, oficina, digitos, cuenta) == 1);
   const int32_t valida = moneda::CuentaValida(entidad, oficina, dc, cuenta);
-  if (!EsVeredicto(valida)) __builtin_trap();
-  if ((valida == 1) != (digitos == moneda::RellenarCeros(dc, 2))) __builtin_trap();
+  fuzz::Exigir(EsVeredicto(valida));
+  fuzz::Exigir((valida == 1) == (digitos == moneda::RellenarCeros(dc, 2)));
   // Only the last characters of each part count.
-  if (moneda::DigitosControlCuenta("0000" + entidad, "0000" + oficina, "0000000000" + cuenta) !=
-      digitos) {
-    __builtin_trap();
-  }
+  fuzz::Exigir(moneda::DigitosControlCuenta("0000" + entidad, "0000" + oficina,
+                                            "0000000000" + cuenta) == digitos);
 }
 
 }  // namespace

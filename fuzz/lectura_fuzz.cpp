@@ -5,29 +5,24 @@
 #include <cstdint>
 #include <string>
 
+#include "fuzz/exigir.h"
 #include "moneda/lectura.h"
 #include "tests/referencia/reglas_lectura.h"
 
-namespace {
-
-void Exigir(bool condicion) {
-  if (!condicion) __builtin_trap();
-}
-
-}  // namespace
+namespace {}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, std::size_t largo) {
   const std::string texto(reinterpret_cast<const char*>(datos), largo);
   const int64_t ancho = moneda::NumeroANumeroInt64(texto);
-  Exigir(moneda::NumeroANumero(texto) ==
-         static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(ancho))));
+  fuzz::Exigir(moneda::NumeroANumero(texto) ==
+               static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(ancho))));
   const auto acumulado = static_cast<uint32_t>(moneda::AcumularNumero(texto, 0));
   const bool negativo = !texto.empty() && texto[0] == '-';
-  Exigir(static_cast<uint32_t>(moneda::NumeroANumero(texto)) ==
-         (negativo ? 0u - acumulado : acumulado));
+  fuzz::Exigir(static_cast<uint32_t>(moneda::NumeroANumero(texto)) ==
+               (negativo ? 0u - acumulado : acumulado));
   (void)moneda::NumeroANumeroDouble(texto);
   const double valor = moneda::NumeroANumeroDoubleEx(texto, 0.0, 0);
   if (largo <= 256)
-    Exigir(moneda::referencia::MismoValor(valor, moneda::referencia::Reglas(texto, 0.0, 0)));
+    fuzz::Exigir(moneda::referencia::MismoValor(valor, moneda::referencia::Reglas(texto, 0.0, 0)));
   return 0;
 }

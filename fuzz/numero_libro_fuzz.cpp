@@ -4,11 +4,11 @@
 #include <string>
 
 #include "check/numero_libro.h"
+#include "fuzz/exigir.h"
 #include "tests/referencia/numero_libro_plano.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, std::size_t largo) {
   const std::string texto(reinterpret_cast<const char*>(datos), largo);
-  if (moneda::ValidarNumeroLibro(texto) != moneda::referencia::NumeroLibroPlano(texto))
-    __builtin_trap();
+  fuzz::Exigir(moneda::ValidarNumeroLibro(texto) == moneda::referencia::NumeroLibroPlano(texto));
   return 0;
 }

@@ -5,14 +5,11 @@
 #include <cstdint>
 #include <string>
 
+#include "fuzz/exigir.h"
 #include "moneda/ole_currency.h"
 #include "moneda/textos_currency.h"
 
 namespace {
-
-void Comprobar(bool condicion) {
-  if (!condicion) __builtin_trap();
-}
 
 bool EsCifra(char c) {
   return c >= '0' && c <= '9';
@@ -57,13 +54,13 @@ void ComprobarLectura(const std::string& texto) {
   moneda::COleCurrency importe(1, 0);
   int64_t esperada = 0;
   const bool valido = CuentaEsperada(texto, esperada);
-  Comprobar(importe.ParseCurrency(texto) == valido);
-  Comprobar(importe.m_cur == (valido ? esperada : 0));
-  Comprobar(importe.GetStatus() ==
-            (valido ? moneda::COleCurrency::valid : moneda::COleCurrency::invalid));
+  fuzz::Exigir(importe.ParseCurrency(texto) == valido);
+  fuzz::Exigir(importe.m_cur == (valido ? esperada : 0));
+  fuzz::Exigir(importe.GetStatus() ==
+               (valido ? moneda::COleCurrency::valid : moneda::COleCurrency::invalid));
   if (valido) {
     moneda::COleCurrency releido;
-    Comprobar(releido.ParseCurrency(Escribir(importe.m_cur)) && releido.m_cur == importe.m_cur);
+    fuzz::Exigir(releido.ParseCurrency(Escribir(importe.m_cur)) && releido.m_cur == importe.m_cur);
   }
 }
 
@@ -71,7 +68,7 @@ void ComprobarLectura(const std::string& texto) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamano) {
   const std::string texto(reinterpret_cast<const char*>(datos), tamano);
-  Comprobar(moneda::TextoACurrency(texto).GetStatus() == moneda::COleCurrency::valid);
+  fuzz::Exigir(moneda::TextoACurrency(texto).GetStatus() == moneda::COleCurrency::valid);
   ComprobarLectura(texto);
 
   // The same bytes as a text of digits, commas and minus signs, mostly near the grammar.

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "fuzz/exigir.h"
 #include "moneda/alineacion.h"
 #include "moneda/blancos.h"
 #include "moneda/detail/ascii.h"
@@ -14,44 +15,40 @@
 
 namespace {
 
-void Comprobar(bool condicion) {
-  if (!condicion) __builtin_trap();
-}
-
 void ComprobarAlineacion(const std::string& texto, int32_t ancho) {
   const std::size_t posiciones = ancho > 0 ? static_cast<std::size_t>(ancho) : 0;
   const std::size_t comun = std::min(posiciones, texto.size());
   const std::string izquierda = moneda::AlinearIzquierda(texto, ancho);
   const std::string derecha = moneda::AlinearDerecha(texto, ancho);
   const std::string centrado = moneda::Centrar(texto, ancho);
-  Comprobar(izquierda.size() == posiciones && derecha.size() == posiciones &&
-            centrado.size() == posiciones);
-  Comprobar(izquierda.compare(0, comun, texto, 0, comun) == 0);
-  Comprobar(derecha.compare(posiciones - comun, comun, texto, texto.size() - comun, comun) == 0);
-  Comprobar(moneda::Blancos(ancho) == std::string(posiciones, ' '));
-  Comprobar(moneda::Espacios(ancho) == moneda::Blancos(ancho));
+  fuzz::Exigir(izquierda.size() == posiciones && derecha.size() == posiciones &&
+               centrado.size() == posiciones);
+  fuzz::Exigir(izquierda.compare(0, comun, texto, 0, comun) == 0);
+  fuzz::Exigir(derecha.compare(posiciones - comun, comun, texto, texto.size() - comun, comun) == 0);
+  fuzz::Exigir(moneda::Blancos(ancho) == std::string(posiciones, ' '));
+  fuzz::Exigir(moneda::Espacios(ancho) == moneda::Blancos(ancho));
 }
 
 void ComprobarFiltros(const std::string& texto) {
   const std::string sin_blancos = moneda::QuitarBlancos(texto);
-  Comprobar(sin_blancos.find(' ') == std::string::npos);
-  Comprobar(sin_blancos.size() ==
-            texto.size() - static_cast<std::size_t>(std::count(texto.begin(), texto.end(), ' ')));
+  fuzz::Exigir(sin_blancos.find(' ') == std::string::npos);
+  fuzz::Exigir(sin_blancos.size() == texto.size() - static_cast<std::size_t>(std::count(
+                                                        texto.begin(), texto.end(), ' ')));
 
   const std::string reducido = moneda::ReducirBlancos(texto);
-  Comprobar(reducido.find("  ") == std::string::npos);
-  Comprobar(reducido.empty() || reducido.back() != ' ');
-  Comprobar(moneda::QuitarBlancos(reducido) == sin_blancos);
+  fuzz::Exigir(reducido.find("  ") == std::string::npos);
+  fuzz::Exigir(reducido.empty() || reducido.back() != ' ');
+  fuzz::Exigir(moneda::QuitarBlancos(reducido) == sin_blancos);
 
   // Every byte lands in exactly one of the two, in the text's order.
   const std::string digitos = moneda::SoloDigitos(texto);
   const std::string resto = moneda::SinDigitos(texto);
-  Comprobar(digitos.size() + resto.size() == texto.size());
+  fuzz::Exigir(digitos.size() + resto.size() == texto.size());
   std::size_t d = 0;
   std::size_t r = 0;
   for (const char c : texto) {
     const bool digito_o_blanco = c == ' ' || moneda::detail::EsDigito(c);
-    Comprobar(c == (digito_o_blanco ? digitos[d++] : resto[r++]));
+    fuzz::Exigir(c == (digito_o_blanco ? digitos[d++] : resto[r++]));
   }
 }
 
@@ -60,21 +57,21 @@ void ComprobarEdicion(const std::string& texto, const std::string& buscado) {
   const std::string reemplazado = moneda::ReemplazarTexto(texto, buscado, nuevo);
   const std::size_t posicion = texto.find(buscado);
   if (posicion == std::string::npos) {
-    Comprobar(reemplazado == texto);
+    fuzz::Exigir(reemplazado == texto);
   } else {
-    Comprobar(reemplazado.size() == texto.size() + 2);
-    Comprobar(reemplazado.compare(posicion, nuevo.size(), nuevo) == 0);
+    fuzz::Exigir(reemplazado.size() == texto.size() + 2);
+    fuzz::Exigir(reemplazado.compare(posicion, nuevo.size(), nuevo) == 0);
   }
-  Comprobar(moneda::ReemplazarTexto(texto, buscado, buscado) == texto);
+  fuzz::Exigir(moneda::ReemplazarTexto(texto, buscado, buscado) == texto);
 
   const char viejo = buscado.empty() ? '\0' : buscado[0];
   const std::string cambiado = moneda::ReemplazarCaracter(texto, viejo, '#');
-  Comprobar(cambiado.size() == texto.size() + (viejo == '\0' ? 1 : 0));
+  fuzz::Exigir(cambiado.size() == texto.size() + (viejo == '\0' ? 1 : 0));
 
   const std::string mayuscula = moneda::PrimeraMayuscula(texto);
-  Comprobar(mayuscula.size() == texto.size());
-  Comprobar(texto.empty() || (mayuscula[0] == moneda::detail::Mayuscula(texto[0]) &&
-                              mayuscula.compare(1, std::string::npos, texto, 1) == 0));
+  fuzz::Exigir(mayuscula.size() == texto.size());
+  fuzz::Exigir(texto.empty() || (mayuscula[0] == moneda::detail::Mayuscula(texto[0]) &&
+                                 mayuscula.compare(1, std::string::npos, texto, 1) == 0));
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// The text utilities on arbitrary bytes: alignment, blank and digit filters, replacement and
+// The text utilities on arbitrary bytes: alignment, blank filters, replacement and
 // capitalisation. Input: two bytes of signed width, one byte giving the length of a search text,
 // the search text, then the text itself.
 #include <algorithm>
@@ -11,7 +11,6 @@
 #include "moneda/blancos.h"
 #include "moneda/detail/ascii.h"
 #include "moneda/edicion.h"
-#include "moneda/filtros.h"
 
 namespace {
 
@@ -39,17 +38,6 @@ void ComprobarFiltros(const std::string& texto) {
   fuzz::Exigir(reducido.find("  ") == std::string::npos);
   fuzz::Exigir(reducido.empty() || reducido.back() != ' ');
   fuzz::Exigir(moneda::QuitarBlancos(reducido) == sin_blancos);
-
-  // Every byte lands in exactly one of the two, in the text's order.
-  const std::string digitos = moneda::SoloDigitos(texto);
-  const std::string resto = moneda::SinDigitos(texto);
-  fuzz::Exigir(digitos.size() + resto.size() == texto.size());
-  std::size_t d = 0;
-  std::size_t r = 0;
-  for (const char c : texto) {
-    const bool digito_o_blanco = c == ' ' || moneda::detail::EsDigito(c);
-    fuzz::Exigir(c == (digito_o_blanco ? digitos[d++] : resto[r++]));
-  }
 }
 
 void ComprobarEdicion(const std::string& texto, const std::string& buscado) {

@@ -2,7 +2,6 @@
 
 #include <cstddef>  // std::size_t
 
-#include "moneda/detail/ascii.h"  // EsDigito
 #include "moneda/detail/filtrar.h"
 
 namespace moneda {
@@ -26,11 +25,6 @@ std::string ReducirBlancos(std::string texto) {
     texto[destino++] = c;
   }
   texto.resize(destino);
-  return texto;
-}
-
-std::string SinDigitos(std::string texto) {
-  detail::Filtrar(texto, [](char c) { return c != ' ' && !detail::EsDigito(c); });
   return texto;
 }
 

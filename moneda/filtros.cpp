@@ -12,6 +12,11 @@ std::string SoloDigitos(std::string texto) {
   return texto;
 }
 
+std::string SinDigitos(std::string texto) {
+  detail::Filtrar(texto, [](char c) { return c != ' ' && !detail::EsDigito(c); });
+  return texto;
+}
+
 std::string QuitarCaracteres(std::string caracteres, std::string texto) {
   if (caracteres.empty()) return texto;
   std::array<bool, 256> quitar{};

@@ -20,6 +20,12 @@ inline constexpr char kSeparadores[] = "-/_,. ";
 //   SoloDigitos("-/_,. ") == " "
 [[nodiscard]] std::string SoloDigitos(std::string texto);
 
+// SinDigitos()
+//
+// Removes every digit and every blank: keeps exactly what SoloDigitos() drops.
+//   SinDigitos("Calle 12, 3\xBA B") == "Calle,\xBA" "B"      SinDigitos("12 34") == ""
+[[nodiscard]] std::string SinDigitos(std::string texto);
+
 // QuitarCaracteres()
 //
 // Removes from `texto` every character that occurs in the set `caracteres` (set first, text

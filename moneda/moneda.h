@@ -8,7 +8,7 @@
 
 #include "moneda/alineacion.h"        // AlinearIzquierda, AlinearDerecha, Centrar, Blancos, ...
 #include "moneda/aviso.h"             // AsignarManejadorAviso, EnviarAviso
-#include "moneda/blancos.h"           // QuitarBlancos, ReducirBlancos, SinDigitos
+#include "moneda/blancos.h"           // QuitarBlancos, ReducirBlancos
 #include "moneda/cif.h"               // TipoEntidadCIF, CIFValido
 #include "moneda/cmoneda.h"           // CMoneda, amounts in euro cents
 #include "moneda/codificacion.h"      // CodificarTexto, DecodificarTexto (stored link texts)
@@ -20,7 +20,7 @@
 #include "moneda/escritura.h"         // FormatearEntero, FormatearImporte, EnteroATexto, ...
 #include "moneda/fecha_letras.h"      // FechaEnLetras
 #include "moneda/fechas.h"            // NombreMes, NumeroAMes, MesANumero, FechaATexto, SufijoAnio
-#include "moneda/filtros.h"           // SoloDigitos, QuitarCaracteres
+#include "moneda/filtros.h"           // SoloDigitos, SinDigitos, QuitarCaracteres
 #include "moneda/lectura.h"           // NumeroANumero, NumeroANumeroDouble, NumeroANumeroInt64, ...
 #include "moneda/letras.h"            // NumeroALetras
 #include "moneda/ole_currency.h"      // COleCurrency, the Currency value

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstddef>
 #include <string>
 
 namespace moneda {
@@ -40,6 +41,45 @@ TEST(SoloDigitos, KeepsExactlyTheDigitsAndBlanksOfEveryByte) {
   std::string todos;
   for (int c = 0; c < 256; ++c) todos += static_cast<char>(c);
   EXPECT_EQ(SoloDigitos(todos), " 0123456789");
+}
+
+TEST(SinDigitos, RemovesDigitsAndBlanks) {
+  const Caso kCasos[] = {
+      {"Calle 12, 3\xBA B",
+       "Calle,\xBA"
+       "B"},
+      {"12 34", ""},
+      {"X-1", "X-"},
+      {"", ""},
+      // Signs, separators, tabs and bytes above 127 stay.
+      {"+-.,/\t\xE9\xF1", "+-.,/\t\xE9\xF1"},
+      // The neighbours of the digits stay.
+      {"/0123456789:", "/:"},
+  };
+  for (const Caso& caso : kCasos) {
+    SCOPED_TRACE("\"" + caso.texto + "\"");
+    EXPECT_EQ(SinDigitos(caso.texto), caso.esperado);
+  }
+}
+
+// Every byte of a text lands in exactly one of SoloDigitos() and SinDigitos(), in its order.
+TEST(SinDigitos, KeepsExactlyWhatSoloDigitosDrops) {
+  std::string todos(256, '\0');
+  for (std::size_t i = 0; i < todos.size(); ++i) todos[i] = static_cast<char>(i);
+  const std::string textos[] = {"", "Calle 12, 3\xBA B", "ISBN 0-306-40615-2", todos};
+  for (const std::string& texto : textos) {
+    SCOPED_TRACE(texto.substr(0, 20));
+    const std::string digitos = SoloDigitos(texto);
+    const std::string resto = SinDigitos(texto);
+    ASSERT_EQ(digitos.size() + resto.size(), texto.size());
+    std::size_t d = 0;
+    std::size_t r = 0;
+    for (const char c : texto) {
+      const bool es_digito_o_blanco = c == ' ' || (c >= '0' && c <= '9');
+      const char siguiente = es_digito_o_blanco ? digitos[d++] : resto[r++];
+      ASSERT_EQ(siguiente, c);
+    }
+  }
 }
 
 struct CasoQuitar {
@@ -90,6 +130,9 @@ TEST(Filtros, TakeMultiMegabyteTexts) {
   const std::string solo = SoloDigitos(texto);
   EXPECT_EQ(solo.size(), std::size_t{2} << 20);
   EXPECT_EQ(QuitarCaracteres(kSeparadores, solo), std::string(std::size_t{1} << 20, '9'));
+  std::string sin_digitos;
+  for (int i = 0; i < (1 << 20); ++i) sin_digitos += "-a";
+  EXPECT_EQ(SinDigitos(texto), sin_digitos);
 }
 
 }  // namespace

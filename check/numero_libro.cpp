@@ -67,12 +67,6 @@ struct Sumas {
   sumas.antes = _mm_add_epi64(sumas.antes, _mm_add_epi64(cuenta, _mm_shuffle_epi32(cuenta, 0x4E)));
 }
 
-uint64_t Sumar64(__m128i dos) {
-  uint64_t mitades[2];
-  _mm_storeu_si128(reinterpret_cast<__m128i*>(mitades), dos);
-  return mitades[0] + mitades[1];
-}
-
 uint64_t Leer64(const char* datos, std::size_t largo) {
   uint64_t bytes = 0;
   std::memcpy(&bytes, datos, largo);
@@ -97,7 +91,24 @@ uint64_t Leer64(const char* datos, std::size_t largo) {
   return _mm_set_epi64x(static_cast<int64_t>(altos), static_cast<int64_t>(bajos));
 }
 
+// Both halves of T and of J added up: {T, J}.
+std::array<uint64_t, 2> Totales(const Sumas& sumas) {
+  std::array<uint64_t, 2> totales;
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(totales.data()),
+                   _mm_add_epi64(_mm_unpacklo_epi64(sumas.total, sumas.indices),
+                                 _mm_unpackhi_epi64(sumas.total, sumas.indices)));
+  return totales;
+}
+
 Suma SumarDigitos(std::string_view texto) {
+  if (texto.size() < 16) {  // a typed number: one block, small sums, (N + 1) * T >= J
+    Sumas sumas;
+    SumarBloque(UltimoBloque(texto.data(), texto.size()), sumas);
+    const auto [t, j] = Totales(sumas);
+    const auto digitos = static_cast<uint32_t>(_mm_cvtsi128_si32(sumas.antes));
+    const auto ponderada = static_cast<uint32_t>((digitos + 1) * t - j);
+    return {ponderada % 11, static_cast<uint32_t>(t) % 11, digitos};
+  }
   // Chunks of 2^24 bytes keep the digit counts within 32 bits for _mm_mul_epu32, and J within 64
   // bits; each chunk is reduced modulo 11.
   constexpr std::size_t kTrozo = std::size_t{1} << 24;
@@ -116,8 +127,9 @@ Suma SumarDigitos(std::string_view texto) {
       SumarBloque(UltimoBloque(texto.data() + i, fin - i), sumas);
       i = fin;
     }
-    total = (total + Sumar64(sumas.total)) % 11;
-    indices = (indices + Sumar64(sumas.indices)) % 11;
+    const auto [t, j] = Totales(sumas);
+    total = (total + t) % 11;
+    indices = (indices + j) % 11;
     digitos += static_cast<uint64_t>(_mm_cvtsi128_si32(sumas.antes)) - digitos % 11;
   } while (i < texto.size());
   return {((digitos + 1) % 11 * total + 11 - indices) % 11, total, digitos};

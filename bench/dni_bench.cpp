@@ -29,22 +29,8 @@ char LetraPlana(const std::string& texto) {
 }
 
 void BM_LetraDNI(benchmark::State& state) {
-  const std::vector<std::string>& numeros = Numeros();
-  static const double plano = [&numeros] {
-    std::size_t i = 0;
-    return medida::Ritmo([&] {
-      benchmark::DoNotOptimize(LetraPlana(numeros[i]));
-      i = (i + 1) % numeros.size();
-    });
-  }();
-  std::size_t i = 0;
-  const medida::Reloj reloj;
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(moneda::LetraDNI(numeros[i]));
-    i = (i + 1) % numeros.size();
-  }
-  state.SetItemsProcessed(state.iterations());
-  medida::Razon(state, "plain", static_cast<double>(state.iterations()), reloj, plano);
+  medida::PorElemento(state, Numeros(), "plain", LetraPlana,
+                      [](const std::string& t) { return moneda::LetraDNI(t); });
 }
 BENCHMARK(BM_LetraDNI);
 

@@ -18,33 +18,20 @@
 
 namespace {
 
-// The spell-out of ICU on the values of `valores`, one after another: calls per second.
-double RitmoIcu(const std::vector<int64_t>& valores) {
-  UErrorCode estado = U_ZERO_ERROR;
-  const icu::RuleBasedNumberFormat formato(icu::URBNF_SPELLOUT, icu::Locale("es"), estado);
-  if (U_FAILURE(estado)) return 0.0;
-  std::size_t i = 0;
-  return medida::Ritmo([&] {
-    icu::UnicodeString palabras;
-    icu::FieldPosition posicion;
-    formato.format(valores[i], palabras, posicion);
-    std::string texto;
-    palabras.toUTF8String(texto);
-    benchmark::DoNotOptimize(texto);
-    i = i + 1 == valores.size() ? 0 : i + 1;
-  });
-}
-
-void Medir(benchmark::State& state, const std::vector<int64_t>& valores, double icu, int32_t genero,
-           int32_t caso) {
-  std::size_t i = 0;
-  const medida::Reloj reloj;
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(moneda::NumeroALetras(valores[i], genero, caso));
-    i = i + 1 == valores.size() ? 0 : i + 1;
-  }
-  state.SetItemsProcessed(state.iterations());
-  medida::Razon(state, "ICU", static_cast<double>(state.iterations()), reloj, icu);
+// ICU's Spanish spell-out of a value, converted to UTF-8 for a char caller.
+std::string EnLetrasIcu(int64_t valor) {
+  static const icu::RuleBasedNumberFormat* const formato = [] {
+    UErrorCode estado = U_ZERO_ERROR;
+    auto* nuevo = new icu::RuleBasedNumberFormat(icu::URBNF_SPELLOUT, icu::Locale("es"), estado);
+    return U_SUCCESS(estado) ? nuevo : nullptr;
+  }();
+  std::string texto;
+  if (formato == nullptr) return texto;
+  icu::UnicodeString palabras;
+  icu::FieldPosition posicion;
+  formato->format(valor, palabras, posicion);
+  palabras.toUTF8String(texto);
+  return texto;
 }
 
 const std::vector<int64_t>& BajoUnMillon() {
@@ -68,14 +55,14 @@ const std::vector<int64_t>& BajoUnBillon() {
 }
 
 void BM_NumeroALetrasBelowAMillion(benchmark::State& state) {
-  static const double icu = RitmoIcu(BajoUnMillon());
-  Medir(state, BajoUnMillon(), icu, 0, 2);
+  medida::PorElemento(state, BajoUnMillon(), "ICU", EnLetrasIcu,
+                      [](int64_t valor) { return moneda::NumeroALetras(valor, 0, 2); });
 }
 BENCHMARK(BM_NumeroALetrasBelowAMillion);
 
 void BM_NumeroALetrasBelowAMillionMillions(benchmark::State& state) {
-  static const double icu = RitmoIcu(BajoUnBillon());
-  Medir(state, BajoUnBillon(), icu, 1, 1);
+  medida::PorElemento(state, BajoUnBillon(), "ICU", EnLetrasIcu,
+                      [](int64_t valor) { return moneda::NumeroALetras(valor, 1, 1); });
 }
 BENCHMARK(BM_NumeroALetrasBelowAMillionMillions);
 

@@ -81,6 +81,29 @@ void PorByte(benchmark::State& state, Texto texto, Rutina rutina) {
   Razon(state, "memcpy", bytes, reloj, memcpy);
 }
 
+// Runs `rutina` on the items of `entradas` one after another, reporting items per second and the
+// ratio to `referencia` run the same way on the same items (measured once per benchmark: each
+// call site's lambdas make a function of their own).
+template <typename Entrada, typename Referencia, typename Rutina>
+void PorElemento(benchmark::State& state, const std::vector<Entrada>& entradas,
+                 const std::string& nombre, Referencia referencia, Rutina rutina) {
+  static const double ritmo = [&entradas, &referencia] {
+    std::size_t i = 0;
+    return Ritmo([&] {
+      benchmark::DoNotOptimize(referencia(entradas[i]));
+      i = i + 1 == entradas.size() ? 0 : i + 1;
+    });
+  }();
+  std::size_t i = 0;
+  const Reloj reloj;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(rutina(entradas[i]));
+    i = i + 1 == entradas.size() ? 0 : i + 1;
+  }
+  state.SetItemsProcessed(state.iterations());
+  Razon(state, nombre, static_cast<double>(state.iterations()), reloj, ritmo);
+}
+
 // The lengths of the long-text benchmarks: 1 KiB to 16 MiB.
 inline void Largos(benchmark::internal::Benchmark* b) {
   b->RangeMultiplier(16)->Range(1 << 10, 1 << 24);

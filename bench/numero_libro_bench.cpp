@@ -44,22 +44,8 @@ bool IsbnPlano(const std::string& texto) {
 }
 
 void BM_ValidarNumeroLibroShort(benchmark::State& state) {
-  const std::vector<std::string>& numeros = Numeros();
-  static const double plano = [&numeros] {
-    std::size_t i = 0;
-    return medida::Ritmo([&] {
-      benchmark::DoNotOptimize(IsbnPlano(numeros[i]));
-      i = i + 1 == numeros.size() ? 0 : i + 1;
-    });
-  }();
-  std::size_t i = 0;
-  const medida::Reloj reloj;
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(moneda::ValidarNumeroLibro(numeros[i]));
-    i = i + 1 == numeros.size() ? 0 : i + 1;
-  }
-  state.SetItemsProcessed(state.iterations());
-  medida::Razon(state, "plain", static_cast<double>(state.iterations()), reloj, plano);
+  medida::PorElemento(state, Numeros(), "plain", IsbnPlano,
+                      [](const std::string& t) { return moneda::ValidarNumeroLibro(t); });
 }
 BENCHMARK(BM_ValidarNumeroLibroShort);
 

@@ -7,7 +7,7 @@
 //    aside is a final digit of value 10: 0-8044-2957-X is valid.
 //  - Exactly thirteen digits (and no final 'X') are judged by the thirteen-digit rule: weights
 //    1, 3, 1, 3, ... from the first digit, sum divisible by 10: 978-0-306-40615-7 is valid.
-// One pass over the text; any length is fine.
+// One pass over the text, 16 bytes at a time on x86 (SSE2); any length is fine.
 #ifndef CHECK_NUMERO_LIBRO_H_
 #define CHECK_NUMERO_LIBRO_H_
 

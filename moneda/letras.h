@@ -12,6 +12,9 @@
 // Case codes: 0 the whole text in upper case, 1 in lower case, any other value as the words are
 // spelt (each capitalised, " y" in lower case), except the counts of millions and of thousands,
 // which always come in lower case.
+//
+// The texts of 0 to 999 for each gender and case are tables built at compile time (about 300 KB of
+// read-only data); a number is a few of them joined, with one allocation.
 #ifndef MONEDA_LETRAS_H_
 #define MONEDA_LETRAS_H_
 

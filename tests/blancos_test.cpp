@@ -1,10 +1,14 @@
+// Tests of the blank filters: QuitarBlancos and ReducirBlancos.
 #include "moneda/blancos.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cstddef>
+#include <random>
 #include <string>
+
+#include "tests/referencia/filtros_planos.h"
 
 namespace moneda {
 namespace {
@@ -67,6 +71,26 @@ TEST(FiltrosDeBlancos, TakeMultiMegabyteTexts) {
   reducido.pop_back();
   EXPECT_EQ(QuitarBlancos(texto), sin_blancos);
   EXPECT_EQ(ReducirBlancos(texto), reducido);
+}
+
+// The filters read 16 bytes at a time, ReducirBlancos one more: every length, every place of the
+// runs of blanks against the blocks, runs across block edges and at the end of the text.
+TEST(FiltrosDeBlancos, AgreeWithThePlainFiltersAtEveryLengthAndPlace) {
+  const std::string kAlfabetos[] = {"ab ", "a    ", "a\t\xA0 ", std::string("a \0", 3)};
+  std::mt19937 azar(32);
+  for (const std::string& alfabeto : kAlfabetos) {
+    std::uniform_int_distribution<std::size_t> letra(0, alfabeto.size() - 1);
+    for (std::size_t largo = 0; largo <= 100; ++largo) {
+      for (std::size_t desplazado = 0; desplazado < 16; ++desplazado) {
+        std::string texto(desplazado, 'x');
+        while (texto.size() < largo) texto += alfabeto[letra(azar)];
+        texto.resize(largo);
+        SCOPED_TRACE("\"" + texto + "\"");
+        ASSERT_EQ(QuitarBlancos(texto), referencia::QuitarBlancosPlano(texto));
+        ASSERT_EQ(ReducirBlancos(texto), referencia::ReducirBlancosPlano(texto));
+      }
+    }
+  }
 }
 
 }  // namespace

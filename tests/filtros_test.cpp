@@ -1,10 +1,14 @@
+// Tests of the character filters: SoloDigitos, SinDigitos and QuitarCaracteres.
 #include "moneda/filtros.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cstddef>
+#include <random>
 #include <string>
+
+#include "tests/referencia/filtros_planos.h"
 
 namespace moneda {
 namespace {
@@ -133,6 +137,58 @@ TEST(Filtros, TakeMultiMegabyteTexts) {
   std::string sin_digitos;
   for (int i = 0; i < (1 << 20); ++i) sin_digitos += "-a";
   EXPECT_EQ(SinDigitos(texto), sin_digitos);
+}
+
+// A text of `largo` bytes drawn from `alfabeto`, after `desplazado` letters: every length and
+// every place of the interesting bytes against the 16-byte blocks the filters read.
+std::string TextoAlAzar(std::mt19937& azar, const std::string& alfabeto, std::size_t desplazado,
+                        std::size_t largo) {
+  std::uniform_int_distribution<std::size_t> letra(0, alfabeto.size() - 1);
+  std::string texto(desplazado, 'a');
+  while (texto.size() < largo) texto += alfabeto[letra(azar)];
+  texto.resize(largo);
+  return texto;
+}
+
+// Digits, blank, separators, their neighbours ('/', ':'), the digits plus 128, NUL and 0xFF.
+const std::string kAlfabeto = std::string("0123456789  -/_,.:aXx\xB0\xB9\xFF") + '\0';
+
+TEST(Filtros, AgreeWithThePlainFiltersAtEveryLengthAndPlace) {
+  std::mt19937 azar(16);
+  for (std::size_t largo = 0; largo <= 100; ++largo) {
+    for (std::size_t desplazado = 0; desplazado < 16; ++desplazado) {
+      const std::string texto = TextoAlAzar(azar, kAlfabeto, desplazado, largo);
+      SCOPED_TRACE(testing::Message() << largo << " bytes: " << texto);
+      ASSERT_EQ(SoloDigitos(texto), referencia::SoloDigitosPlano(texto));
+      ASSERT_EQ(SinDigitos(texto), referencia::SinDigitosPlano(texto));
+      ASSERT_EQ(QuitarCaracteres(kSeparadores, texto),
+                referencia::QuitarCaracteresPlano(kSeparadores, texto));
+    }
+  }
+}
+
+// Sets of one byte, of the eight bytes classified in vector registers, and longer ones taken byte
+// by byte; repeated bytes, NUL and bytes above 127 in the set.
+TEST(QuitarCaracteres, AgreesWithThePlainFilterForSetsOfEverySize) {
+  const std::string kConjuntos[] = {
+      " ",
+      "0",
+      "-/_,. :a",
+      "-/_,. :aX",
+      "0123456789 -/_,.:aXx\xB0\xB9\xFF",
+      "aaaa  --",
+      "\xB0\xFF",
+      std::string("x\0y", 3),
+  };
+  std::mt19937 azar(17);
+  for (const std::string& conjunto : kConjuntos) {
+    for (std::size_t largo = 0; largo <= 100; ++largo) {
+      const std::string texto = TextoAlAzar(azar, kAlfabeto, largo % 16, largo);
+      SCOPED_TRACE(testing::Message() << "set " << conjunto << ", text " << texto);
+      ASSERT_EQ(QuitarCaracteres(conjunto, texto),
+                referencia::QuitarCaracteresPlano(conjunto, texto));
+    }
+  }
 }
 
 }  // namespace

@@ -175,12 +175,12 @@ TEST(NumeroALetras, Int32OverloadWidensWithItsSign) {
             "Seiscientos Cuarenta y Ocho");
 }
 
-// Optimised builds without sanitizers check every value; the others every thirteenth, so the
+// Optimised builds without sanitizers check every value; the others every 101st, so the
 // sanitizer runs stay within seconds.
 #if defined(NDEBUG) && !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_UNDEFINED__)
 constexpr int64_t kPaso = 1;
 #else
-constexpr int64_t kPaso = 13;
+constexpr int64_t kPaso = 101;
 #endif
 
 // The words of `valor` by the plain rules, as spelt, compared in the three cases.

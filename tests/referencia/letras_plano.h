@@ -39,45 +39,20 @@ inline std::string PalabraUno(int32_t genero) {
 
 // The words of 1 to 999.
 inline void MenorDeMil(uint64_t n, int32_t genero, Palabras& palabras) {
+  // clang-format off
   static const char* const kCientos[] = {
-      "",         "",          "Doscient",  "Trescient", "Cuatrocient",
-      "Quinient", "Seiscient", "Setecient", "Ochocient", "Novecient"};
-  static const char* const kDiecinueve[] = {"",
-                                            "",
-                                            "Dos",
-                                            "Tres",
-                                            "Cuatro",
-                                            "Cinco",
-                                            "Seis",
-                                            "Siete",
-                                            "Ocho",
-                                            "Nueve",
-                                            "Diez",
-                                            "Once",
-                                            "Doce",
-                                            "Trece",
-                                            "Catorce",
-                                            "Quince",
-                                            "Diecis\xE9"
-                                            "is",
-                                            "Diecisiete",
-                                            "Dieciocho",
-                                            "Diecinueve"};
-  static const char* const kVeinti[] = {"",
-                                        "",
-                                        "d\xF3"
-                                        "s",
-                                        "tr\xE9"
-                                        "s",
-                                        "cuatro",
-                                        "cinco",
-                                        "s\xE9"
-                                        "is",
-                                        "siete",
-                                        "ocho",
-                                        "nueve"};
-  static const char* const kDieces[] = {"",          "",        "",        "Treinta", "Cuarenta",
-                                        "Cincuenta", "Sesenta", "Setenta", "Ochenta", "Noventa"};
+      "", "", "Doscient", "Trescient", "Cuatrocient", "Quinient", "Seiscient", "Setecient",
+      "Ochocient", "Novecient"};
+  static const char* const kDiecinueve[] = {
+      "", "", "Dos", "Tres", "Cuatro", "Cinco", "Seis", "Siete", "Ocho", "Nueve", "Diez", "Once",
+      "Doce", "Trece", "Catorce", "Quince", ("Diecis\xE9" "is"), "Diecisiete", "Dieciocho",
+      "Diecinueve"};
+  static const char* const kVeinti[] = {
+      "", "", ("d\xF3" "s"), ("tr\xE9" "s"), "cuatro", "cinco", ("s\xE9" "is"), "siete", "ocho",
+      "nueve"};
+  static const char* const kDieces[] = {
+      "", "", "", "Treinta", "Cuarenta", "Cincuenta", "Sesenta", "Setenta", "Ochenta", "Noventa"};
+  // clang-format on
   const uint64_t cientos = n / 100;
   const uint64_t resto = n % 100;
   if (cientos == 1) palabras.push_back(resto == 0 ? "Cien" : "Ciento");

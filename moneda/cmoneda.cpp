@@ -9,6 +9,7 @@
 #include <utility>  // std::move
 
 #include "moneda/detail/ascii.h"  // AplicarCaso, EsDigito
+#include "moneda/detail/como_double.h"
 #include "moneda/detail/magnitud.h"
 #include "moneda/escritura.h"  // FormatearEntero, FormatearImporte
 #include "moneda/letras.h"     // NumeroALetras
@@ -27,7 +28,7 @@ int64_t Redondear(double x) {
 
 // The amount in whole pesetas, on 64 bits: every count of cents fits.
 int64_t PesetasExactas(int32_t centimos) {
-  return Redondear(centimos * kPesetasPorEuro / 100.0);
+  return Redondear(detail::ComoDouble(detail::ComoDouble(centimos * kPesetasPorEuro) / 100.0));
 }
 
 int32_t Saturar(int64_t valor) {
@@ -49,13 +50,18 @@ CMoneda DesdeCifra(double euros) {
 
 }  // namespace
 
+double CMoneda::Euros() const {
+  return detail::ComoDouble(m_centimos / 100.0);
+}
+
 int32_t CMoneda::Pesetas() const {
   return Saturar(PesetasExactas(m_centimos));
 }
 
 void CMoneda::AsignarPesetas(int32_t pesetas) {
   // At most 2^31 * 100 / 166.386 in magnitude: always a 32-bit count of cents.
-  m_centimos = static_cast<int32_t>(Redondear(pesetas * 100.0 / kPesetasPorEuro));
+  m_centimos = static_cast<int32_t>(
+      Redondear(detail::ComoDouble(detail::ComoDouble(pesetas * 100.0) / kPesetasPorEuro)));
 }
 
 void CMoneda::AsignarTexto(std::string texto) {
@@ -128,11 +134,11 @@ CMoneda CMoneda::operator+(const CMoneda& otra) const {
 }
 
 CMoneda CMoneda::DieciseisPorCiento() const {
-  return DesdeCifra(Euros() * 16.0 / 100.0);
+  return DesdeCifra(detail::ComoDouble(detail::ComoDouble(Euros() * 16.0) / 100.0));
 }
 
 CMoneda CMoneda::MenosQuincePorCiento() const {
-  return DesdeCifra(-(Euros() * 15.0 / 100.0));
+  return DesdeCifra(-detail::ComoDouble(detail::ComoDouble(Euros() * 15.0) / 100.0));
 }
 
 }  // namespace moneda

@@ -27,7 +27,7 @@ class CMoneda {
   // Euros()
   //
   //   CMoneda(123456).Euros() == 1234.56
-  [[nodiscard]] double Euros() const { return m_centimos / 100.0; }
+  [[nodiscard]] double Euros() const;
 
   // Pesetas()
   //

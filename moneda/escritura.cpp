@@ -3,6 +3,7 @@
 #include <charconv>  // std::to_chars
 #include <cmath>     // std::isfinite, std::modf, std::round
 
+#include "moneda/detail/como_double.h"
 #include "moneda/detail/magnitud.h"
 
 namespace moneda {
@@ -48,7 +49,8 @@ std::string FormatearEntero(int32_t valor, int32_t relleno, int32_t ancho) {
 }
 
 std::string FormatearImporte(double importe, int32_t relleno, int32_t ancho) {
-  const double centesimas = std::round(importe * 100.0);  // halves away from zero
+  const double centesimas =
+      std::round(detail::ComoDouble(importe * 100.0));  // halves away from zero
   if (!std::isfinite(centesimas) || std::fabs(centesimas) >= 0x1p63) return "";
   const auto h = static_cast<int64_t>(centesimas);
   uint64_t m = detail::Magnitud(h);
@@ -88,7 +90,7 @@ std::string DoubleATexto(double valor) {
   }
   texto += ',';
   while (fraccion > 0) {  // each product by 10 is exact or rounded: at most 1074 digits
-    fraccion *= 10.0;
+    fraccion = detail::ComoDouble(fraccion * 10.0);
     const double digito = std::floor(fraccion);
     texto += static_cast<char>('0' + static_cast<int>(digito));
     fraccion -= digito;

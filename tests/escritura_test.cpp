@@ -156,6 +156,19 @@ TEST(DoubleATexto, WritesEveryDigitOfTheFraction) {
   }
 }
 
+TEST(DoubleATexto, RoundsEachProductByTenToDouble) {
+  // Each product is rounded before its digit is taken: 0.29 * 10 is 2.9 exactly as a double, so
+  // the fraction ends. A wider product (the x87 unit) would give ",28" and a digit of ten.
+  const std::array casos = {
+      CasoDouble{0.29, ",29"}, CasoDouble{0.03, ",03"}, CasoDouble{0.06, ",06"},
+      CasoDouble{0.09, ",09"}, CasoDouble{0.19, ",19"}, CasoDouble{0.30, ",3"},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.esperado);
+    EXPECT_EQ(DoubleATexto(caso.valor), caso.esperado);
+  }
+}
+
 TEST(DoubleATexto, WritesTheExtremesInFull) {
   const std::string mayor = DoubleATexto(std::numeric_limits<double>::max());
   EXPECT_EQ(mayor.size(), 310u);  // 309 whole digits and the comma

@@ -191,6 +191,16 @@ TEST(TextoACurrency, ReadsNumbersAndCalculationsAlwaysValid) {
   EXPECT_TRUE(ContadorAvisos::Recibidos().empty());
 }
 
+TEST(TextoACurrency, ReadsEveryAmountWithTwoDecimalsExactly) {
+  // "0,00" to "999,99": whatever the processor's precision, the steps give the amount written.
+  for (int64_t centimos = 0; centimos < 100000; ++centimos) {
+    const std::string texto = std::to_string(centimos / 100) + "," +
+                              std::to_string(centimos % 100 / 10) + std::to_string(centimos % 10);
+    SCOPED_TRACE(texto);
+    ASSERT_EQ(TextoACurrency(texto).m_cur, centimos * 100);
+  }
+}
+
 TEST(EnviarAviso, GoesToTheHandlerOrElseToStandardError) {
   {
     const ContadorAvisos avisos;

@@ -2,9 +2,9 @@
 #include "moneda/cmoneda.h"
 
 #include <algorithm>  // std::clamp, std::min
+#include <charconv>   // std::to_chars
 #include <cmath>      // std::modf
 #include <cstdint>
-#include <cstdio>  // std::snprintf
 #include <string>
 #include <utility>  // std::move
 
@@ -39,12 +39,15 @@ int32_t Saturar(int64_t valor) {
 // beyond the 32-bit range of cents, and a hundred times it still fits in 64 bits.
 constexpr int64_t kTopeAcumulador = 1000000000000;
 
-// A percentage written with "%10.5f" and read back, which rounds it to the cent.
+// A percentage written with five decimals and read back, which rounds it to the cent. The digits
+// are those of "%10.5f" in the C locale, whatever the locale: '.' is always the point. The
+// blanks "%10.5f" puts in front are left out: AsignarTexto() passes over them. |euros| < 10^7.
 CMoneda DesdeCifra(double euros) {
   char cifra[48];
-  std::snprintf(cifra, sizeof cifra, "%10.5f", euros);
+  const auto fin =
+      std::to_chars(cifra, cifra + sizeof cifra, euros, std::chars_format::fixed, 5).ptr;
   CMoneda resultado;
-  resultado.AsignarTexto(cifra);
+  resultado.AsignarTexto(std::string(cifra, fin));
   return resultado;
 }
 

@@ -5,6 +5,7 @@
 
 #include "moneda/detail/como_double.h"
 #include "moneda/detail/magnitud.h"
+#include "moneda/detail/rodear.h"
 
 namespace moneda {
 namespace {
@@ -26,7 +27,7 @@ class Cifras {
 std::string ConRelleno(std::string texto, int32_t n, int32_t relleno, int32_t ancho) {
   if (relleno != 0 || n > ancho) return texto;
   const auto asteriscos = static_cast<std::size_t>(int64_t{ancho} - n + 1);
-  return std::string(asteriscos, '*') + texto;
+  return detail::Rodear(asteriscos, texto, 0, '*');
 }
 
 }  // namespace

@@ -5,7 +5,10 @@
 //
 // The fill: `relleno` 0 asks for it, any other value writes none. With n the routine's count of
 // digits, width - n + 1 asterisks are written when n <= width, none otherwise; separators and the
-// sign do not count, and zero counts as no digit at all.
+// sign do not count, and zero counts as no digit at all. A filled text is built in one allocation
+// of its own size. The library throws nothing of its own, but a fill the machine cannot give (a
+// width near INT32_MAX in a 32-bit process) surfaces as the standard library's exception for it,
+// std::bad_alloc or std::length_error.
 #ifndef MONEDA_ESCRITURA_H_
 #define MONEDA_ESCRITURA_H_
 

@@ -118,6 +118,26 @@ TEST(FormatearImporte, GivesTheEmptyTextWhenThereIsNoAmountToWrite) {
   }
 }
 
+TEST(Relleno, BuildsAWideFillAtItsOwnSize) {
+  // The fill written first and the figure appended would take the doubled room of a growing string,
+  // and twice the memory on a width of 2^31 - 1.
+  constexpr int32_t kAncho = 100000;
+  struct Caso {
+    const char* nombre;
+    std::string resultado;
+    std::size_t asteriscos;  // the width less the digits, plus one
+  };
+  const std::array casos = {
+      Caso{"FormatearEntero", FormatearEntero(1234, kConRelleno, kAncho), kAncho - 3},
+      Caso{"FormatearImporte", FormatearImporte(1234.5, kConRelleno, kAncho), kAncho - 5},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.nombre);
+    EXPECT_EQ(caso.resultado.find_first_not_of('*'), caso.asteriscos);
+    EXPECT_LT(caso.resultado.capacity(), caso.resultado.size() + 16);  // an allocator's rounding
+  }
+}
+
 TEST(EnteroATexto, WritesPlainDigits) {
   EXPECT_EQ(EnteroATexto(0), "0");
   EXPECT_EQ(EnteroATexto(7), "7");

@@ -1,19 +1,19 @@
-// Tests of the Currency value texts, RedondearCurrency, TextoACurrency and the notice handler.
+// Tests of the Currency value texts, RedondearCurrency and TextoACurrency.
 #include "moneda/textos_currency.h"
 
 #include <array>
 #include <cstdint>
 #include <string>
-#include <vector>
 
 #include "gtest/gtest.h"
-#include "moneda/aviso.h"
 #include "moneda/ole_currency.h"
+#include "tests/ayuda/avisos.h"
 #include "tests/ayuda/importe.h"
 
 namespace moneda {
 namespace {
 
+using prueba::ContadorAvisos;
 using prueba::Importe;
 
 struct CasoTexto {
@@ -138,21 +138,6 @@ TEST(RedondearCurrency, RoundsToTheHundredthAndIsAlwaysValid) {
   }
 }
 
-// Counts the notices sent while a test runs, and restores the previous handler.
-class ContadorAvisos {
- public:
-  ContadorAvisos() : anterior_(AsignarManejadorAviso(&Recibir)) { Recibidos().clear(); }
-  ~ContadorAvisos() { AsignarManejadorAviso(anterior_); }
-  static std::vector<std::string>& Recibidos() {
-    static std::vector<std::string> recibidos;
-    return recibidos;
-  }
-
- private:
-  static void Recibir(std::string texto) { Recibidos().push_back(texto); }
-  ManejadorAviso anterior_;
-};
-
 TEST(TextoACurrency, ReadsNumbersAndCalculationsAlwaysValid) {
   struct Caso {
     const char* texto;
@@ -199,19 +184,6 @@ TEST(TextoACurrency, ReadsEveryAmountWithTwoDecimalsExactly) {
     SCOPED_TRACE(texto);
     ASSERT_EQ(TextoACurrency(texto).m_cur, centimos * 100);
   }
-}
-
-TEST(EnviarAviso, GoesToTheHandlerOrElseToStandardError) {
-  {
-    const ContadorAvisos avisos;
-    EnviarAviso("OleException_IDlg_VC");
-    EXPECT_EQ(ContadorAvisos::Recibidos(), std::vector<std::string>{"OleException_IDlg_VC"});
-  }
-  const ManejadorAviso anterior = AsignarManejadorAviso(nullptr);
-  testing::internal::CaptureStderr();
-  EnviarAviso("OleException_IDlg_VC");
-  EXPECT_EQ(testing::internal::GetCapturedStderr(), "OleException_IDlg_VC\n");
-  AsignarManejadorAviso(anterior);
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #include "moneda/escritura.h"
 
 #include <charconv>  // std::to_chars
-#include <cmath>     // std::isfinite, std::modf, std::round
+#include <cmath>     // std::floor, std::isinf, std::isnan, std::modf, std::round
 
 #include "moneda/detail/como_double.h"
 #include "moneda/detail/magnitud.h"
@@ -52,7 +52,8 @@ std::string FormatearEntero(int32_t valor, int32_t relleno, int32_t ancho) {
 std::string FormatearImporte(double importe, int32_t relleno, int32_t ancho) {
   const double centesimas =
       std::round(detail::ComoDouble(importe * 100.0));  // halves away from zero
-  if (!std::isfinite(centesimas) || std::fabs(centesimas) >= 0x1p63) return "";
+  // Exactly the range of int64_t, -2^63 included; written so that a NaN fails too.
+  if (!(centesimas >= -0x1p63 && centesimas < 0x1p63)) return "";
   const auto h = static_cast<int64_t>(centesimas);
   uint64_t m = detail::Magnitud(h);
   Cifras cifras;

@@ -36,7 +36,9 @@ namespace moneda {
 //   FormatearImporte(-0.05, 0, 3) == "*-0,05"           FormatearImporte(-0.004, 1, 0) == "0,00"
 // Beyond the 32-bit range of hundredths the same rules go on, a '.' every three digits:
 //   FormatearImporte(123456789.0, 1, 0) == "123.456.789,00".
-// Amounts whose hundredths leave the 64-bit range, infinities and NaNs give the empty text.
+// Amounts whose hundredths leave the 64-bit range (-2^63 to 2^63 - 1), infinities and NaNs give
+// the empty text; -2^63 hundredths is the last amount written:
+//   FormatearImporte(-0x1p63 / 100, 1, 0) == "-92.233.720.368.547.758,08"
 [[nodiscard]] std::string FormatearImporte(double importe, int32_t relleno, int32_t ancho);
 
 // EnteroATexto()

@@ -110,6 +110,14 @@ TEST(FormatearImporte, GoesOnBeyondThirtyTwoBitsOfHundredths) {
   EXPECT_EQ(FormatearImporte(1e12, kConRelleno, 15), "*1.000.000.000.000,00");
 }
 
+TEST(FormatearImporte, WritesTheWholeRangeOfSixtyFourBitHundredths) {
+  // -2^63 / 100 as a double times 100 rounds to -2^63 hundredths exactly: the first figure of the
+  // range. 2^63 hundredths is just beyond the other end.
+  EXPECT_EQ(FormatearImporte(-0x1p63 / 100, kSinRelleno, 0), "-92.233.720.368.547.758,08");
+  EXPECT_EQ(FormatearImporte(-0x1p63 / 100, kConRelleno, 19), "*-92.233.720.368.547.758,08");
+  EXPECT_EQ(FormatearImporte(0x1p63 / 100, kSinRelleno, 0), "");
+}
+
 TEST(FormatearImporte, GivesTheEmptyTextWhenThereIsNoAmountToWrite) {
   constexpr double kInf = std::numeric_limits<double>::infinity();
   for (const double importe : {kInf, -kInf, std::nan(""), 1e17, -1e300}) {

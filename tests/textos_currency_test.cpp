@@ -6,6 +6,7 @@
 #include <string>
 
 #include "gtest/gtest.h"
+#include "moneda/escritura.h"  // DoubleATexto
 #include "moneda/ole_currency.h"
 #include "tests/ayuda/avisos.h"
 #include "tests/ayuda/importe.h"
@@ -174,6 +175,14 @@ TEST(TextoACurrency, ReadsNumbersAndCalculationsAlwaysValid) {
   }
   // Our parser fails only on texts that are not numbers or out of range: never a notice.
   EXPECT_TRUE(ContadorAvisos::Recibidos().empty());
+}
+
+TEST(TextoACurrency, TakesTheCountNearestToTheDigitsDoubleATextoWrites) {
+  // The double nearest to 0,00215 lies above it, but its rounded products by 10 write
+  // ",0021499...": the count is 21, not the 22 nearest to the text.
+  EXPECT_EQ(DoubleATexto(0.00215).substr(0, 8), ",0021499");
+  EXPECT_EQ(TextoACurrency("0,00215").m_cur, 21);
+  EXPECT_EQ(TextoACurrency("-0,00215").m_cur, -21);
 }
 
 TEST(TextoACurrency, ReadsEveryAmountWithTwoDecimalsExactly) {

@@ -11,6 +11,11 @@ namespace moneda::detail {
 // they happen to be stored, so one source gives different digits from one build to another. Every
 // step of a routine that walks a double goes through here: the value passes through memory as a
 // 64-bit double. Elsewhere the value is already a double and comes back as it is.
+// One difference stays: the x87 unit rounds to 64 bits of mantissa before this rounds to 53, and a
+// sum, product or quotient of two arbitrary doubles can, rarely, land one unit apart from the
+// result rounded once. Products by 10 and sums of a digit are exact in 64 bits, so DoubleATexto()
+// and the readers' digits never differ; a calculation in NumeroANumeroDoubleEx() can, in its last
+// bit.
 inline double ComoDouble(double valor) {
 #if defined(__GNUC__) && FLT_EVAL_METHOD != 0
   __asm__("" : "+m"(valor));

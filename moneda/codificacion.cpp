@@ -3,6 +3,8 @@
 #include <cstddef>  // std::size_t
 #include <cstdint>  // int64_t
 
+#include "moneda/detail/clave_codificacion.h"
+
 namespace moneda {
 
 std::string CodificarTexto(std::string texto) {

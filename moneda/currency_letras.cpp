@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <string>
 
+#include "moneda/detail/centesimas.h"
 #include "moneda/letras.h"  // NumeroALetras
 #include "moneda/ole_currency.h"
-#include "moneda/textos_currency.h"  // detail::PartirCentesimas
 
 namespace moneda {
 

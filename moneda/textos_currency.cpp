@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>  // std::move
 
+#include "moneda/detail/centesimas.h"
 #include "moneda/detail/magnitud.h"
 #include "moneda/division.h"   // RellenarCeros
 #include "moneda/escritura.h"  // FormatearEntero, EnteroATexto, DoubleATexto

@@ -7,6 +7,8 @@
 #include <cstddef>
 #include <string>
 
+#include "moneda/detail/clave_codificacion.h"
+
 namespace moneda {
 namespace {
 

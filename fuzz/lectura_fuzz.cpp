@@ -9,8 +9,6 @@
 #include "moneda/lectura.h"
 #include "tests/referencia/reglas_lectura.h"
 
-namespace {}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, std::size_t largo) {
   const std::string texto(reinterpret_cast<const char*>(datos), largo);
   const int64_t ancho = moneda::NumeroANumeroInt64(texto);

@@ -15,12 +15,14 @@ std::string CurrencyEnLetras(COleCurrency importe) {
   if (partes.unidades == 0 && partes.centesimas == 0) return "cero Euros";
   std::string texto = partes.negativo ? "menos " : "";
   if (partes.unidades > 0) {
-    texto += NumeroALetras(static_cast<int64_t>(partes.unidades), 0, 1);
+    texto +=
+        NumeroALetras(static_cast<int64_t>(partes.unidades), kGeneroMasculino, kCasoMinusculas);
     texto += " Euros";
     if (partes.centesimas == 0) return texto;
     texto += " con";
   }
-  texto += NumeroALetras(static_cast<int32_t>(partes.centesimas), 0, 1);
+  texto +=
+      NumeroALetras(static_cast<int32_t>(partes.centesimas), kGeneroMasculino, kCasoMinusculas);
   texto += " c\xE9ntimos";
   return texto;
 }

@@ -19,9 +19,6 @@ constexpr std::array<std::string_view, 31> kDias = {
     "veinticinco",  "veintiseis", "veintisiete", "veintiocho", "veintinueve", "treinta",
     "treinta y uno"};
 
-constexpr int32_t kGeneroMasculinoCompleto = 2;
-constexpr int32_t kCasoMinusculas = 1;
-
 }  // namespace
 
 std::string FechaEnLetras(COleDateTime fecha) {

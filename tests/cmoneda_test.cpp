@@ -7,6 +7,8 @@
 #include <type_traits>
 
 #include "gtest/gtest.h"
+#include "moneda/escritura.h"  // kConRelleno, kSinRelleno
+#include "moneda/letras.h"     // the case codes
 
 namespace moneda {
 namespace {
@@ -139,21 +141,24 @@ struct CasoLetras {
 
 TEST(CMoneda, EurosEnLetras) {
   constexpr std::array<CasoLetras, 13> kCasos = {{
-      {123456, 2, " Mil Doscientos Treinta y Cuatro Euros con Cincuenta y Seis Centimos"},
-      {123456, 0, " MIL DOSCIENTOS TREINTA Y CUATRO EUROS CON CINCUENTA Y SEIS CENTIMOS"},
-      {123456, 1, " mil doscientos treinta y cuatro euros con cincuenta y seis centimos"},
-      {0, 2, " Cero Euros"},
-      {29, 2, " Cero Euros con Veintinueve Centimos"},
-      {-29, 2, " Menos Cero Euros con Veintinueve Centimos"},
-      {-29, 0, " MENOS CERO EUROS CON VEINTINUEVE CENTIMOS"},
-      {100, 2, " Un Euros"},
-      {101, 2, " Un Euros con Un Centimos"},
-      {2100000, 2, " veintiun Mil Euros"},
-      {1600, 0, " DIECIS\xE9IS EUROS"},
-      {INT32_MAX, 2,
+      {123456, kCasoTalCual,
+       " Mil Doscientos Treinta y Cuatro Euros con Cincuenta y Seis Centimos"},
+      {123456, kCasoMayusculas,
+       " MIL DOSCIENTOS TREINTA Y CUATRO EUROS CON CINCUENTA Y SEIS CENTIMOS"},
+      {123456, kCasoMinusculas,
+       " mil doscientos treinta y cuatro euros con cincuenta y seis centimos"},
+      {0, kCasoTalCual, " Cero Euros"},
+      {29, kCasoTalCual, " Cero Euros con Veintinueve Centimos"},
+      {-29, kCasoTalCual, " Menos Cero Euros con Veintinueve Centimos"},
+      {-29, kCasoMayusculas, " MENOS CERO EUROS CON VEINTINUEVE CENTIMOS"},
+      {100, kCasoTalCual, " Un Euros"},
+      {101, kCasoTalCual, " Un Euros con Un Centimos"},
+      {2100000, kCasoTalCual, " veintiun Mil Euros"},
+      {1600, kCasoMayusculas, " DIECIS\xE9IS EUROS"},
+      {INT32_MAX, kCasoTalCual,
        " veintiun Millones cuatrocientos setenta y cuatro Mil Ochocientos Treinta y Seis Euros "
        "con Cuarenta y Siete Centimos"},
-      {INT32_MIN, 1,
+      {INT32_MIN, kCasoMinusculas,
        " menos veintiun millones cuatrocientos setenta y cuatro mil ochocientos treinta y seis "
        "euros con cuarenta y ocho centimos"},
   }};
@@ -165,20 +170,20 @@ TEST(CMoneda, EurosEnLetras) {
 
 TEST(CMoneda, PesetasEnLetras) {
   constexpr std::array<CasoLetras, 11> kCasos = {{
-      {100, 2, " Ciento Sesenta y Seis Pesetas"},
-      {601, 2, " Mil Pesetas"},
-      {1, 2, " Dos Pesetas"},
-      {-1, 2, " Menos Una Pesetas"},
-      {-1, 0, " MENOS UNA PESETAS"},
-      {-1, 1, " menos una pesetas"},
-      {0, 2, " Cero Pesetas"},
-      {120203, 2, " doscientas Mil Una Pesetas"},
-      {12621, 2, " veintiuna Mil Pesetas"},
+      {100, kCasoTalCual, " Ciento Sesenta y Seis Pesetas"},
+      {601, kCasoTalCual, " Mil Pesetas"},
+      {1, kCasoTalCual, " Dos Pesetas"},
+      {-1, kCasoTalCual, " Menos Una Pesetas"},
+      {-1, kCasoMayusculas, " MENOS UNA PESETAS"},
+      {-1, kCasoMinusculas, " menos una pesetas"},
+      {0, kCasoTalCual, " Cero Pesetas"},
+      {120203, kCasoTalCual, " doscientas Mil Una Pesetas"},
+      {12621, kCasoTalCual, " veintiuna Mil Pesetas"},
       // Beyond the 32-bit range of Pesetas() the exact amount is written.
-      {INT32_MAX, 1,
+      {INT32_MAX, kCasoMinusculas,
        " tres mil quinientos setenta y tres millones ciento doce mil ciento cuarenta y una "
        "pesetas"},
-      {INT32_MIN, 1,
+      {INT32_MIN, kCasoMinusculas,
        " menos tres mil quinientos setenta y tres millones ciento doce mil ciento cuarenta y dos "
        "pesetas"},
   }};
@@ -197,13 +202,13 @@ TEST(CMoneda, FormatearEurosYPesetas) {
     const char* pesetas;
   };
   constexpr std::array<Caso, 6> kCasos = {{
-      {123450, 0, 8, "***1.234,50", "***205.404"},
-      {601, 1, 0, "6,01", "1.000"},
-      {-601, 0, 5, "***-6,01", "***-999"},
-      {5, 1, 10, "0,05", "8"},
+      {123450, kConRelleno, 8, "***1.234,50", "***205.404"},
+      {601, kSinRelleno, 0, "6,01", "1.000"},
+      {-601, kConRelleno, 5, "***-6,01", "***-999"},
+      {5, kSinRelleno, 10, "0,05", "8"},
       // Beyond the 32-bit range of Pesetas() the exact amount is written.
-      {INT32_MAX, 1, 0, "21.474.836,47", "3.573.112.141"},
-      {INT32_MIN, 1, 0, "-21.474.836,48", "-3.573.112.142"},
+      {INT32_MAX, kSinRelleno, 0, "21.474.836,47", "3.573.112.141"},
+      {INT32_MIN, kSinRelleno, 0, "-21.474.836,48", "-3.573.112.142"},
   }};
   for (const Caso& c : kCasos) {
     SCOPED_TRACE(testing::Message() << c.centimos << " cents, " << c.relleno << ", " << c.ancho);

@@ -90,6 +90,14 @@ TEST(RellenarCeros, KeepsTheLastWidthCharactersOfTheFilledText) {
   }
 }
 
+// A character is not a number: the call does not compile, while a text or an integer does.
+template <typename Valor>
+concept SeRellena = requires(Valor v) {
+  RellenarCeros(v, 3);
+};
+static_assert(!SeRellena<char>);
+static_assert(SeRellena<int32_t> && SeRellena<std::string> && SeRellena<const char*>);
+
 TEST(RellenarCeros, FillsAnIntegerWithItsPointsAndSign) {
   EXPECT_EQ(RellenarCeros(42, 6), "000042");
   EXPECT_EQ(RellenarCeros(1234, 6), "01.234");

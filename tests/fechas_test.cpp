@@ -37,6 +37,13 @@ struct CasoNumeroAMes {
   std::string esperado;
 };
 
+// A character is not a number: the call does not compile, while an integer does.
+template <typename Valor>
+concept NombraMes = requires(Valor v) {
+  NumeroAMes(v);
+};
+static_assert(!NombraMes<char> && NombraMes<int32_t>);
+
 TEST(NumeroAMes, NamesMonthsOneToTwelveInUpperCase) {
   const std::array casos = {
       // the table, first, middle and last

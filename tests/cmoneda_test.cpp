@@ -1,7 +1,6 @@
 // Tests of CMoneda: an amount of money in whole euro cents.
 #include "moneda/cmoneda.h"
 
-#include <array>
 #include <cstdint>
 #include <string>
 #include <type_traits>
@@ -33,7 +32,7 @@ TEST(CMoneda, HoldsItsCentsAndCopies) {
 }
 
 TEST(CMoneda, PesetasRoundsHalvesUpAndTruncatesNegatives) {
-  constexpr std::array<CasoEntero, 12> kCasos = {{
+  constexpr CasoEntero kCasos[] = {
       {0, 0},
       {100, 166},
       {601, 1000},
@@ -47,7 +46,7 @@ TEST(CMoneda, PesetasRoundsHalvesUpAndTruncatesNegatives) {
       {-1290663668, INT32_MIN},
       {INT32_MAX, INT32_MAX},
       {INT32_MIN, INT32_MIN},
-  }};
+  };
   for (const CasoEntero& c : kCasos) {
     SCOPED_TRACE(testing::Message() << c.entrada << " cents");
     EXPECT_EQ(CMoneda(c.entrada).Pesetas(), c.esperado);
@@ -55,7 +54,7 @@ TEST(CMoneda, PesetasRoundsHalvesUpAndTruncatesNegatives) {
 }
 
 TEST(CMoneda, AsignarPesetasRoundsToTheCent) {
-  constexpr std::array<CasoEntero, 8> kCasos = {{
+  constexpr CasoEntero kCasos[] = {
       {0, 0},
       {1, 1},
       {-1, 0},
@@ -64,7 +63,7 @@ TEST(CMoneda, AsignarPesetasRoundsToTheCent) {
       {-1000, -601},
       {INT32_MAX, 1290663666},
       {INT32_MIN, -1290663666},
-  }};
+  };
   for (const CasoEntero& c : kCasos) {
     SCOPED_TRACE(testing::Message() << c.entrada << " pesetas");
     CMoneda importe(77);
@@ -78,7 +77,7 @@ TEST(CMoneda, AsignarTextoReadsEurosWithUpToTwoDecimals) {
     std::string texto;
     int32_t centimos;
   };
-  const std::array<Caso, 37> kCasos = {{
+  const Caso kCasos[] = {
       // Whole euros and decimals; '.' and ',' are both the decimal separator.
       {"12", 1200},
       {"12,5", 1250},
@@ -124,7 +123,7 @@ TEST(CMoneda, AsignarTextoReadsEurosWithUpToTwoDecimals) {
       {"-" + std::string(400, '9'), INT32_MIN},
       {"2147483648 EUR", INT32_MAX},
       {"-2147483649 EUR", INT32_MIN},
-  }};
+  };
   for (const Caso& c : kCasos) {
     SCOPED_TRACE(c.texto);
     CMoneda importe(77);
@@ -140,7 +139,7 @@ struct CasoLetras {
 };
 
 TEST(CMoneda, EurosEnLetras) {
-  constexpr std::array<CasoLetras, 13> kCasos = {{
+  constexpr CasoLetras kCasos[] = {
       {123456, kCasoTalCual,
        " Mil Doscientos Treinta y Cuatro Euros con Cincuenta y Seis Centimos"},
       {123456, kCasoMayusculas,
@@ -161,7 +160,7 @@ TEST(CMoneda, EurosEnLetras) {
       {INT32_MIN, kCasoMinusculas,
        " menos veintiun millones cuatrocientos setenta y cuatro mil ochocientos treinta y seis "
        "euros con cuarenta y ocho centimos"},
-  }};
+  };
   for (const CasoLetras& c : kCasos) {
     SCOPED_TRACE(testing::Message() << c.centimos << " cents, case " << c.caso);
     EXPECT_EQ(CMoneda(c.centimos).EurosEnLetras(c.caso), c.esperado);
@@ -169,7 +168,7 @@ TEST(CMoneda, EurosEnLetras) {
 }
 
 TEST(CMoneda, PesetasEnLetras) {
-  constexpr std::array<CasoLetras, 11> kCasos = {{
+  constexpr CasoLetras kCasos[] = {
       {100, kCasoTalCual, " Ciento Sesenta y Seis Pesetas"},
       {601, kCasoTalCual, " Mil Pesetas"},
       {1, kCasoTalCual, " Dos Pesetas"},
@@ -186,7 +185,7 @@ TEST(CMoneda, PesetasEnLetras) {
       {INT32_MIN, kCasoMinusculas,
        " menos tres mil quinientos setenta y tres millones ciento doce mil ciento cuarenta y dos "
        "pesetas"},
-  }};
+  };
   for (const CasoLetras& c : kCasos) {
     SCOPED_TRACE(testing::Message() << c.centimos << " cents, case " << c.caso);
     EXPECT_EQ(CMoneda(c.centimos).PesetasEnLetras(c.caso), c.esperado);
@@ -201,7 +200,7 @@ TEST(CMoneda, FormatearEurosYPesetas) {
     const char* euros;
     const char* pesetas;
   };
-  constexpr std::array<Caso, 6> kCasos = {{
+  constexpr Caso kCasos[] = {
       {123450, kConRelleno, 8, "***1.234,50", "***205.404"},
       {601, kSinRelleno, 0, "6,01", "1.000"},
       {-601, kConRelleno, 5, "***-6,01", "***-999"},
@@ -209,7 +208,7 @@ TEST(CMoneda, FormatearEurosYPesetas) {
       // Beyond the 32-bit range of Pesetas() the exact amount is written.
       {INT32_MAX, kSinRelleno, 0, "21.474.836,47", "3.573.112.141"},
       {INT32_MIN, kSinRelleno, 0, "-21.474.836,48", "-3.573.112.142"},
-  }};
+  };
   for (const Caso& c : kCasos) {
     SCOPED_TRACE(testing::Message() << c.centimos << " cents, " << c.relleno << ", " << c.ancho);
     const CMoneda importe(c.centimos);
@@ -224,13 +223,10 @@ TEST(CMoneda, SumSaturatesAtThe32BitRange) {
     int32_t b;
     int32_t suma;
   };
-  constexpr std::array<Caso, 5> kCasos = {{
-      {150, -200, -50},
-      {INT32_MAX, INT32_MIN, -1},
-      {INT32_MAX, 1, INT32_MAX},
-      {INT32_MIN, -1, INT32_MIN},
-      {INT32_MIN, INT32_MIN, INT32_MIN},
-  }};
+  constexpr Caso kCasos[] = {
+      {150, -200, -50},           {INT32_MAX, INT32_MIN, -1},        {INT32_MAX, 1, INT32_MAX},
+      {INT32_MIN, -1, INT32_MIN}, {INT32_MIN, INT32_MIN, INT32_MIN},
+  };
   for (const Caso& c : kCasos) {
     SCOPED_TRACE(testing::Message() << c.a << " + " << c.b);
     EXPECT_EQ((CMoneda(c.a) + CMoneda(c.b)).Centimos(), c.suma);
@@ -243,7 +239,7 @@ TEST(CMoneda, PercentagesRoundToTheCentHalvesAway) {
     int32_t dieciseis;
     int32_t menos_quince;
   };
-  constexpr std::array<Caso, 10> kCasos = {{
+  constexpr Caso kCasos[] = {
       {10000, 1600, -1500},
       {1234, 197, -185},
       {1235, 198, -185},
@@ -254,7 +250,7 @@ TEST(CMoneda, PercentagesRoundToTheCentHalvesAway) {
       {0, 0, 0},
       {INT32_MAX, 343597384, -322122547},
       {INT32_MIN, -343597384, 322122547},
-  }};
+  };
   for (const Caso& c : kCasos) {
     SCOPED_TRACE(testing::Message() << c.centimos << " cents");
     EXPECT_EQ(CMoneda(c.centimos).DieciseisPorCiento().Centimos(), c.dieciseis);

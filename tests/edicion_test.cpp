@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
 #include <string>
 
 namespace moneda {
@@ -15,7 +14,7 @@ TEST(ReemplazarTexto, ReplacesTheFirstOccurrenceOnly) {
     std::string nuevo;
     std::string esperado;
   };
-  const std::array<Caso, 10> casos = {{
+  const Caso casos[] = {
       // The first occurrence, and only it.
       {"a-b-c", "-", "+", "a+b-c"},
       {"abcabc", "bc", "XYZ", "aXYZabc"},
@@ -31,7 +30,7 @@ TEST(ReemplazarTexto, ReplacesTheFirstOccurrenceOnly) {
       {"", "", "X", "X"},
       // The whole text replaced by nothing.
       {"abc", "abc", "", ""},
-  }};
+  };
   for (const Caso& caso : casos) {
     SCOPED_TRACE("\"" + caso.texto + "\", \"" + caso.buscado + "\", \"" + caso.nuevo + "\"");
     EXPECT_EQ(ReemplazarTexto(caso.texto, caso.buscado, caso.nuevo), caso.esperado);
@@ -45,7 +44,7 @@ TEST(ReemplazarCaracter, ReplacesTheFirstOccurrenceAndTakesZeroAsEmpty) {
     char nuevo;
     std::string esperado;
   };
-  const std::array<Caso, 7> casos = {{
+  const Caso casos[] = {
       {"1.234.567", '.', ',', "1,234.567"},
       {"abc", 'x', 'y', "abc"},
       {"\xE9t\xE9", '\xE9', 'e', "et\xE9"},
@@ -55,7 +54,7 @@ TEST(ReemplazarCaracter, ReplacesTheFirstOccurrenceAndTakesZeroAsEmpty) {
       {"abc", '\0', '\0', "abc"},
       // A 0 byte inside the text is never found.
       {std::string("a\0b", 3), '\0', '-', std::string("-a\0b", 4)},
-  }};
+  };
   for (const Caso& caso : casos) {
     SCOPED_TRACE("\"" + caso.texto + "\", " + std::to_string(caso.viejo) + ", " +
                  std::to_string(caso.nuevo));
@@ -68,7 +67,7 @@ TEST(PrimeraMayuscula, UpperCasesAnAsciiFirstLetter) {
     std::string texto;
     std::string esperado;
   };
-  const std::array<Caso, 8> casos = {{
+  const Caso casos[] = {
       {"jos\xE9", "Jos\xE9"},
       {"a", "A"},
       {"z", "Z"},
@@ -79,7 +78,7 @@ TEST(PrimeraMayuscula, UpperCasesAnAsciiFirstLetter) {
       {"\xF1u", "\xF1u"},
       {"\xE1rbol", "\xE1rbol"},
       {"1a", "1a"},
-  }};
+  };
   for (const Caso& caso : casos) {
     SCOPED_TRACE("\"" + caso.texto + "\"");
     EXPECT_EQ(PrimeraMayuscula(caso.texto), caso.esperado);

@@ -1,7 +1,6 @@
 // Tests of NumeroALetras: whole numbers in Spanish words.
 #include "moneda/letras.h"
 
-#include <array>
 #include <cstdint>
 #include <initializer_list>
 #include <string>
@@ -33,7 +32,7 @@ static_assert(!SeEscribeEnLetras<char>);
 static_assert(SeEscribeEnLetras<int32_t> && SeEscribeEnLetras<int64_t>);
 
 TEST(NumeroALetras, SpellsEveryPartOfTheNumber) {
-  constexpr std::array<Caso, 39> kCasos = {{
+  constexpr Caso kCasos[] = {
       // Zero, in all three cases.
       {0, kGeneroMasculino, kCasoTalCual, " Cero"},
       {0, kGeneroFemenino, kCasoMayusculas, " CERO"},
@@ -89,12 +88,12 @@ TEST(NumeroALetras, SpellsEveryPartOfTheNumber) {
       {1000000, kGeneroFemenino, kCasoTalCual, " Un Milll\xF3n"},
       {1000000, kGeneroMasculino, kCasoMayusculas, " UN MILLL\xF3N"},
       {1000000, kGeneroMasculinoCompleto, kCasoMinusculas, " un milll\xF3n"},
-  }};
+  };
   for (const Caso& c : kCasos) Comprobar(c);
 }
 
 TEST(NumeroALetras, SpellsMillions) {
-  constexpr std::array<Caso, 10> kCasos = {{
+  constexpr Caso kCasos[] = {
       {1001000, kGeneroFemenino, kCasoTalCual, " Un Milll\xF3n Mil"},
       {1234567, kGeneroFemenino, kCasoTalCual,
        " Un Milll\xF3n doscientas treinta y cuatro Mil Quinientas Sesenta y Siete"},
@@ -111,12 +110,12 @@ TEST(NumeroALetras, SpellsMillions) {
       {999999999999, kGeneroFemenino, kCasoTalCual,
        " novecientos noventa y nueve mil novecientos noventa y nueve Millones novecientas "
        "noventa y nueve Mil Novecientas Noventa y Nueve"},
-  }};
+  };
   for (const Caso& c : kCasos) Comprobar(c);
 }
 
 TEST(NumeroALetras, CountsOfMillionsBeyondAMillion) {
-  constexpr std::array<Caso, 4> kCasos = {{
+  constexpr Caso kCasos[] = {
       {1000000000000, kGeneroMasculino, kCasoTalCual, " un milll\xF3n Millones"},
       {2000000000000, kGeneroMasculino, kCasoTalCual, " dos millones Millones"},
       {INT64_MAX, kGeneroMasculino, kCasoTalCual,
@@ -127,12 +126,12 @@ TEST(NumeroALetras, CountsOfMillionsBeyondAMillion) {
        " NUEVE MILLONES DOSCIENTOS VEINTITR\xE9S MIL TRESCIENTOS SETENTA Y DOS MILLONES TREINTA "
        "Y SEIS MIL OCHOCIENTOS CINCUENTA Y CUATRO MILLONES SETECIENTAS SETENTA Y CINCO MIL "
        "OCHOCIENTAS SIETE"},
-  }};
+  };
   for (const Caso& c : kCasos) Comprobar(c);
 }
 
 TEST(NumeroALetras, NegativeValuesReadAsTheirMagnitude) {
-  constexpr std::array<Caso, 5> kCasos = {{
+  constexpr Caso kCasos[] = {
       {-1234, kGeneroMasculino, kCasoTalCual, " Mil Doscientos Treinta y Cuatro"},
       {-1, kGeneroFemenino, kCasoTalCual, " Una"},
       {-INT64_MAX, kGeneroMasculino, kCasoMinusculas,
@@ -142,12 +141,12 @@ TEST(NumeroALetras, NegativeValuesReadAsTheirMagnitude) {
       // The most negative value has no magnitude of its own: the empty text, whatever the codes.
       {INT64_MIN, kGeneroMasculino, kCasoTalCual, ""},
       {INT64_MIN, kGeneroFemenino, kCasoMayusculas, ""},
-  }};
+  };
   for (const Caso& c : kCasos) Comprobar(c);
 }
 
 TEST(NumeroALetras, UnknownGenderCodeGivesFeminineHundredsAndNoFinalOne) {
-  constexpr std::array<Caso, 6> kCasos = {{
+  constexpr Caso kCasos[] = {
       {1, 3, kCasoTalCual, ""},
       {21, -1, kCasoTalCual, ""},
       {31, 7, kCasoTalCual, " Treinta y"},
@@ -155,23 +154,23 @@ TEST(NumeroALetras, UnknownGenderCodeGivesFeminineHundredsAndNoFinalOne) {
       {201000, 3, kCasoTalCual, " doscientas Mil"},
       // The count of millions stays masculine whatever the code.
       {221000000, 3, kCasoTalCual, " doscientos veintiun Millones"},
-  }};
+  };
   for (const Caso& c : kCasos) Comprobar(c);
 }
 
 TEST(NumeroALetras, UnknownCaseCodeLeavesTheWordsAsSpelt) {
-  constexpr std::array<Caso, 3> kCasos = {{
+  constexpr Caso kCasos[] = {
       {2345, kGeneroMasculino, -1, " dos Mil Trescientos Cuarenta y Cinco"},
       {2345, kGeneroMasculino, 3, " dos Mil Trescientos Cuarenta y Cinco"},
       {16, kGeneroMasculino, INT32_MAX,
        " Diecis\xE9"
        "is"},
-  }};
+  };
   for (const Caso& c : kCasos) Comprobar(c);
 }
 
 TEST(NumeroALetras, Int32OverloadWidensWithItsSign) {
-  constexpr std::array<int32_t, 8> kValores = {0, 1, -1, 21, 1234567, INT32_MAX, -2345, INT32_MIN};
+  constexpr int32_t kValores[] = {0, 1, -1, 21, 1234567, INT32_MAX, -2345, INT32_MIN};
   for (int32_t valor : kValores) {
     for (const int32_t genero : {kGeneroMasculino, kGeneroFemenino, kGeneroMasculinoCompleto}) {
       for (const int32_t caso : {kCasoMayusculas, kCasoMinusculas, kCasoTalCual}) {

@@ -10,8 +10,9 @@
 #include <algorithm>  // std::min
 #include <array>
 #include <cstdint>
-#include <cstdlib>  // std::getenv
-#include <cstring>  // std::memcpy
+#include <cstdlib>   // std::getenv
+#include <cstring>   // std::memcpy
+#include <iterator>  // std::size
 #include <ostream>
 #include <set>
 #include <span>
@@ -411,7 +412,7 @@ TEST_F(Recursos, EveryResourceIsSpanishOnly) {
     Tipo tipo;
     WORD nombre;
   };
-  const std::array<Fila, 8> filas = {{
+  const Fila filas[] = {
       {"About box template", kDialogo, 100},
       {"main dialog template", kDialogo, 102},
       {"string table block of 101", kCadenas, 101 / 16 + 1},
@@ -420,7 +421,7 @@ TEST_F(Recursos, EveryResourceIsSpanishOnly) {
       {"tick", kMapa, 130},
       {"exit sign", kMapa, 133},
       {"version", kVersion, 1},
-  }};
+  };
   for (const Fila& f : filas) {
     SCOPED_TRACE(f.que);
     EXPECT_EQ(Idiomas(f.tipo, f.nombre), std::vector<WORD>{kEspanol});
@@ -447,7 +448,7 @@ TEST_F(Recursos, DialogTemplatesReadBackAsWritten) {
     Cabecera cabecera;
     std::vector<ControlEsperado> controles;  // in template order, which is the tab order
   };
-  const std::array<Fila, 2> filas = {{
+  const Fila filas[] = {
       // The main dialog: extended template, visible, with a taskbar button of its own.
       {102,
        {true, 0x90C800C0, WS_EX_APPWINDOW, 0, 0, 133, 50, "Tamsel", 1},
@@ -469,7 +470,7 @@ TEST_F(Recursos, DialogTemplatesReadBackAsWritten) {
            {1003, Ordinal(kBoton), Texto("www.example.org/tamsel"), 83, 47, 87, 12, 0x50010000},
            {-1, Ordinal(kEstatico), Texto("Autor:"), 41, 33, 20, 8, 0x50020000},
        }},
-  }};
+  };
   for (const Fila& f : filas) {
     SCOPED_TRACE("template " + std::to_string(f.id));
     const std::span<const uint8_t> datos = Datos(kDialogo, f.id);
@@ -583,14 +584,14 @@ TEST_F(Recursos, PicturesAreTwentyByTwentyInSixteenColours) {
     Color fondo;
     std::set<uint8_t> colores;  // every colour the picture uses, background included
   };
-  const std::array<Fila, 3> filas = {{
+  const Fila filas[] = {
       {"red cross shaded with dark red", 129, kGrisClaro, {kGrisClaro, kRojo, kGranate}},
       {"blue tick lit with cyan, shaded with dark blue",
        130,
        kGrisClaro,
        {kGrisClaro, kAzul, kAzulMarino, kCian}},
       {"white exit sign on green (0, 128, 0)", 133, kVerdeOscuro, {kVerdeOscuro, kBlanco}},
-  }};
+  };
   for (const Fila& f : filas) {
     SCOPED_TRACE(std::to_string(f.id) + ": " + f.que);
     const std::span<const uint8_t> datos = Datos(kMapa, f.id);
@@ -636,7 +637,7 @@ TEST_F(Recursos, VersionIsOneZeroZeroOneWithTheSpanishStringTable) {
     const char* clave;
     const char* valor;  // Windows-1252
   };
-  const std::array<Fila, 9> filas = {{
+  const Fila filas[] = {
       {"CompanyName", ""},
       {"FileDescription", "Aplicaci\xF3n MFC Tamsel"},
       {"FileVersion", "1, 0, 0, 1"},
@@ -646,14 +647,14 @@ TEST_F(Recursos, VersionIsOneZeroZeroOneWithTheSpanishStringTable) {
       {"OriginalFilename", "Tamsel.EXE"},
       {"ProductName", "Aplicaci\xF3n Tamsel"},
       {"ProductVersion", "1, 0, 0, 1"},
-  }};
+  };
   const Bloque* cadenas = raiz.Hijo(L"StringFileInfo");
   ASSERT_NE(cadenas, nullptr);
   ASSERT_EQ(cadenas->hijos.size(), 1u);
   const Bloque& tabla = cadenas->hijos[0];
   EXPECT_EQ(tabla.clave, L"0C0A04B0");
-  ASSERT_EQ(tabla.hijos.size(), filas.size());
-  for (size_t i = 0; i < filas.size(); ++i) {
+  ASSERT_EQ(tabla.hijos.size(), std::size(filas));
+  for (size_t i = 0; i < std::size(filas); ++i) {
     SCOPED_TRACE(filas[i].clave);
     EXPECT_EQ(tabla.hijos[i].clave, Ancho(filas[i].clave));
     EXPECT_EQ(tabla.hijos[i].tipo, 1);

@@ -1,5 +1,7 @@
-// CMoneda on arbitrary text: AsignarTexto never fails, and every operation then runs on what it
-// read. An amount written with "%.2f" reads back as the same cents.
+// fuzz/cmoneda_fuzz.cpp: CMoneda on arbitrary text.
+//
+// AsignarTexto never fails, and every operation then runs on what it read. An amount written with
+// "%.2f" reads back as the same cents.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>

@@ -1,3 +1,4 @@
+// moneda/codificacion.cpp: the link text scrambler and its reverse.
 #include "moneda/codificacion.h"
 
 #include <cstddef>  // std::size_t

@@ -1,3 +1,4 @@
+// moneda/division.cpp: integer quotients and remainders, and zero fill to a fixed width.
 #include "moneda/division.h"
 
 #include <algorithm>  // std::min

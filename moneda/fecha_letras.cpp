@@ -1,3 +1,4 @@
+// moneda/fecha_letras.cpp: a date spelled out in Spanish words.
 #include "moneda/fecha_letras.h"
 
 #include <array>

@@ -1,3 +1,4 @@
+// tests/alineacion_test.cpp: tests of the alignment routines and the blank runs.
 #include "moneda/alineacion.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// tests/blancos_test.cpp: tests of the blank and digit filters.
 #include "moneda/blancos.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// tests/cif_test.cpp: tests of the CIF, the tax code of companies and other entities.
 #include "moneda/cif.h"
 
 #include <gtest/gtest.h>

@@ -1,11 +1,12 @@
-// Tests of CMoneda: an amount of money in whole euro cents.
+// tests/cmoneda_test.cpp: tests of CMoneda, an amount of money in whole euro cents.
 #include "moneda/cmoneda.h"
+
+#include <gtest/gtest.h>
 
 #include <cstdint>
 #include <string>
 #include <type_traits>
 
-#include "gtest/gtest.h"
 #include "moneda/escritura.h"  // kConRelleno, kSinRelleno
 #include "moneda/letras.h"     // the case codes
 

@@ -1,3 +1,4 @@
+// tests/codificacion_test.cpp: tests of the link text scrambler and its reverse.
 #include "moneda/codificacion.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// tests/cuenta_test.cpp: tests of the check digits of a bank account code.
 #include "moneda/cuenta.h"
 
 #include <gtest/gtest.h>

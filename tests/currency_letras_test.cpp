@@ -1,9 +1,10 @@
-// Tests of CurrencyEnLetras: Currency amounts in words, as euros and cents.
+// tests/currency_letras_test.cpp: tests of CurrencyEnLetras, amounts in words as euros and cents.
 #include "moneda/currency_letras.h"
+
+#include <gtest/gtest.h>
 
 #include <cstdint>
 
-#include "gtest/gtest.h"
 #include "moneda/ole_currency.h"
 #include "tests/ayuda/importe.h"
 

@@ -1,3 +1,4 @@
+// tests/division_test.cpp: tests of the integer quotients and remainders and of the zero fill.
 #include "moneda/division.h"
 
 #include <gtest/gtest.h>

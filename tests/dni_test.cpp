@@ -1,3 +1,4 @@
+// tests/dni_test.cpp: tests of the DNI control letter.
 #include "moneda/dni.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// tests/edicion_test.cpp: tests of the replacements and of the capital first letter.
 #include "moneda/edicion.h"
 
 #include <gtest/gtest.h>

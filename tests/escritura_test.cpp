@@ -1,3 +1,4 @@
+// tests/escritura_test.cpp: tests of the numbers written as Spanish-style text.
 #include "moneda/escritura.h"
 
 #include <gtest/gtest.h>

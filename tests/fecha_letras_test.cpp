@@ -1,3 +1,4 @@
+// tests/fecha_letras_test.cpp: tests of FechaEnLetras, a date spelled out in words.
 #include "moneda/fecha_letras.h"
 
 #include <gtest/gtest.h>

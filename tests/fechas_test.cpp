@@ -1,3 +1,4 @@
+// tests/fechas_test.cpp: tests of the month names and of the dates written with digits.
 #include "moneda/fechas.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// tests/filtros_test.cpp: tests of the character filters.
 #include "moneda/filtros.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// tests/lectura_test.cpp: tests of the readers of numbers written the Spanish way.
 #include "moneda/lectura.h"
 
 #include <gtest/gtest.h>

@@ -1,11 +1,11 @@
-// Tests of NumeroALetras: whole numbers in Spanish words.
+// tests/letras_test.cpp: tests of NumeroALetras, whole numbers in Spanish words.
 #include "moneda/letras.h"
+
+#include <gtest/gtest.h>
 
 #include <cstdint>
 #include <initializer_list>
 #include <string>
-
-#include "gtest/gtest.h"
 
 namespace moneda {
 namespace {

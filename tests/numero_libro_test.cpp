@@ -1,3 +1,4 @@
+// tests/numero_libro_test.cpp: tests of the book-number check.
 #include "check/numero_libro.h"
 
 #include <gtest/gtest.h>

@@ -1,10 +1,11 @@
-// Tests of COleCurrency: construction, arithmetic by whole numbers and the parse from text.
+// tests/ole_currency_test.cpp: tests of COleCurrency: building, arithmetic and the parse from text.
 #include "moneda/ole_currency.h"
+
+#include <gtest/gtest.h>
 
 #include <cstdint>
 #include <string>
 
-#include "gtest/gtest.h"
 #include "tests/ayuda/importe.h"
 
 namespace moneda {

@@ -1,3 +1,4 @@
+// tests/ole_date_time_test.cpp: tests of COleDateTime, the Date value.
 #include "moneda/ole_date_time.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// tests/seguridad_social_test.cpp: tests of the Social Security number check.
 #include "moneda/seguridad_social.h"
 
 #include <gtest/gtest.h>

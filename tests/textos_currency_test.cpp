@@ -1,12 +1,13 @@
-// Tests of the Currency value texts, RedondearCurrency, TextoACurrency and the notice handler.
+// tests/textos_currency_test.cpp: tests of the Currency texts, TextoACurrency and the notices.
 #include "moneda/textos_currency.h"
+
+#include <gtest/gtest.h>
 
 #include <cstdint>
 #include <span>
 #include <string>
 #include <vector>
 
-#include "gtest/gtest.h"
 #include "moneda/aviso.h"
 #include "moneda/ole_currency.h"
 #include "tests/ayuda/importe.h"

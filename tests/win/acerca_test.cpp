@@ -79,17 +79,18 @@ TEST(MenuDeSistema, AboutBoxClosesByEscAndByItsCloseBox) {
   struct Caso {
     const char* nombre;
     void (*cerrar)(HWND acerca);
+    INT_PTR resultado;  // what DoModal() gives
   };
   static constexpr Caso kCasos[] = {
-      {"Aceptar", [](HWND a) { ::SendDlgItemMessageW(a, IDOK, BM_CLICK, 0, 0); }},
-      {"Esc key", [](HWND) { ::PostMessageW(::GetFocus(), WM_KEYDOWN, VK_ESCAPE, 0); }},
-      {"close box", [](HWND a) { ::PostMessageW(a, WM_SYSCOMMAND, SC_CLOSE, 0); }},
+      {"Aceptar", [](HWND a) { ::SendDlgItemMessageW(a, IDOK, BM_CLICK, 0, 0); }, IDOK},
+      {"Esc key", [](HWND) { ::PostMessageW(::GetFocus(), WM_KEYDOWN, VK_ESCAPE, 0); }, IDCANCEL},
+      {"close box", [](HWND a) { ::PostMessageW(a, WM_SYSCOMMAND, SC_CLOSE, 0); }, IDCANCEL},
   };
   for (const Caso& caso : kCasos) {
     SCOPED_TRACE(caso.nombre);
     CAboutDlg acerca;
     EnModal([&](HWND dialogo) { caso.cerrar(dialogo); });
-    EXPECT_NE(acerca.DoModal(), -1);
+    EXPECT_EQ(acerca.DoModal(), caso.resultado);
   }
 }
 

@@ -15,8 +15,6 @@ constexpr int32_t kMin32 = std::numeric_limits<int32_t>::min();
 constexpr int32_t kMax32 = std::numeric_limits<int32_t>::max();
 constexpr int64_t kMin64 = std::numeric_limits<int64_t>::min();
 constexpr int64_t kMax64 = std::numeric_limits<int64_t>::max();
-constexpr int32_t kConRelleno = 0;
-constexpr int32_t kSinRelleno = 1;
 
 struct CasoEntero {
   int64_t valor;

@@ -1,4 +1,6 @@
-// The blank filters equal their plain versions on any bytes.
+// fuzz/blancos_fuzz.cpp: the blank filters on any bytes equal their plain versions and remove or
+// reduce exactly the blanks.
+#include <algorithm>  // std::count
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -7,9 +9,19 @@
 #include "moneda/blancos.h"
 #include "tests/referencia/filtros_planos.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, std::size_t largo) {
-  const std::string texto(reinterpret_cast<const char*>(datos), largo);
-  fuzz::Exigir(moneda::QuitarBlancos(texto) == moneda::referencia::QuitarBlancosPlano(texto));
-  fuzz::Exigir(moneda::ReducirBlancos(texto) == moneda::referencia::ReducirBlancosPlano(texto));
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const std::string texto(reinterpret_cast<const char*>(data), size);
+
+  const std::string sin_blancos = moneda::QuitarBlancos(texto);
+  fuzz::Exigir(sin_blancos == moneda::referencia::QuitarBlancosPlano(texto));
+  fuzz::Exigir(sin_blancos.find(' ') == std::string::npos);
+  fuzz::Exigir(sin_blancos.size() == texto.size() - static_cast<std::size_t>(std::count(
+                                                        texto.begin(), texto.end(), ' ')));
+
+  const std::string reducido = moneda::ReducirBlancos(texto);
+  fuzz::Exigir(reducido == moneda::referencia::ReducirBlancosPlano(texto));
+  fuzz::Exigir(reducido.find("  ") == std::string::npos);
+  fuzz::Exigir(reducido.empty() || reducido.back() != ' ');
+  fuzz::Exigir(moneda::QuitarBlancos(reducido) == sin_blancos);
   return 0;
 }

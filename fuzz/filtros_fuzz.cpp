@@ -1,5 +1,6 @@
-// The character filters equal their plain versions on any bytes, and SoloDigitos and SinDigitos
-// share out every byte of the text between them.
+// fuzz/filtros_fuzz.cpp: the character filters equal their plain versions on any bytes, and
+// SoloDigitos and SinDigitos share out every byte of the text between them.
+//
 // Input: the first byte is the length of the set of QuitarCaracteres, the rest is the set and text.
 #include <algorithm>  // std::min
 #include <cstddef>

@@ -1,5 +1,6 @@
-// NumeroALetras equals the plain writing of its rules for any value, gender code and case code.
-// Input: eight bytes of value, then one byte each of gender and case code (as signed bytes).
+// fuzz/letras_fuzz.cpp: NumeroALetras equals the plain writing of its rules for any value, gender
+// code and case code. Input: eight bytes of value, then one byte each of gender and case code (as
+// signed bytes).
 #include <cstddef>
 #include <cstdint>
 #include <cstring>

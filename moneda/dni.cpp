@@ -1,4 +1,4 @@
-// moneda/dni.cpp: the control letter of a Spanish national identity number.
+// moneda/dni.cpp: the control letter of a Spanish national identity number (DNI).
 #include "moneda/dni.h"
 
 #include <array>

@@ -47,7 +47,16 @@ constexpr std::array<std::string_view, 10> kCentenasFemeninas = {
     " Setecientas", " Ochocientas", " Novecientas",
 };
 
-// The words of 1 and of 21 by gender class: the codes 0, 1 and 2, then 3 for any other code.
+// The tables are indexed by gender class, the three gender codes and kOtroGenero for any other
+// code, and by case class, the three case codes.
+constexpr std::size_t kMasculino = kGeneroMasculino;
+constexpr std::size_t kMasculinoCompleto = kGeneroMasculinoCompleto;
+constexpr std::size_t kOtroGenero = 3;
+constexpr std::size_t kMayusculas = kCasoMayusculas;
+constexpr std::size_t kMinusculas = kCasoMinusculas;
+constexpr std::size_t kTalCual = kCasoTalCual;
+
+// The words of 1 and of 21 by gender class.
 constexpr std::array<std::string_view, 4> kUno = {" Un", " Una", " Uno", ""};
 constexpr std::array<std::string_view, 4> kVeintiuno = {" Veintiun", " Veintiuna", " Veintiuno", ""};
 
@@ -76,7 +85,9 @@ constexpr Texto MenorDeMil(std::size_t valor, std::size_t genero, std::size_t ca
     if (centenas == 1) {
       texto.Anadir(valor == 100 ? " Cien"sv : " Ciento"sv);
     } else {
-      texto.Anadir(genero == 0 || genero == 2 ? kCentenas[centenas] : kCentenasFemeninas[centenas]);
+      texto.Anadir(genero == kMasculino || genero == kMasculinoCompleto
+                       ? kCentenas[centenas]
+                       : kCentenasFemeninas[centenas]);
     }
     valor %= 100;
   }
@@ -93,20 +104,22 @@ constexpr Texto MenorDeMil(std::size_t valor, std::size_t genero, std::size_t ca
     texto.Anadir(kHastaVeintinueve[valor]);
   }
   for (std::size_t i = 0; i < texto.largo; ++i) {
-    if (caso == 0) texto.letras[i] = detail::Mayuscula(texto.letras[i]);
-    if (caso == 1) texto.letras[i] = detail::Minuscula(texto.letras[i]);
+    if (caso == kMayusculas) texto.letras[i] = detail::Mayuscula(texto.letras[i]);
+    if (caso == kMinusculas) texto.letras[i] = detail::Minuscula(texto.letras[i]);
   }
   return texto;
 }
 
-// The words outside the groups, by case class: 0 upper case, 1 lower case, 2 as spelt.
+// The words outside the groups, by case class.
 constexpr std::array<Texto, 3> PorCaso(std::string_view deletreado) {
   std::array<Texto, 3> textos;
   for (const char c : deletreado) {
-    textos[0].letras[textos[0].largo++] = detail::Mayuscula(c);
-    textos[1].letras[textos[1].largo++] = detail::Minuscula(c);
-    textos[2].letras[textos[2].largo++] = c;
+    textos[kMayusculas].Anadir(std::string_view(&c, 1));
+    textos[kMinusculas].Anadir(std::string_view(&c, 1));
+    textos[kTalCual].Anadir(std::string_view(&c, 1));
   }
+  for (char& c : textos[kMayusculas].letras) c = detail::Mayuscula(c);
+  for (char& c : textos[kMinusculas].letras) c = detail::Minuscula(c);
   return textos;
 }
 constexpr std::array<Texto, 3> kCero = PorCaso(" Cero");
@@ -157,7 +170,7 @@ constexpr Grupos GruposDe() {
 }
 
 // By gender class, then case class.
-constexpr Grupos kGrupos[4][3] = {
+constexpr Grupos kGrupos[kOtroGenero + 1][3] = {
     {GruposDe<0, 0>(), GruposDe<0, 1>(), GruposDe<0, 2>()},
     {GruposDe<1, 0>(), GruposDe<1, 1>(), GruposDe<1, 2>()},
     {GruposDe<2, 0>(), GruposDe<2, 1>(), GruposDe<2, 2>()},
@@ -183,7 +196,7 @@ char* Copiar(char* destino, const Grupos& grupos, uint64_t valor) {
 // thousands come in lower case unless the whole text is upper case; a count of millions is
 // masculine and may itself hold millions, so the recursion goes at most three levels deep.
 char* Escribir(char* destino, uint64_t valor, std::size_t genero, std::size_t caso) {
-  const std::size_t cuenta = caso == 0 ? 0 : 1;
+  const std::size_t cuenta = caso == kMayusculas ? kMayusculas : kMinusculas;
   if (valor >= 1000000) {
     const uint64_t millones = valor / 1000000;
     if (millones == 1) {
@@ -208,8 +221,12 @@ char* Escribir(char* destino, uint64_t valor, std::size_t genero, std::size_t ca
 std::string NumeroALetras(int64_t valor, int32_t genero, int32_t caso) {
   if (valor == INT64_MIN) return std::string();
   const std::size_t clase_genero =
-      genero >= 0 && genero <= 2 ? static_cast<std::size_t>(genero) : 3;
-  const std::size_t clase_caso = caso == 0 || caso == 1 ? static_cast<std::size_t>(caso) : 2;
+      genero == kGeneroMasculino || genero == kGeneroFemenino || genero == kGeneroMasculinoCompleto
+          ? static_cast<std::size_t>(genero)
+          : kOtroGenero;
+  const std::size_t clase_caso = caso == kCasoMayusculas || caso == kCasoMinusculas
+                                     ? static_cast<std::size_t>(caso)
+                                     : kTalCual;
   const uint64_t magnitud = detail::Magnitud(valor);
   const Texto& cero = kCero[clase_caso];
   if (magnitud == 0) return std::string(cero.letras.data(), cero.largo);

@@ -1,9 +1,8 @@
-// Tests of the blank filters: QuitarBlancos and ReducirBlancos.
+// tests/blancos_test.cpp: tests of the blank filters.
 #include "moneda/blancos.h"
 
 #include <gtest/gtest.h>
 
-#include <array>
 #include <cstddef>
 #include <random>
 #include <string>
@@ -19,7 +18,7 @@ struct Filtrado {
 };
 
 TEST(QuitarBlancos, RemovesEveryBlank) {
-  const std::array<Filtrado, 6> casos = {{
+  const Filtrado casos[] = {
       {"  a b  c ", "abc"},
       {"", ""},
       {"   ", ""},
@@ -27,7 +26,7 @@ TEST(QuitarBlancos, RemovesEveryBlank) {
       // Only the blank: tabs, line ends and 0xA0 stay.
       {"a\tb\nc\xA0!", "a\tb\nc\xA0!"},
       {" 1 2 ", "12"},
-  }};
+  };
   for (const Filtrado& caso : casos) {
     SCOPED_TRACE("\"" + caso.texto + "\"");
     EXPECT_EQ(QuitarBlancos(caso.texto), caso.esperado);
@@ -35,7 +34,7 @@ TEST(QuitarBlancos, RemovesEveryBlank) {
 }
 
 TEST(ReducirBlancos, ReducesRunsAndDropsTrailingBlanks) {
-  const std::array<Filtrado, 11> casos = {{
+  const Filtrado casos[] = {
       // Runs inside and at the start become one blank.
       {"  a   b  ", " a b"},
       {"a b", "a b"},
@@ -50,7 +49,7 @@ TEST(ReducirBlancos, ReducesRunsAndDropsTrailingBlanks) {
       // Only the blank counts: a tab ends a run and is kept.
       {"a \t b", "a \t b"},
       {"a\t\t", "a\t\t"},
-  }};
+  };
   for (const Filtrado& caso : casos) {
     SCOPED_TRACE("\"" + caso.texto + "\"");
     EXPECT_EQ(ReducirBlancos(caso.texto), caso.esperado);

@@ -24,6 +24,9 @@ namespace moneda::detail {
 // A class of bytes: the digits '0'-'9' if asked, and a set of other bytes.
 class Clase {
  public:
+  // Up to this many other bytes, a block is classified in vector registers.
+  static constexpr std::size_t kMaximoVectorial = 8;
+
   constexpr Clase(bool digitos, std::string_view otros) : digitos_(digitos) {
     if (digitos) {
       for (int c = '0'; c <= '9'; ++c) tabla_[static_cast<std::size_t>(c)] = true;
@@ -39,27 +42,39 @@ class Clase {
   bool Contiene(char c) const { return tabla_[static_cast<unsigned char>(c)]; }
 
 #if defined(__SSE2__)
-  // Up to this many other bytes, a block is classified in vector registers.
+  // The class in vector registers, the other bytes each spread over a whole register once for the
+  // whole text.
+  struct Vectores {
+    bool digitos;
+    std::size_t cuantos;
+    __m128i otros[kMaximoVectorial];
+
+    // 0xFF in the lanes of the bytes in the class, 0 elsewhere.
+    __m128i Contiene(__m128i bloque) const {
+      __m128i dentro = _mm_setzero_si128();
+      if (digitos) {
+        const __m128i valor = _mm_sub_epi8(bloque, _mm_set1_epi8('0'));
+        dentro = _mm_cmpeq_epi8(_mm_min_epu8(valor, _mm_set1_epi8(9)), valor);
+      }
+      for (std::size_t i = 0; i < cuantos; ++i) {
+        dentro = _mm_or_si128(dentro, _mm_cmpeq_epi8(bloque, otros[i]));
+      }
+      return dentro;
+    }
+  };
+
   bool Vectorial() const {
     return cuantos_ <= kMaximoVectorial;
   }
 
-  // 0xFF in the lanes of the bytes in the class, 0 elsewhere.
-  __m128i Contiene(__m128i bloque) const {
-    __m128i dentro = _mm_setzero_si128();
-    if (digitos_) {
-      const __m128i valor = _mm_sub_epi8(bloque, _mm_set1_epi8('0'));
-      dentro = _mm_cmpeq_epi8(_mm_min_epu8(valor, _mm_set1_epi8(9)), valor);
-    }
-    for (std::size_t i = 0; i < cuantos_; ++i) {
-      dentro = _mm_or_si128(dentro, _mm_cmpeq_epi8(bloque, _mm_set1_epi8(otros_[i])));
-    }
-    return dentro;
+  Vectores EnVectores() const {
+    Vectores vectores{digitos_, cuantos_, {}};
+    for (std::size_t i = 0; i < cuantos_; ++i) vectores.otros[i] = _mm_set1_epi8(otros_[i]);
+    return vectores;
   }
 #endif
 
  private:
-  static constexpr std::size_t kMaximoVectorial = 8;
   std::array<bool, 256> tabla_{};
   bool digitos_;
   std::array<char, kMaximoVectorial> otros_{};
@@ -160,13 +175,14 @@ inline void Filtrar(std::string& texto, const Clase& clase, bool conservar) {
   std::size_t i = 0;
 #if defined(__SSE2__)
   if (clase.Vectorial()) {
+    const Clase::Vectores vectores = clase.EnVectores();
     const __m128i invertir = conservar ? _mm_setzero_si128() : _mm_set1_epi8(-1);
     for (; i + 16 <= largo; i += 16) {
       const __m128i bloque = _mm_loadu_si128(reinterpret_cast<const __m128i*>(datos + i));
       // The write position never passes the read one, so the 16 bytes written there only
       // overwrite bytes already read.
       destino +=
-          Empaquetar(datos + destino, bloque, _mm_xor_si128(clase.Contiene(bloque), invertir));
+          Empaquetar(datos + destino, bloque, _mm_xor_si128(vectores.Contiene(bloque), invertir));
     }
   }
 #endif

@@ -1,5 +1,5 @@
-// fuzz/blancos_fuzz.cpp: the blank filters on any bytes equal their plain versions and remove or
-// reduce exactly the blanks.
+// fuzz/blancos_fuzz.cpp: the blank filters on any bytes equal their plain versions, on every path
+// this processor runs, and remove or reduce exactly the blanks.
 #include <algorithm>  // std::count
 #include <cstddef>
 #include <cstdint>
@@ -7,6 +7,8 @@
 
 #include "fuzz/exigir.h"
 #include "moneda/blancos.h"
+#include "moneda/detail/filtrar.h"
+#include "tests/ayuda/caminos.h"
 #include "tests/referencia/filtros_planos.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -23,5 +25,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::Exigir(reducido.find("  ") == std::string::npos);
   fuzz::Exigir(reducido.empty() || reducido.back() != ' ');
   fuzz::Exigir(moneda::QuitarBlancos(reducido) == sin_blancos);
+
+  for (const moneda::prueba::Camino& camino : moneda::prueba::kCaminos) {
+    if (!moneda::detail::Disponible(camino.camino)) continue;
+    fuzz::Exigir(moneda::prueba::Filtrado(texto, moneda::detail::kBlanco, false, camino.camino) ==
+                 sin_blancos);
+    fuzz::Exigir(moneda::prueba::Reducido(texto, camino.camino) == reducido);
+  }
   return 0;
 }

@@ -1,5 +1,6 @@
-// fuzz/filtros_fuzz.cpp: the character filters equal their plain versions on any bytes, and
-// SoloDigitos and SinDigitos share out every byte of the text between them.
+// fuzz/filtros_fuzz.cpp: the character filters equal their plain versions on any bytes, on every
+// path this processor runs, and SoloDigitos and SinDigitos share out every byte of the text
+// between them.
 //
 // Input: the first byte is the length of the set of QuitarCaracteres, the rest is the set and text.
 #include <algorithm>  // std::min
@@ -8,7 +9,9 @@
 #include <string>
 
 #include "fuzz/exigir.h"
+#include "moneda/detail/filtrar.h"
 #include "moneda/filtros.h"
+#include "tests/ayuda/caminos.h"
 #include "tests/referencia/filtros_planos.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, std::size_t largo) {
@@ -24,6 +27,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, std::size_t largo) {
   fuzz::Exigir(resto == moneda::referencia::SinDigitosPlano(texto));
   fuzz::Exigir(moneda::QuitarCaracteres(conjunto, texto) ==
                moneda::referencia::QuitarCaracteresPlano(conjunto, texto));
+
+  for (const moneda::prueba::Camino& camino : moneda::prueba::kCaminos) {
+    if (!moneda::detail::Disponible(camino.camino)) continue;
+    fuzz::Exigir(moneda::prueba::Filtrado(texto, moneda::detail::kDigitosYBlanco, true,
+                                          camino.camino) == digitos);
+    fuzz::Exigir(moneda::prueba::Filtrado(texto, moneda::detail::kDigitosYBlanco, false,
+                                          camino.camino) == resto);
+    fuzz::Exigir(moneda::prueba::Filtrado(texto, moneda::detail::Clase(false, conjunto), false,
+                                          camino.camino) ==
+                 moneda::referencia::QuitarCaracteresPlano(conjunto, texto));
+  }
 
   // Every byte lands in exactly one of the two, in the text's order.
   fuzz::Exigir(digitos.size() + resto.size() == texto.size());

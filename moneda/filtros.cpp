@@ -4,19 +4,14 @@
 #include "moneda/detail/filtrar.h"
 
 namespace moneda {
-namespace {
-
-constexpr detail::Clase kDigitosYBlanco(true, " ");
-
-}  // namespace
 
 std::string SoloDigitos(std::string texto) {
-  detail::Filtrar(texto, kDigitosYBlanco, true);
+  detail::Filtrar(texto, detail::kDigitosYBlanco, true);
   return texto;
 }
 
 std::string SinDigitos(std::string texto) {
-  detail::Filtrar(texto, kDigitosYBlanco, false);
+  detail::Filtrar(texto, detail::kDigitosYBlanco, false);
   return texto;
 }
 

@@ -7,6 +7,8 @@
 #include <random>
 #include <string>
 
+#include "moneda/detail/filtrar.h"
+#include "tests/ayuda/caminos.h"
 #include "tests/referencia/filtros_planos.h"
 
 namespace moneda {
@@ -73,7 +75,8 @@ TEST(FiltrosDeBlancos, TakeMultiMegabyteTexts) {
 }
 
 // The filters read 16 bytes at a time, ReducirBlancos one more: every length, every place of the
-// runs of blanks against the blocks, runs across block edges and at the end of the text.
+// runs of blanks against the blocks, runs across block edges and at the end of the text; the
+// routines, and each path this processor runs whichever they take.
 TEST(FiltrosDeBlancos, AgreeWithThePlainFiltersAtEveryLengthAndPlace) {
   const std::string kAlfabetos[] = {"ab ", "a    ", "a\t\xA0 ", std::string("a \0", 3)};
   std::mt19937 azar(32);
@@ -87,6 +90,13 @@ TEST(FiltrosDeBlancos, AgreeWithThePlainFiltersAtEveryLengthAndPlace) {
         SCOPED_TRACE("\"" + texto + "\"");
         ASSERT_EQ(QuitarBlancos(texto), referencia::QuitarBlancosPlano(texto));
         ASSERT_EQ(ReducirBlancos(texto), referencia::ReducirBlancosPlano(texto));
+        for (const prueba::Camino& camino : prueba::kCaminos) {
+          if (!detail::Disponible(camino.camino)) continue;
+          SCOPED_TRACE(camino.nombre);
+          ASSERT_EQ(prueba::Filtrado(texto, detail::kBlanco, false, camino.camino),
+                    referencia::QuitarBlancosPlano(texto));
+          ASSERT_EQ(prueba::Reducido(texto, camino.camino), referencia::ReducirBlancosPlano(texto));
+        }
       }
     }
   }

@@ -7,6 +7,8 @@
 #include <random>
 #include <string>
 
+#include "moneda/detail/filtrar.h"
+#include "tests/ayuda/caminos.h"
 #include "tests/referencia/filtros_planos.h"
 
 namespace moneda {
@@ -152,6 +154,7 @@ std::string TextoAlAzar(std::mt19937& azar, const std::string& alfabeto, std::si
 // Digits, blank, separators, their neighbours ('/', ':'), the digits plus 128, NUL and 0xFF.
 const std::string kAlfabeto = std::string("0123456789  -/_,.:aXx\xB0\xB9\xFF") + '\0';
 
+// The routines, and each path this processor runs whichever they take.
 TEST(Filtros, AgreeWithThePlainFiltersAtEveryLengthAndPlace) {
   std::mt19937 azar(16);
   for (std::size_t largo = 0; largo <= 100; ++largo) {
@@ -162,12 +165,22 @@ TEST(Filtros, AgreeWithThePlainFiltersAtEveryLengthAndPlace) {
       ASSERT_EQ(SinDigitos(texto), referencia::SinDigitosPlano(texto));
       ASSERT_EQ(QuitarCaracteres(kSeparadores, texto),
                 referencia::QuitarCaracteresPlano(kSeparadores, texto));
+      for (const prueba::Camino& camino : prueba::kCaminos) {
+        if (!detail::Disponible(camino.camino)) continue;
+        SCOPED_TRACE(camino.nombre);
+        ASSERT_EQ(prueba::Filtrado(texto, detail::kDigitosYBlanco, true, camino.camino),
+                  referencia::SoloDigitosPlano(texto));
+        ASSERT_EQ(prueba::Filtrado(texto, detail::kDigitosYBlanco, false, camino.camino),
+                  referencia::SinDigitosPlano(texto));
+        ASSERT_EQ(prueba::Filtrado(texto, detail::Clase(false, kSeparadores), false, camino.camino),
+                  referencia::QuitarCaracteresPlano(kSeparadores, texto));
+      }
     }
   }
 }
 
 // Sets of one byte, of the eight bytes classified in vector registers, and longer ones taken byte
-// by byte; repeated bytes, NUL and bytes above 127 in the set.
+// by byte; repeated bytes, NUL and bytes above 127 in the set; on every path.
 TEST(QuitarCaracteres, AgreesWithThePlainFilterForSetsOfEverySize) {
   const std::string kConjuntos[] = {
       " ",
@@ -186,6 +199,12 @@ TEST(QuitarCaracteres, AgreesWithThePlainFilterForSetsOfEverySize) {
       SCOPED_TRACE(testing::Message() << "set " << conjunto << ", text " << texto);
       ASSERT_EQ(QuitarCaracteres(conjunto, texto),
                 referencia::QuitarCaracteresPlano(conjunto, texto));
+      for (const prueba::Camino& camino : prueba::kCaminos) {
+        if (!detail::Disponible(camino.camino)) continue;
+        SCOPED_TRACE(camino.nombre);
+        ASSERT_EQ(prueba::Filtrado(texto, detail::Clase(false, conjunto), false, camino.camino),
+                  referencia::QuitarCaracteresPlano(conjunto, texto));
+      }
     }
   }
 }

@@ -17,17 +17,26 @@ namespace {
 
 constexpr std::size_t kDigitosEan = 13;
 
-// Is the last character, once blanks and separators are set aside, an 'X' (check value 10)?
+// The separators of kSeparadores, by byte.
+constexpr std::array<bool, 256> kEsSeparador = [] {
+  std::array<bool, 256> es{};
+  for (const char c : std::string_view(kSeparadores)) es[static_cast<unsigned char>(c)] = true;
+  return es;
+}();
+
+// Is the last character, once blanks and separators are set aside, an 'X' (check value 10)? A
+// typed number ends in its check character, so the loop rarely goes past the last byte.
 bool TerminaEnX(std::string_view texto) {
-  const std::size_t ultimo = texto.find_last_not_of(kSeparadores);
-  return ultimo != std::string_view::npos && (texto[ultimo] == 'X' || texto[ultimo] == 'x');
+  std::size_t fin = texto.size();
+  while (fin > 0 && kEsSeparador[static_cast<unsigned char>(texto[fin - 1])]) --fin;
+  return fin > 0 && (texto[fin - 1] == 'X' || texto[fin - 1] == 'x');
 }
 
 // The digits of the text, as the character filters leave them (SoloDigitos, then the separators
 // removed: only the digits remain), summed in one pass with no copy.
 struct Suma {
-  uint64_t ponderada;  // each digit weighted by its place from the end, modulo 11
-  uint64_t total;      // the plain sum of the digits, modulo 11
+  uint64_t ponderada;  // each digit weighted by its place from the end, modulo 11 or below 2^16
+  uint64_t total;      // the plain sum of the digits, modulo 11 or below 2^8
   uint64_t digitos;
 };
 
@@ -100,15 +109,32 @@ std::array<uint64_t, 2> Totales(const Sumas& sumas) {
   return totales;
 }
 
+// A typed number: one block of at most 15 bytes, so at most 15 digits. The weighted sum is the sum,
+// over the digits, of the digits up to each (at most 15 * 9, a byte): each digit counted once for
+// itself and once for every digit after it. The three sums are gathered in one 32-bit lane: the
+// weighted one (at most 15 * 135) in bits 0-15, the plain one in 16-23, the count in 24-31.
+Suma SumarCorto(std::string_view texto) {
+  const __m128i cero = _mm_setzero_si128();
+  const __m128i valor = _mm_sub_epi8(UltimoBloque(texto.data(), texto.size()), _mm_set1_epi8('0'));
+  const __m128i es_digito = _mm_cmpeq_epi8(_mm_min_epu8(valor, _mm_set1_epi8(9)), valor);
+  const __m128i d = _mm_and_si128(valor, es_digito);
+  __m128i hasta = _mm_add_epi8(d, _mm_slli_si128(d, 1));
+  hasta = _mm_add_epi8(hasta, _mm_slli_si128(hasta, 2));
+  hasta = _mm_add_epi8(hasta, _mm_slli_si128(hasta, 4));
+  hasta = _mm_add_epi8(hasta, _mm_slli_si128(hasta, 8));
+  // The last lane's running sum is the plain sum; the zeros after the text add nothing to it.
+  const __m128i total_y_cuenta = _mm_or_si128(
+      _mm_slli_epi64(_mm_srli_si128(hasta, 15), 16),
+      _mm_slli_epi64(_mm_sad_epu8(_mm_and_si128(es_digito, _mm_set1_epi8(1)), cero), 24));
+  __m128i sumas =
+      _mm_add_epi64(_mm_sad_epu8(_mm_and_si128(hasta, es_digito), cero), total_y_cuenta);
+  sumas = _mm_add_epi64(sumas, _mm_unpackhi_epi64(sumas, sumas));
+  const auto juntas = static_cast<uint32_t>(_mm_cvtsi128_si32(sumas));
+  return {juntas & 0xFFFF, juntas >> 16 & 0xFF, juntas >> 24};
+}
+
 Suma SumarDigitos(std::string_view texto) {
-  if (texto.size() < 16) {  // a typed number: one block, small sums, (N + 1) * T >= J
-    Sumas sumas;
-    SumarBloque(UltimoBloque(texto.data(), texto.size()), sumas);
-    const auto [t, j] = Totales(sumas);
-    const auto digitos = static_cast<uint32_t>(_mm_cvtsi128_si32(sumas.antes));
-    const auto ponderada = static_cast<uint32_t>((digitos + 1) * t - j);
-    return {ponderada % 11, static_cast<uint32_t>(t) % 11, digitos};
-  }
+  if (texto.size() < 16) return SumarCorto(texto);
   // Chunks of 2^24 bytes keep the digit counts within 32 bits for _mm_mul_epu32, and J within 64
   // bits; each chunk is reduced modulo 11.
   constexpr std::size_t kTrozo = std::size_t{1} << 24;

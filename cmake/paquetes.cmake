@@ -39,7 +39,8 @@ else()
   string(JOIN "" CPACK_DEBIAN_PACKAGE_DESCRIPTION ${CPACK_DEBIAN_PACKAGE_DESCRIPTION})
 endif()
 
-# One package holding the listed components.
-set(CPACK_DEB_COMPONENT_INSTALL OFF)
-set(CPACK_ARCHIVE_COMPONENT_INSTALL OFF)
+# One package holding the listed components and nothing else.
+set(CPACK_DEB_COMPONENT_INSTALL ON)
+set(CPACK_ARCHIVE_COMPONENT_INSTALL ON)
+set(CPACK_COMPONENTS_GROUPING ALL_COMPONENTS_IN_ONE)
 include(CPack)

@@ -103,15 +103,18 @@ constexpr bool SegundoDeTresValido(unsigned char primero, unsigned char segundo)
   return EsContinuacion(segundo);
 }
 
-// Converts `utf8` into `ansi`; returns -1, or the offset of the first sequence that does not
-// convert (then `ansi` holds the text before it).
-int64_t Convertir(const std::string& utf8, std::string& ansi) {
-  const std::size_t largo = utf8.size();
-  ansi.resize(largo);  // never more bytes than UTF-8 has
-  // Plain pointers, which the bytes written cannot alias as they could the strings' own.
-  const char* entrada = utf8.data();
-  const auto* u = reinterpret_cast<const unsigned char*>(entrada);
-  char* salida = ansi.data();
+// What one step of a conversion read and wrote; nothing read stops the conversion there.
+struct Paso {
+  std::size_t leidos;
+  std::size_t escritos;
+};
+
+// Converts `entrada` into `salida`: runs of ASCII are copied a word at a time, a lone ASCII byte
+// as it is, and for every other byte `caracter(entrada + i, quedan, salida + j)` writes its
+// character and says how far it went. Returns where reading and writing ended: short of `largo`
+// when a step read nothing.
+template <typename Caracter>
+Paso Convertir(const char* entrada, std::size_t largo, char* salida, Caracter caracter) {
   std::size_t i = 0;
   std::size_t j = 0;
   while (i < largo) {
@@ -119,73 +122,75 @@ int64_t Convertir(const std::string& utf8, std::string& ansi) {
     i += ascii;
     j += ascii;
     if (i == largo) break;
-    const unsigned char b = u[i];
-    uint32_t punto;
-    std::size_t bytes;
-    if (b < 0x80) {
-      punto = b;
-      bytes = 1;
-    } else if (b >= 0xC2 && b <= 0xDF && largo - i >= 2 && EsContinuacion(u[i + 1])) {
-      punto = (b & 0x1Fu) << 6 | (u[i + 1] & 0x3Fu);
-      bytes = 2;
-    } else if (b >= 0xE0 && b <= 0xEF && largo - i >= 3 && SegundoDeTresValido(b, u[i + 1]) &&
-               EsContinuacion(u[i + 2])) {
-      punto = (b & 0x0Fu) << 12 | (u[i + 1] & 0x3Fu) << 6 | (u[i + 2] & 0x3Fu);
-      bytes = 3;
-    } else {
-      // Malformed, or four bytes long: no code point beyond U+FFFF has a Windows-1252 byte.
-      ansi.resize(j);
-      return static_cast<int64_t>(i);
+    if (static_cast<unsigned char>(entrada[i]) < 0x80) {
+      salida[j++] = entrada[i++];
+      continue;
     }
-    const int32_t byte = ByteWindows1252(punto);
-    if (byte < 0) {
-      ansi.resize(j);
-      return static_cast<int64_t>(i);
-    }
-    salida[j++] = static_cast<char>(byte);
-    i += bytes;
+    const Paso paso = caracter(entrada + i, largo - i, salida + j);
+    if (paso.leidos == 0) break;
+    i += paso.leidos;
+    j += paso.escritos;
   }
-  ansi.resize(j);
-  return -1;
+  return {i, j};
+}
+
+// One UTF-8 character (its first byte above 127) as its Windows-1252 byte; nothing read when
+// the sequence is malformed or the code page has no byte for it.
+Paso CaracterUtf8(const char* entrada, std::size_t quedan, char* salida) {
+  const auto* u = reinterpret_cast<const unsigned char*>(entrada);
+  const unsigned char b = u[0];
+  uint32_t punto;
+  std::size_t bytes;
+  if (b >= 0xC2 && b <= 0xDF && quedan >= 2 && EsContinuacion(u[1])) {
+    punto = (b & 0x1Fu) << 6 | (u[1] & 0x3Fu);
+    bytes = 2;
+  } else if (b >= 0xE0 && b <= 0xEF && quedan >= 3 && SegundoDeTresValido(b, u[1]) &&
+             EsContinuacion(u[2])) {
+    punto = (b & 0x0Fu) << 12 | (u[1] & 0x3Fu) << 6 | (u[2] & 0x3Fu);
+    bytes = 3;
+  } else {
+    // Malformed, or four bytes long: no code point beyond U+FFFF has a Windows-1252 byte.
+    return {0, 0};
+  }
+  const int32_t byte = ByteWindows1252(punto);
+  if (byte < 0) return {0, 0};
+  salida[0] = static_cast<char>(byte);
+  return {bytes, 1};
+}
+
+// `utf8` into `ansi`; -1, or the offset of the first sequence that does not convert (then `ansi`
+// holds the text before it).
+int64_t DeUtf8(const std::string& utf8, std::string& ansi) {
+  ansi.resize(utf8.size());  // never more bytes than UTF-8 has
+  const Paso fin = Convertir(utf8.data(), utf8.size(), ansi.data(), CaracterUtf8);
+  ansi.resize(fin.escritos);
+  return fin.leidos == utf8.size() ? -1 : static_cast<int64_t>(fin.leidos);
 }
 
 }  // namespace
 
 std::string AUtf8(std::string texto) {
-  const std::size_t largo = texto.size();
   // One byte for each ASCII byte, at most three for each other: one allocation, cut at the end.
-  std::string utf8(largo + 2 * BytesAltos(texto.data(), largo), '\0');
-  const char* entrada = texto.data();
-  char* salida = utf8.data();
-  std::size_t i = 0;
-  std::size_t j = 0;
-  while (i < largo) {
-    const std::size_t ascii = CopiarAscii(entrada + i, largo - i, salida + j);
-    i += ascii;
-    j += ascii;
-    if (i == largo) break;
-    const Secuencia& s = kSecuencias[static_cast<unsigned char>(entrada[i])];
-    if (s.largo == 1) {
-      salida[j++] = entrada[i++];
-      continue;
-    }
-    std::memcpy(salida + j, s.bytes.data(), s.bytes.size());  // room for 3: see the size above
-    j += s.largo;
-    ++i;
-  }
-  utf8.resize(j);
+  std::string utf8(texto.size() + 2 * BytesAltos(texto.data(), texto.size()), '\0');
+  const Paso fin = Convertir(
+      texto.data(), texto.size(), utf8.data(), [](const char* entrada, std::size_t, char* salida) {
+        const Secuencia& s = kSecuencias[static_cast<unsigned char>(*entrada)];
+        std::memcpy(salida, s.bytes.data(), s.bytes.size());  // room: above
+        return Paso{1, s.largo};
+      });
+  utf8.resize(fin.escritos);
   return utf8;
 }
 
 bool DesdeUtf8(std::string utf8, std::string& ansi) {
-  if (Convertir(utf8, ansi) < 0) return true;
+  if (DeUtf8(utf8, ansi) < 0) return true;
   ansi.clear();
   return false;
 }
 
 int64_t PrimerErrorUtf8(std::string utf8) {
   std::string ansi;
-  return Convertir(utf8, ansi);
+  return DeUtf8(utf8, ansi);
 }
 
 }  // namespace moneda

@@ -3,6 +3,15 @@
 // Every conversion takes one value as Windows-1252 text, as the library does, and gives its
 // answer in Windows-1252 too: the result, or in words why there is none. The program (main.cpp)
 // converts from and to UTF-8 around them and writes one line per value.
+//
+// How values are read and written:
+//  - Numbers: an optional '-', digits grouped by '.' in threes or not at all ("1.234" or "1234"),
+//    and for amounts a ',' with one or two decimals; at most 16 whole digits. Anything else is
+//    unreadable, never guessed at (the library's tolerant readers would take "12a" as 12).
+//  - Words: as the library writes them, with the leading blank dropped and runs of blanks made
+//    one; "letras" defaults to the full masculine ("uno", not "un") and to the words' own case.
+//  - "pesetas" takes an amount in euros and says it in pesetas, as CMoneda::PesetasEnLetras().
+//  - Identifiers: blanks, '-', '.' and '/' are separators; a valid one is echoed with "v\xE1lido".
 #ifndef CLI_CONVERSIONES_H_
 #define CLI_CONVERSIONES_H_
 

@@ -1,4 +1,8 @@
 // cli/proceso.h: the loop every subcommand shares: values in, one line out for each.
+//
+// Every line goes to standard output, the failures too, so that line N of the output always
+// answers value N; only usage errors go to standard error. --cp1252 switches both the values read
+// and the lines written to Windows-1252.
 #ifndef CLI_PROCESO_H_
 #define CLI_PROCESO_H_
 

@@ -77,8 +77,12 @@ TEST(AUtf8, ConvertsWholeTexts) {
   EXPECT_EQ(AUtf8(""), "");
   EXPECT_EQ(AUtf8(" Diecis\xE9is"), " Diecis\xC3\xA9is");
   EXPECT_EQ(AUtf8("1.234,56 \x80 a\xF1o"), "1.234,56 \xE2\x82\xAC a\xC3\xB1o");
-  // A long run of characters of three bytes each.
-  EXPECT_EQ(AUtf8(std::string(1000, '\x80')).size(), 3000u);
+  // Long runs of characters of two and three bytes: the room counted for them in words of eight
+  // bytes, past the 255 words after which the counters are added up.
+  std::string dos;
+  for (int k = 0; k < 5000; ++k) dos += "\xC3\xA9";
+  EXPECT_EQ(AUtf8(std::string(5000, '\xE9')), dos);
+  EXPECT_EQ(AUtf8(std::string(5000, '\x80')).size(), 15000u);
 }
 
 TEST(DesdeUtf8, RoundTripsEveryByte) {

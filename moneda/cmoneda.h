@@ -27,7 +27,7 @@ class CMoneda {
   // Euros()
   //
   //   CMoneda(123456).Euros() == 1234.56
-  [[nodiscard]] double Euros() const { return m_centimos / 100.0; }
+  [[nodiscard]] double Euros() const;
 
   // Pesetas()
   //
@@ -94,7 +94,8 @@ class CMoneda {
   // DieciseisPorCiento(), MenosQuincePorCiento()
   //
   // 16 per cent and minus 15 per cent of the amount, rounded to the cent, halves away from zero
-  // (the figure is written with "%10.5f" and read back by AsignarTexto()).
+  // (the figure is written with five decimals, the digits of "%10.5f", and read back by
+  // AsignarTexto()). The locale plays no part: the point is always '.'.
   //   CMoneda(1234).DieciseisPorCiento().Centimos() == 197
   //   CMoneda(1234).MenosQuincePorCiento().Centimos() == -185
   [[nodiscard]] CMoneda DieciseisPorCiento() const;

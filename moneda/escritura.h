@@ -5,7 +5,10 @@
 //
 // The fill: `relleno` 0 asks for it, any other value writes none. With n the routine's count of
 // digits, width - n + 1 asterisks are written when n <= width, none otherwise; separators and the
-// sign do not count, and zero counts as no digit at all.
+// sign do not count, and zero counts as no digit at all. A filled text is built in one allocation
+// of its own size. The library throws nothing of its own, but a fill the machine cannot give (a
+// width near INT32_MAX in a 32-bit process) surfaces as the standard library's exception for it,
+// std::bad_alloc or std::length_error.
 #ifndef MONEDA_ESCRITURA_H_
 #define MONEDA_ESCRITURA_H_
 
@@ -33,7 +36,9 @@ namespace moneda {
 //   FormatearImporte(-0.05, 0, 3) == "*-0,05"           FormatearImporte(-0.004, 1, 0) == "0,00"
 // Beyond the 32-bit range of hundredths the same rules go on, a '.' every three digits:
 //   FormatearImporte(123456789.0, 1, 0) == "123.456.789,00".
-// Amounts whose hundredths leave the 64-bit range, infinities and NaNs give the empty text.
+// Amounts whose hundredths leave the 64-bit range (-2^63 to 2^63 - 1), infinities and NaNs give
+// the empty text; -2^63 hundredths is the last amount written:
+//   FormatearImporte(-0x1p63 / 100, 1, 0) == "-92.233.720.368.547.758,08"
 [[nodiscard]] std::string FormatearImporte(double importe, int32_t relleno, int32_t ancho);
 
 // EnteroATexto()

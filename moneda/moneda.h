@@ -2,6 +2,8 @@
 //
 // Every routine is a free function in namespace moneda that takes its texts by value and returns
 // a new text (std::string of Windows-1252 bytes); none throws, keeps state or reports an error.
+// Only a text larger than the machine can give (a width near INT32_MAX in a 32-bit process)
+// surfaces as the standard library's exception for it, std::bad_alloc or std::length_error.
 // Include this header for all of it, or the family header you need:
 #ifndef MONEDA_MONEDA_H_
 #define MONEDA_MONEDA_H_

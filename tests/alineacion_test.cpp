@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -95,6 +96,28 @@ TEST(Blancos, GivesNBlanksAndEspaciosTheSame) {
     SCOPED_TRACE(caso.n);
     EXPECT_EQ(Blancos(caso.n), caso.esperado);
     EXPECT_EQ(Espacios(caso.n), caso.esperado);
+  }
+}
+
+TEST(Alineacion, BuildsAWideFieldAtItsOwnSize) {
+  // 60 000 characters in a field of 100 000: grown in place, the text would take the doubled room
+  // of a growing string (120 000), and twice the memory on a field of 2^31 - 1.
+  const std::string texto(60000, 'x');
+  constexpr int32_t kAncho = 100000;
+  struct Caso {
+    const char* nombre;
+    std::string resultado;
+  };
+  const std::array casos = {
+      Caso{"AlinearIzquierda", AlinearIzquierda(texto, kAncho)},
+      Caso{"AlinearDerecha", AlinearDerecha(texto, kAncho)},
+      Caso{"Centrar", Centrar(texto, kAncho)},
+      Caso{"Blancos", Blancos(kAncho)},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.nombre);
+    EXPECT_EQ(caso.resultado.size(), std::size_t{kAncho});
+    EXPECT_LT(caso.resultado.capacity(), caso.resultado.size() + 16);  // an allocator's rounding
   }
 }
 

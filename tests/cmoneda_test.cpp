@@ -2,7 +2,9 @@
 #include "moneda/cmoneda.h"
 
 #include <array>
+#include <clocale>
 #include <cstdint>
+#include <cstdlib>  // std::getenv
 #include <string>
 #include <type_traits>
 
@@ -255,6 +257,44 @@ TEST(CMoneda, PercentagesRoundToTheCentHalvesAway) {
     EXPECT_EQ(CMoneda(c.centimos).DieciseisPorCiento().Centimos(), c.dieciseis);
     EXPECT_EQ(CMoneda(c.centimos).MenosQuincePorCiento().Centimos(), c.menos_quince);
   }
+}
+
+// Sets a locale for the life of the object and puts the previous one back.
+class LocaleDePrueba {
+ public:
+  explicit LocaleDePrueba(const char* nombre) : anterior_(std::setlocale(LC_ALL, nullptr)) {
+    puesto_ = std::setlocale(LC_ALL, nombre) != nullptr;
+  }
+  ~LocaleDePrueba() { std::setlocale(LC_ALL, anterior_.c_str()); }
+  LocaleDePrueba(const LocaleDePrueba&) = delete;
+  LocaleDePrueba& operator=(const LocaleDePrueba&) = delete;
+
+  [[nodiscard]] bool Puesto() const { return puesto_; }
+
+ private:
+  std::string anterior_;
+  bool puesto_ = false;
+};
+
+TEST(CMoneda, PercentagesDoNotDependOnTheLocale) {
+  // Pashto (Afghanistan) in glibc: its decimal point is U+066B, neither '.' nor ','. tools/setup
+  // generates it; CI must have it, elsewhere the test is skipped without it. Windows names no
+  // such locale (Wine's Pashto writes ','); there only a user's own decimal symbol is one.
+#ifdef _WIN32
+  GTEST_SKIP() << "no locale of Windows has a decimal point other than '.' or ','";
+#endif
+  const LocaleDePrueba pashto("ps_AF.UTF-8");
+  if (!pashto.Puesto()) {
+    const char* const ci = std::getenv("CI");
+    if (ci != nullptr && std::string(ci) == "true") FAIL() << "the locale ps_AF.UTF-8 is missing";
+    GTEST_SKIP() << "the locale ps_AF.UTF-8 is missing (tools/setup generates it)";
+  }
+  const std::string punto = std::localeconv()->decimal_point;
+  ASSERT_NE(punto, ".");
+  ASSERT_NE(punto, ",");
+  EXPECT_EQ(CMoneda(1234).DieciseisPorCiento().Centimos(), 197);
+  EXPECT_EQ(CMoneda(1234).MenosQuincePorCiento().Centimos(), -185);
+  EXPECT_EQ(CMoneda(-1235).DieciseisPorCiento().Centimos(), -198);
 }
 
 }  // namespace

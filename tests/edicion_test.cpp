@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstddef>
+#include <random>
 #include <string>
+
+#include "tests/referencia/reemplazo_plano.h"
 
 namespace moneda {
 namespace {
@@ -35,6 +39,53 @@ TEST(ReemplazarTexto, ReplacesTheFirstOccurrenceOnly) {
   for (const Caso& caso : casos) {
     SCOPED_TRACE("\"" + caso.texto + "\", \"" + caso.buscado + "\", \"" + caso.nuevo + "\"");
     EXPECT_EQ(ReemplazarTexto(caso.texto, caso.buscado, caso.nuevo), caso.esperado);
+  }
+}
+
+TEST(ReemplazarTexto, FindsTheFirstOccurrenceInRepetitiveTexts) {
+  // The texts where a plain search compares a whole search text at almost every position.
+  const std::string a1000(1000, 'a');
+  const std::string a99(99, 'a');
+  struct Caso {
+    const char* nombre;
+    std::string texto;
+    std::string buscado;
+    std::string esperado;
+  };
+  const std::array casos = {
+      Caso{"a^99 b in a^1000 b", a1000 + "b", a99 + "b", std::string(901, 'a') + "X"},
+      Caso{"a^99 b in a^1000", a1000, a99 + "b", a1000},
+      Caso{"b a^99 in a^1000", a1000, "b" + a99, a1000},
+      Caso{"b a^99 in a^1000 b a^99", a1000 + "b" + a99, "b" + a99, a1000 + "X"},
+      Caso{"a^99 in a^1000", a1000, a99, "X" + std::string(901, 'a')},
+      Caso{"aab in (ab)^4 aab", "ababababaab", "aab",
+           "abababab"
+           "X"},
+      Caso{"abaaba in abaabaab", "abaabaab", "abaaba", "Xab"},
+      Caso{"baab in abaabaab", "abaabaab", "baab", "aXaab"},
+      Caso{"bb in abababab", "abababab", "bb", "abababab"},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.nombre);
+    EXPECT_EQ(ReemplazarTexto(caso.texto, caso.buscado, "X"), caso.esperado);
+  }
+}
+
+TEST(ReemplazarTexto, EqualsThePlainSearchOnRandomTexts) {
+  std::mt19937 azar(20261215);
+  std::uniform_int_distribution<std::size_t> largo_texto(0, 40);
+  std::uniform_int_distribution<std::size_t> largo_buscado(0, 8);
+  std::uniform_int_distribution<int> letras(1, 3);
+  for (int i = 0; i < 100000; ++i) {
+    // Texts of one to three letters, so that the search text is often found, and often nearly.
+    std::uniform_int_distribution<int> letra(0, letras(azar) - 1);
+    std::string texto(largo_texto(azar), 'a');
+    for (char& c : texto) c = static_cast<char>('a' + letra(azar));
+    std::string buscado(largo_buscado(azar), 'a');
+    for (char& c : buscado) c = static_cast<char>('a' + letra(azar));
+    SCOPED_TRACE("\"" + texto + "\", \"" + buscado + "\"");
+    ASSERT_EQ(ReemplazarTexto(texto, buscado, "X"),
+              referencia::ReemplazoPlano(texto, buscado, "X"));
   }
 }
 

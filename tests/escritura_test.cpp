@@ -110,11 +110,39 @@ TEST(FormatearImporte, GoesOnBeyondThirtyTwoBitsOfHundredths) {
   EXPECT_EQ(FormatearImporte(1e12, kConRelleno, 15), "*1.000.000.000.000,00");
 }
 
+TEST(FormatearImporte, WritesTheWholeRangeOfSixtyFourBitHundredths) {
+  // -2^63 / 100 as a double times 100 rounds to -2^63 hundredths exactly: the first figure of the
+  // range. 2^63 hundredths is just beyond the other end.
+  EXPECT_EQ(FormatearImporte(-0x1p63 / 100, kSinRelleno, 0), "-92.233.720.368.547.758,08");
+  EXPECT_EQ(FormatearImporte(-0x1p63 / 100, kConRelleno, 19), "*-92.233.720.368.547.758,08");
+  EXPECT_EQ(FormatearImporte(0x1p63 / 100, kSinRelleno, 0), "");
+}
+
 TEST(FormatearImporte, GivesTheEmptyTextWhenThereIsNoAmountToWrite) {
   constexpr double kInf = std::numeric_limits<double>::infinity();
   for (const double importe : {kInf, -kInf, std::nan(""), 1e17, -1e300}) {
     SCOPED_TRACE(importe);
     EXPECT_EQ(FormatearImporte(importe, kConRelleno, 10), "");
+  }
+}
+
+TEST(Relleno, BuildsAWideFillAtItsOwnSize) {
+  // The fill written first and the figure appended would take the doubled room of a growing string,
+  // and twice the memory on a width of 2^31 - 1.
+  constexpr int32_t kAncho = 100000;
+  struct Caso {
+    const char* nombre;
+    std::string resultado;
+    std::size_t asteriscos;  // the width less the digits, plus one
+  };
+  const std::array casos = {
+      Caso{"FormatearEntero", FormatearEntero(1234, kConRelleno, kAncho), kAncho - 3},
+      Caso{"FormatearImporte", FormatearImporte(1234.5, kConRelleno, kAncho), kAncho - 5},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.nombre);
+    EXPECT_EQ(caso.resultado.find_first_not_of('*'), caso.asteriscos);
+    EXPECT_LT(caso.resultado.capacity(), caso.resultado.size() + 16);  // an allocator's rounding
   }
 }
 
@@ -149,6 +177,19 @@ TEST(DoubleATexto, WritesEveryDigitOfTheFraction) {
       CasoDouble{0.03125, ",03125"},
       CasoDouble{1e22, "10000000000000000000000,"},
       CasoDouble{9007199254740993.0, "9007199254740992,"},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.esperado);
+    EXPECT_EQ(DoubleATexto(caso.valor), caso.esperado);
+  }
+}
+
+TEST(DoubleATexto, RoundsEachProductByTenToDouble) {
+  // Each product is rounded before its digit is taken: 0.29 * 10 is 2.9 exactly as a double, so
+  // the fraction ends. A wider product (the x87 unit) would give ",28" and a digit of ten.
+  const std::array casos = {
+      CasoDouble{0.29, ",29"}, CasoDouble{0.03, ",03"}, CasoDouble{0.06, ",06"},
+      CasoDouble{0.09, ",09"}, CasoDouble{0.19, ",19"}, CasoDouble{0.30, ",3"},
   };
   for (const auto& caso : casos) {
     SCOPED_TRACE(caso.esperado);

@@ -69,6 +69,33 @@ TEST(COleCurrency, MultipliesAndRefusesOverflow) {
   }
 }
 
+TEST(COleCurrency, MultipliesUpToBothEndsOfTheCount) {
+  constexpr int64_t k2a62 = int64_t{1} << 62;
+  const std::array casos = {
+      // INT64_MIN is reached from either sign; one step further is refused.
+      CasoOperacion{-k2a62, 2, INT64_MIN, COleCurrency::valid},
+      CasoOperacion{k2a62, -2, INT64_MIN, COleCurrency::valid},
+      CasoOperacion{INT64_MIN / 2 - 1, 2, INT64_MIN, COleCurrency::invalid},
+      // INT64_MAX is not 2^63.
+      CasoOperacion{k2a62, 2, INT64_MAX, COleCurrency::invalid},
+      CasoOperacion{-k2a62, -2, INT64_MAX, COleCurrency::invalid},
+      CasoOperacion{INT64_MAX, -1, -INT64_MAX, COleCurrency::valid},
+      CasoOperacion{-INT64_MAX, -1, INT64_MAX, COleCurrency::valid},
+      // The widest factors.
+      CasoOperacion{INT64_MIN, INT32_MIN, INT64_MAX, COleCurrency::invalid},
+      CasoOperacion{-1, INT32_MIN, int64_t{1} << 31, COleCurrency::valid},
+      CasoOperacion{4294967298, INT32_MIN, INT64_MIN, COleCurrency::invalid},
+      CasoOperacion{4294967296, INT32_MIN, INT64_MIN, COleCurrency::valid},
+      CasoOperacion{INT64_MAX, 0, 0, COleCurrency::valid},
+  };
+  for (const CasoOperacion& c : casos) {
+    SCOPED_TRACE(testing::Message() << c.cuenta << " * " << c.operando);
+    const COleCurrency producto = Importe(c.cuenta) * c.operando;
+    EXPECT_EQ(producto.m_cur, c.resultado);
+    EXPECT_EQ(producto.GetStatus(), c.status);
+  }
+}
+
 TEST(COleCurrency, DividesTruncatingTowardZero) {
   constexpr std::array<CasoOperacion, 9> kCasos = {{
       {10000000, 166, 60240, COleCurrency::valid},

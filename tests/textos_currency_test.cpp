@@ -1,19 +1,20 @@
-// Tests of the Currency value texts, RedondearCurrency, TextoACurrency and the notice handler.
+// Tests of the Currency value texts, RedondearCurrency and TextoACurrency.
 #include "moneda/textos_currency.h"
 
 #include <array>
 #include <cstdint>
 #include <string>
-#include <vector>
 
 #include "gtest/gtest.h"
-#include "moneda/aviso.h"
+#include "moneda/escritura.h"  // DoubleATexto
 #include "moneda/ole_currency.h"
+#include "tests/ayuda/avisos.h"
 #include "tests/ayuda/importe.h"
 
 namespace moneda {
 namespace {
 
+using prueba::ContadorAvisos;
 using prueba::Importe;
 
 struct CasoTexto {
@@ -138,21 +139,6 @@ TEST(RedondearCurrency, RoundsToTheHundredthAndIsAlwaysValid) {
   }
 }
 
-// Counts the notices sent while a test runs, and restores the previous handler.
-class ContadorAvisos {
- public:
-  ContadorAvisos() : anterior_(AsignarManejadorAviso(&Recibir)) { Recibidos().clear(); }
-  ~ContadorAvisos() { AsignarManejadorAviso(anterior_); }
-  static std::vector<std::string>& Recibidos() {
-    static std::vector<std::string> recibidos;
-    return recibidos;
-  }
-
- private:
-  static void Recibir(std::string texto) { Recibidos().push_back(texto); }
-  ManejadorAviso anterior_;
-};
-
 TEST(TextoACurrency, ReadsNumbersAndCalculationsAlwaysValid) {
   struct Caso {
     const char* texto;
@@ -191,17 +177,22 @@ TEST(TextoACurrency, ReadsNumbersAndCalculationsAlwaysValid) {
   EXPECT_TRUE(ContadorAvisos::Recibidos().empty());
 }
 
-TEST(EnviarAviso, GoesToTheHandlerOrElseToStandardError) {
-  {
-    const ContadorAvisos avisos;
-    EnviarAviso("OleException_IDlg_VC");
-    EXPECT_EQ(ContadorAvisos::Recibidos(), std::vector<std::string>{"OleException_IDlg_VC"});
+TEST(TextoACurrency, TakesTheCountNearestToTheDigitsDoubleATextoWrites) {
+  // The double nearest to 0,00215 lies above it, but its rounded products by 10 write
+  // ",0021499...": the count is 21, not the 22 nearest to the text.
+  EXPECT_EQ(DoubleATexto(0.00215).substr(0, 8), ",0021499");
+  EXPECT_EQ(TextoACurrency("0,00215").m_cur, 21);
+  EXPECT_EQ(TextoACurrency("-0,00215").m_cur, -21);
+}
+
+TEST(TextoACurrency, ReadsEveryAmountWithTwoDecimalsExactly) {
+  // "0,00" to "999,99": whatever the processor's precision, the steps give the amount written.
+  for (int64_t centimos = 0; centimos < 100000; ++centimos) {
+    const std::string texto = std::to_string(centimos / 100) + "," +
+                              std::to_string(centimos % 100 / 10) + std::to_string(centimos % 10);
+    SCOPED_TRACE(texto);
+    ASSERT_EQ(TextoACurrency(texto).m_cur, centimos * 100);
   }
-  const ManejadorAviso anterior = AsignarManejadorAviso(nullptr);
-  testing::internal::CaptureStderr();
-  EnviarAviso("OleException_IDlg_VC");
-  EXPECT_EQ(testing::internal::GetCapturedStderr(), "OleException_IDlg_VC\n");
-  AsignarManejadorAviso(anterior);
 }
 
 }  // namespace

@@ -113,7 +113,9 @@ Respuesta Letras(const std::string& valor, int32_t genero, int32_t caso) {
   const int64_t numero = *centesimas / 100;
   const std::string palabras = Palabras(NumeroALetras(numero, genero, caso));
   if (numero >= 0) return Correcto(palabras);
-  const char* menos = caso == 0 ? "MENOS " : caso == 1 ? "menos " : "Menos ";
+  const char* menos = caso == kCasoMayusculas   ? "MENOS "
+                      : caso == kCasoMinusculas ? "menos "
+                                                : "Menos ";
   return Correcto(menos + palabras);
 }
 
@@ -132,7 +134,7 @@ Respuesta Pesetas(const std::string& valor, int32_t caso) {
 Respuesta Importe(const std::string& valor) {
   const std::optional<int64_t> centesimas = LeerCentesimas(valor, true);
   if (!centesimas) return Ilegible(kEsperadoImporte);
-  return Correcto(FormatearImporte(static_cast<double>(*centesimas) / 100.0, 1, 0));
+  return Correcto(FormatearImporte(static_cast<double>(*centesimas) / 100.0, kSinRelleno, 0));
 }
 
 Respuesta Fecha(const std::string& valor, bool en_letras) {

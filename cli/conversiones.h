@@ -36,13 +36,15 @@ using Conversion = std::function<Respuesta(const std::string& valor)>;
 
 // The words of a whole number, with a leading "menos" for a negative one; 1.234 and 1234 both
 // read. Gender and case codes as NumeroALetras() takes them (letras.h).
-//   Letras("16", 2, 2) -> "Diecis\xE9is"      Letras("-21", 0, 1) -> "menos veintiun"
+//   Letras("16", kGeneroMasculinoCompleto, kCasoTalCual) -> "Diecis\xE9is"
+//   Letras("-21", kGeneroMasculino, kCasoMinusculas) -> "menos veintiun"
 [[nodiscard]] Respuesta Letras(const std::string& valor, int32_t genero, int32_t caso);
 
 // An amount of euros with at most two decimals after a ',', in words in euros and cents, or the
 // same amount reckoned in pesetas, in words.
-//   Euros("1234,56", 2) -> "Mil Doscientos Treinta y Cuatro Euros con Cincuenta y Seis Centimos"
-//   Pesetas("1202,03", 2) -> "doscientas Mil Una Pesetas"
+//   Euros("1234,56", kCasoTalCual) ->
+//       "Mil Doscientos Treinta y Cuatro Euros con Cincuenta y Seis Centimos"
+//   Pesetas("1202,03", kCasoTalCual) -> "doscientas Mil Una Pesetas"
 [[nodiscard]] Respuesta Euros(const std::string& valor, int32_t caso);
 [[nodiscard]] Respuesta Pesetas(const std::string& valor, int32_t caso);
 

@@ -11,6 +11,7 @@
 
 #include "cli/conversiones.h"
 #include "cli/proceso.h"
+#include "moneda/letras.h"  // kGenero..., kCaso...
 #include "moneda/utf8.h"
 
 namespace {
@@ -53,8 +54,9 @@ CLI::App* Orden(CLI::App& app, Programa& programa, const char* nombre, const cha
 }
 
 void OpcionCaso(CLI::App& orden, int32_t& caso) {
-  const std::map<std::string, int32_t> casos = {
-      {"mayusculas", 0}, {"minusculas", 1}, {"tal-cual", 2}};
+  const std::map<std::string, int32_t> casos = {{"mayusculas", moneda::kCasoMayusculas},
+                                                {"minusculas", moneda::kCasoMinusculas},
+                                                {"tal-cual", moneda::kCasoTalCual}};
   orden.add_option("--caso", caso, Texto("May\xFAsculas, min\xFAsculas o tal cual (por defecto)"))
       ->transform(CLI::CheckedTransformer(casos).description(""))
       ->type_name("mayusculas|minusculas|tal-cual");
@@ -108,8 +110,8 @@ int main(int argc, char** argv) {
   app.fallthrough();  // --cp1252 after the subcommand too
   app.add_flag("--cp1252", programa.cp1252, Texto("Lee y escribe Windows-1252 en lugar de UTF-8"));
 
-  int32_t genero = 2;
-  int32_t caso = 2;
+  int32_t genero = moneda::kGeneroMasculinoCompleto;
+  int32_t caso = moneda::kCasoTalCual;
   bool en_letras = false;
   CLI::App* letras = Orden(app, programa, "letras", "Un n\xFAmero entero en palabras",
                            "Ejemplo: moneda letras 1234 --genero f", [&](const std::string& v) {
@@ -119,8 +121,10 @@ int main(int argc, char** argv) {
       ->add_option("--genero", genero,
                    Texto("Masculino ante un nombre (m: un, veintiun), femenino (f) o masculino "
                          "completo (completo: uno, veintiuno; por defecto)"))
-      ->transform(CLI::CheckedTransformer(
-                      std::map<std::string, int32_t>{{"m", 0}, {"f", 1}, {"completo", 2}})
+      ->transform(CLI::CheckedTransformer(std::map<std::string, int32_t>{
+                                              {"m", moneda::kGeneroMasculino},
+                                              {"f", moneda::kGeneroFemenino},
+                                              {"completo", moneda::kGeneroMasculinoCompleto}})
                       .description(""))
       ->type_name("m|f|completo");
   OpcionCaso(*letras, caso);

@@ -1,4 +1,4 @@
-// The book-number check on any text equals the check written the plain way.
+// fuzz/numero_libro_fuzz.cpp: the book-number check on any text equals the plain check.
 #include <cstddef>
 #include <cstdint>
 #include <string>

@@ -1,4 +1,5 @@
-// The UTF-8 bridge on any bytes equals the plain conversion, and every text survives the trip.
+// fuzz/utf8_fuzz.cpp: the UTF-8 bridge on any bytes equals the plain conversion, and every text
+// survives the round trip.
 #include <cstddef>
 #include <cstdint>
 #include <string>

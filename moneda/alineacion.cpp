@@ -1,3 +1,4 @@
+// moneda/alineacion.cpp: a text laid out in a fixed number of positions, filled with blanks.
 #include "moneda/alineacion.h"
 
 #include <cstddef>  // std::size_t

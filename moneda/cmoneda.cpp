@@ -106,11 +106,11 @@ void CMoneda::AsignarTexto(std::string texto) {
 std::string CMoneda::EurosEnLetras(int32_t caso) const {
   const uint32_t magnitud = detail::Magnitud(m_centimos);
   std::string texto = m_centimos < 0 ? " Menos" : "";
-  texto += NumeroALetras(int64_t{magnitud / 100}, 0, caso);
+  texto += NumeroALetras(int64_t{magnitud / 100}, kGeneroMasculino, caso);
   texto += " Euros";
   if (const uint32_t centimos = magnitud % 100; centimos != 0) {
     texto += " con";
-    texto += NumeroALetras(static_cast<int32_t>(centimos), 0, caso);
+    texto += NumeroALetras(static_cast<int32_t>(centimos), kGeneroMasculino, caso);
     texto += " Centimos";
   }
   return detail::AplicarCaso(std::move(texto), caso);
@@ -119,7 +119,7 @@ std::string CMoneda::EurosEnLetras(int32_t caso) const {
 std::string CMoneda::PesetasEnLetras(int32_t caso) const {
   const int64_t pesetas = PesetasExactas(m_centimos);
   std::string texto = pesetas < 0 ? " Menos" : "";
-  texto += NumeroALetras(pesetas, 1, caso);
+  texto += NumeroALetras(pesetas, kGeneroFemenino, caso);
   texto += " Pesetas";
   return detail::AplicarCaso(std::move(texto), caso);
 }

@@ -1,3 +1,4 @@
+// moneda/division.cpp: integer quotients and remainders, and zero fill to a fixed width.
 #include "moneda/division.h"
 
 #include <algorithm>  // std::min
@@ -57,7 +58,7 @@ std::string RellenarCeros(std::string texto, int32_t ancho) {
 }
 
 std::string RellenarCeros(int32_t valor, int32_t ancho) {
-  return RellenarCeros(FormatearEntero(valor, 1, 0), ancho);
+  return RellenarCeros(FormatearEntero(valor, kSinRelleno, 0), ancho);
 }
 
 }  // namespace moneda

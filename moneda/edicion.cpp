@@ -1,3 +1,4 @@
+// moneda/edicion.cpp: replacement of a text or a character, and a capital first letter.
 #include "moneda/edicion.h"
 
 #include <utility>  // std::move

@@ -1,3 +1,4 @@
+// moneda/escritura.cpp: numbers written as Spanish-style text.
 #include "moneda/escritura.h"
 
 #include <charconv>  // std::to_chars

@@ -1,3 +1,4 @@
+// moneda/lectura.cpp: tolerant readers of numbers written the Spanish way.
 #include "moneda/lectura.h"
 
 #include <algorithm>  // std::min

@@ -1,3 +1,4 @@
+// moneda/ole_date_time.cpp: the Date value, a portable COleDateTime.
 #include "moneda/ole_date_time.h"
 
 #include <algorithm>  // std::min

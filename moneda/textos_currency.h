@@ -7,7 +7,6 @@
 #ifndef MONEDA_TEXTOS_CURRENCY_H_
 #define MONEDA_TEXTOS_CURRENCY_H_
 
-#include <cstdint>
 #include <string>
 
 #include "moneda/ole_currency.h"  // COleCurrency
@@ -80,20 +79,6 @@ namespace moneda {
 // routine never sends a notice.
 [[nodiscard]] COleCurrency TextoACurrency(std::string texto);
 
-// Implementation details follow; not part of the interface.
-namespace detail {
-
-// An amount split into its sign, whole units and rounded hundredths (0 to 99: a rounding to 100
-// hundredths has been carried into the units).
-struct Centesimas {
-  bool negativo;
-  uint64_t unidades;
-  uint32_t centesimas;
-};
-
-[[nodiscard]] Centesimas PartirCentesimas(int64_t cuenta);
-
-}  // namespace detail
 }  // namespace moneda
 
 #endif  // MONEDA_TEXTOS_CURRENCY_H_

@@ -1,4 +1,4 @@
-// Tests of the notice handler: the application's handler, or else standard error.
+// tests/aviso_test.cpp: tests of the notice handler, the application's or else standard error.
 #include "moneda/aviso.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
+// tests/edicion_test.cpp: tests of the replacements and of the capital first letter.
 #include "moneda/edicion.h"
 
 #include <gtest/gtest.h>
 
-#include <array>
 #include <cstddef>
 #include <random>
 #include <string>
@@ -19,7 +19,7 @@ TEST(ReemplazarTexto, ReplacesTheFirstOccurrenceOnly) {
     std::string nuevo;
     std::string esperado;
   };
-  const std::array<Caso, 10> casos = {{
+  const Caso casos[] = {
       // The first occurrence, and only it.
       {"a-b-c", "-", "+", "a+b-c"},
       {"abcabc", "bc", "XYZ", "aXYZabc"},
@@ -35,7 +35,7 @@ TEST(ReemplazarTexto, ReplacesTheFirstOccurrenceOnly) {
       {"", "", "X", "X"},
       // The whole text replaced by nothing.
       {"abc", "abc", "", ""},
-  }};
+  };
   for (const Caso& caso : casos) {
     SCOPED_TRACE("\"" + caso.texto + "\", \"" + caso.buscado + "\", \"" + caso.nuevo + "\"");
     EXPECT_EQ(ReemplazarTexto(caso.texto, caso.buscado, caso.nuevo), caso.esperado);
@@ -52,7 +52,7 @@ TEST(ReemplazarTexto, FindsTheFirstOccurrenceInRepetitiveTexts) {
     std::string buscado;
     std::string esperado;
   };
-  const std::array casos = {
+  const Caso casos[] = {
       Caso{"a^99 b in a^1000 b", a1000 + "b", a99 + "b", std::string(901, 'a') + "X"},
       Caso{"a^99 b in a^1000", a1000, a99 + "b", a1000},
       Caso{"b a^99 in a^1000", a1000, "b" + a99, a1000},
@@ -96,7 +96,7 @@ TEST(ReemplazarCaracter, ReplacesTheFirstOccurrenceAndTakesZeroAsEmpty) {
     char nuevo;
     std::string esperado;
   };
-  const std::array<Caso, 7> casos = {{
+  const Caso casos[] = {
       {"1.234.567", '.', ',', "1,234.567"},
       {"abc", 'x', 'y', "abc"},
       {"\xE9t\xE9", '\xE9', 'e', "et\xE9"},
@@ -106,7 +106,7 @@ TEST(ReemplazarCaracter, ReplacesTheFirstOccurrenceAndTakesZeroAsEmpty) {
       {"abc", '\0', '\0', "abc"},
       // A 0 byte inside the text is never found.
       {std::string("a\0b", 3), '\0', '-', std::string("-a\0b", 4)},
-  }};
+  };
   for (const Caso& caso : casos) {
     SCOPED_TRACE("\"" + caso.texto + "\", " + std::to_string(caso.viejo) + ", " +
                  std::to_string(caso.nuevo));
@@ -119,7 +119,7 @@ TEST(PrimeraMayuscula, UpperCasesAnAsciiFirstLetter) {
     std::string texto;
     std::string esperado;
   };
-  const std::array<Caso, 8> casos = {{
+  const Caso casos[] = {
       {"jos\xE9", "Jos\xE9"},
       {"a", "A"},
       {"z", "Z"},
@@ -130,7 +130,7 @@ TEST(PrimeraMayuscula, UpperCasesAnAsciiFirstLetter) {
       {"\xF1u", "\xF1u"},
       {"\xE1rbol", "\xE1rbol"},
       {"1a", "1a"},
-  }};
+  };
   for (const Caso& caso : casos) {
     SCOPED_TRACE("\"" + caso.texto + "\"");
     EXPECT_EQ(PrimeraMayuscula(caso.texto), caso.esperado);

@@ -1,8 +1,8 @@
+// tests/escritura_test.cpp: tests of the numbers written as Spanish-style text.
 #include "moneda/escritura.h"
 
 #include <gtest/gtest.h>
 
-#include <array>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -15,8 +15,6 @@ constexpr int32_t kMin32 = std::numeric_limits<int32_t>::min();
 constexpr int32_t kMax32 = std::numeric_limits<int32_t>::max();
 constexpr int64_t kMin64 = std::numeric_limits<int64_t>::min();
 constexpr int64_t kMax64 = std::numeric_limits<int64_t>::max();
-constexpr int32_t kConRelleno = 0;
-constexpr int32_t kSinRelleno = 1;
 
 struct CasoEntero {
   int64_t valor;
@@ -26,31 +24,31 @@ struct CasoEntero {
 };
 
 TEST(FormatearEntero, GroupsThousandsAndFillsWithAsterisks) {
-  const std::array casos = {
+  const CasoEntero casos[] = {
       // thousands points
-      CasoEntero{0, kSinRelleno, 0, "0"},
-      CasoEntero{999, kSinRelleno, 0, "999"},
-      CasoEntero{1000, kSinRelleno, 0, "1.000"},
-      CasoEntero{1234567, kSinRelleno, 0, "1.234.567"},
-      CasoEntero{-1234, kSinRelleno, 0, "-1.234"},
+      {0, kSinRelleno, 0, "0"},
+      {999, kSinRelleno, 0, "999"},
+      {1000, kSinRelleno, 0, "1.000"},
+      {1234567, kSinRelleno, 0, "1.234.567"},
+      {-1234, kSinRelleno, 0, "-1.234"},
       // only before the 4th, 7th, 10th and 13th digit
-      CasoEntero{1234567890123, kSinRelleno, 0, "1.234.567.890.123"},
-      CasoEntero{1234567890123456, kSinRelleno, 0, "1234.567.890.123.456"},
-      CasoEntero{kMax64, kSinRelleno, 0, "9223372.036.854.775.807"},
-      CasoEntero{kMin64, kSinRelleno, 0, "-9223372.036.854.775.808"},
+      {1234567890123, kSinRelleno, 0, "1.234.567.890.123"},
+      {1234567890123456, kSinRelleno, 0, "1234.567.890.123.456"},
+      {kMax64, kSinRelleno, 0, "9223372.036.854.775.807"},
+      {kMin64, kSinRelleno, 0, "-9223372.036.854.775.808"},
       // the fill counts digits only and goes in front of the sign
-      CasoEntero{1234, kConRelleno, 6, "***1.234"},
-      CasoEntero{5, kConRelleno, 3, "***5"},
-      CasoEntero{-5, kConRelleno, 3, "***-5"},
-      CasoEntero{0, kConRelleno, 3, "****0"},
-      CasoEntero{123456, kConRelleno, 6, "*123.456"},
-      CasoEntero{123456, kConRelleno, 4, "123.456"},
-      CasoEntero{5, kConRelleno, 0, "5"},
-      CasoEntero{0, kConRelleno, 0, "*0"},
-      CasoEntero{5, kConRelleno, -3, "5"},
+      {1234, kConRelleno, 6, "***1.234"},
+      {5, kConRelleno, 3, "***5"},
+      {-5, kConRelleno, 3, "***-5"},
+      {0, kConRelleno, 3, "****0"},
+      {123456, kConRelleno, 6, "*123.456"},
+      {123456, kConRelleno, 4, "123.456"},
+      {5, kConRelleno, 0, "5"},
+      {0, kConRelleno, 0, "*0"},
+      {5, kConRelleno, -3, "5"},
       // any flag other than 0 writes no fill
-      CasoEntero{5, 2, 10, "5"},
-      CasoEntero{5, -1, 10, "5"},
+      {5, 2, 10, "5"},
+      {5, -1, 10, "5"},
   };
   for (const auto& caso : casos) {
     SCOPED_TRACE(caso.esperado);
@@ -75,27 +73,27 @@ struct CasoImporte {
 };
 
 TEST(FormatearImporte, WritesTwoDecimalsRoundedHalfAwayFromZero) {
-  const std::array casos = {
-      CasoImporte{1234.5, kConRelleno, 8, "***1.234,50"},
-      CasoImporte{0.0, kSinRelleno, 0, "0,00"},
-      CasoImporte{0.05, kSinRelleno, 0, "0,05"},
-      CasoImporte{0.45, kSinRelleno, 0, "0,45"},
-      CasoImporte{0.29, kSinRelleno, 0, "0,29"},
-      CasoImporte{10.05, kSinRelleno, 0, "10,05"},
-      CasoImporte{1.999, kSinRelleno, 0, "2,00"},
-      CasoImporte{0.005, kSinRelleno, 0, "0,01"},
-      CasoImporte{-0.005, kSinRelleno, 0, "-0,01"},
-      CasoImporte{-1234.567, kSinRelleno, 0, "-1.234,57"},
-      CasoImporte{21474836.47, kSinRelleno, 0, "21.474.836,47"},
-      CasoImporte{-21474836.48, kSinRelleno, 0, "-21.474.836,48"},
+  const CasoImporte casos[] = {
+      {1234.5, kConRelleno, 8, "***1.234,50"},
+      {0.0, kSinRelleno, 0, "0,00"},
+      {0.05, kSinRelleno, 0, "0,05"},
+      {0.45, kSinRelleno, 0, "0,45"},
+      {0.29, kSinRelleno, 0, "0,29"},
+      {10.05, kSinRelleno, 0, "10,05"},
+      {1.999, kSinRelleno, 0, "2,00"},
+      {0.005, kSinRelleno, 0, "0,01"},
+      {-0.005, kSinRelleno, 0, "-0,01"},
+      {-1234.567, kSinRelleno, 0, "-1.234,57"},
+      {21474836.47, kSinRelleno, 0, "21.474.836,47"},
+      {-21474836.48, kSinRelleno, 0, "-21.474.836,48"},
       // a value that rounds to zero has no sign
-      CasoImporte{-0.004, kSinRelleno, 0, "0,00"},
-      CasoImporte{-0.0, kSinRelleno, 0, "0,00"},
+      {-0.004, kSinRelleno, 0, "0,00"},
+      {-0.0, kSinRelleno, 0, "0,00"},
       // the fill counts at least three digits
-      CasoImporte{-0.05, kConRelleno, 3, "*-0,05"},
-      CasoImporte{0.0, kConRelleno, 5, "***0,00"},
-      CasoImporte{12.0, kConRelleno, 3, "12,00"},
-      CasoImporte{12.0, kConRelleno, 4, "*12,00"},
+      {-0.05, kConRelleno, 3, "*-0,05"},
+      {0.0, kConRelleno, 5, "***0,00"},
+      {12.0, kConRelleno, 3, "12,00"},
+      {12.0, kConRelleno, 4, "*12,00"},
   };
   for (const auto& caso : casos) {
     SCOPED_TRACE(caso.esperado);
@@ -135,7 +133,7 @@ TEST(Relleno, BuildsAWideFillAtItsOwnSize) {
     std::string resultado;
     std::size_t asteriscos;  // the width less the digits, plus one
   };
-  const std::array casos = {
+  const Caso casos[] = {
       Caso{"FormatearEntero", FormatearEntero(1234, kConRelleno, kAncho), kAncho - 3},
       Caso{"FormatearImporte", FormatearImporte(1234.5, kConRelleno, kAncho), kAncho - 5},
   };
@@ -164,19 +162,19 @@ struct CasoDouble {
 };
 
 TEST(DoubleATexto, WritesEveryDigitOfTheFraction) {
-  const std::array casos = {
-      CasoDouble{3.0, "3,"},
-      CasoDouble{12.0, "12,"},
-      CasoDouble{0.5, ",5"},
-      CasoDouble{-2.25, "-2,25"},
-      CasoDouble{0.0, "0"},
-      CasoDouble{-0.0, "0"},
-      CasoDouble{0.1, ",1"},
-      CasoDouble{1.1, "1,100000000000000088817841970012523233890533447265625"},
-      CasoDouble{12.34, "12,339999999999999857891452847979962825775146484375"},
-      CasoDouble{0.03125, ",03125"},
-      CasoDouble{1e22, "10000000000000000000000,"},
-      CasoDouble{9007199254740993.0, "9007199254740992,"},
+  const CasoDouble casos[] = {
+      {3.0, "3,"},
+      {12.0, "12,"},
+      {0.5, ",5"},
+      {-2.25, "-2,25"},
+      {0.0, "0"},
+      {-0.0, "0"},
+      {0.1, ",1"},
+      {1.1, "1,100000000000000088817841970012523233890533447265625"},
+      {12.34, "12,339999999999999857891452847979962825775146484375"},
+      {0.03125, ",03125"},
+      {1e22, "10000000000000000000000,"},
+      {9007199254740993.0, "9007199254740992,"},
   };
   for (const auto& caso : casos) {
     SCOPED_TRACE(caso.esperado);
@@ -187,7 +185,7 @@ TEST(DoubleATexto, WritesEveryDigitOfTheFraction) {
 TEST(DoubleATexto, RoundsEachProductByTenToDouble) {
   // Each product is rounded before its digit is taken: 0.29 * 10 is 2.9 exactly as a double, so
   // the fraction ends. A wider product (the x87 unit) would give ",28" and a digit of ten.
-  const std::array casos = {
+  const CasoDouble casos[] = {
       CasoDouble{0.29, ",29"}, CasoDouble{0.03, ",03"}, CasoDouble{0.06, ",06"},
       CasoDouble{0.09, ",09"}, CasoDouble{0.19, ",19"}, CasoDouble{0.30, ",3"},
   };

@@ -1,8 +1,8 @@
+// tests/numero_libro_test.cpp: tests of the book-number check.
 #include "check/numero_libro.h"
 
 #include <gtest/gtest.h>
 
-#include <array>
 #include <random>
 #include <string>
 
@@ -17,24 +17,24 @@ struct Caso {
 };
 
 TEST(ValidarNumeroLibro, WeightsTheDigitsFromTheEnd) {
-  const std::array casos = {
+  const Caso casos[] = {
       // sum 132 = 12 * 11, and its neighbour 133
-      Caso{"0306406152", true},
-      Caso{"0-306-40615-2", true},
-      Caso{"0-306-40615-3", false},
+      {"0306406152", true},
+      {"0-306-40615-2", true},
+      {"0-306-40615-3", false},
       // no digits: sum 0
-      Caso{"", true},
-      Caso{"abc", true},
-      Caso{"-/.", true},
+      {"", true},
+      {"abc", true},
+      {"-/.", true},
       // short texts
-      Caso{"0", true},
-      Caso{"00000", true},
-      Caso{"19", true},  // 9*1 + 1*2 = 11
-      Caso{"1", false},
-      Caso{"12", false},
+      {"0", true},
+      {"00000", true},
+      {"19", true},  // 9*1 + 1*2 = 11
+      {"1", false},
+      {"12", false},
       // another real number, whose check digit is X, with wrong final digits
-      Caso{"84-376-0494-6", false},
-      Caso{"8437604949", false},
+      {"84-376-0494-6", false},
+      {"8437604949", false},
   };
   for (const auto& caso : casos) {
     SCOPED_TRACE(caso.texto);
@@ -55,19 +55,19 @@ TEST(ValidarNumeroLibro, IgnoresSeparatorsLettersAndBytesAbove127) {
 }
 
 TEST(ValidarNumeroLibro, FinalXIsACheckDigitOfTen) {
-  const std::array casos = {
-      Caso{"0-8044-2957-X", true},  // 160 + 10 = 170 = 15 * 11
-      Caso{"080442957x", true},
-      Caso{"0-8044-2957-X -", true},  // separators after it are set aside
-      Caso{"0 8044 2957 X.", true},
-      Caso{"0-8044-2958-X", false},
-      Caso{"84-376-0494-X", true},
+  const Caso casos[] = {
+      {"0-8044-2957-X", true},  // 160 + 10 = 170 = 15 * 11
+      {"080442957x", true},
+      {"0-8044-2957-X -", true},  // separators after it are set aside
+      {"0 8044 2957 X.", true},
+      {"0-8044-2958-X", false},
+      {"84-376-0494-X", true},
       // an X anywhere else is a letter like any other
-      Caso{"X-0-8044-2957", false},
-      Caso{"0-8044-2957-Xa", false},
-      Caso{"0-306-X-40615-2", true},
+      {"X-0-8044-2957", false},
+      {"0-8044-2957-Xa", false},
+      {"0-306-X-40615-2", true},
       // a lone X weighs 10 * 1
-      Caso{"X", false},
+      {"X", false},
   };
   for (const auto& caso : casos) {
     SCOPED_TRACE(caso.texto);
@@ -76,16 +76,16 @@ TEST(ValidarNumeroLibro, FinalXIsACheckDigitOfTen) {
 }
 
 TEST(ValidarNumeroLibro, ThirteenDigitsUseTheWeightsOneAndThree) {
-  const std::array casos = {
-      Caso{"978-0-306-40615-7", true},  // 100, divisible by 10
-      Caso{"9780306406157", true},
-      Caso{"978-0-306-40615-8", false},
-      Caso{"978-84-376-0494-7", true},
+  const Caso casos[] = {
+      {"978-0-306-40615-7", true},  // 100, divisible by 10
+      {"9780306406157", true},
+      {"978-0-306-40615-8", false},
+      {"978-84-376-0494-7", true},
       // twelve or fourteen digits keep the weighted sum modulo 11
-      Caso{"978030640615", false},
-      Caso{"97803064061570", false},
+      {"978030640615", false},
+      {"97803064061570", false},
       // thirteen digits with a final X are judged by the modulo-11 sum
-      Caso{"9780306406157X", false},
+      {"9780306406157X", false},
   };
   for (const auto& caso : casos) {
     SCOPED_TRACE(caso.texto);

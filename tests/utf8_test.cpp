@@ -1,4 +1,4 @@
-// Tests of the UTF-8 bridge: AUtf8, DesdeUtf8 and PrimerErrorUtf8.
+// tests/utf8_test.cpp: tests of the UTF-8 bridge: AUtf8, DesdeUtf8 and PrimerErrorUtf8.
 #include "moneda/utf8.h"
 
 #include <gtest/gtest.h>

@@ -32,5 +32,6 @@
 #include "moneda/ole_date_time.h"     // COleDateTime, the Date value
 #include "moneda/seguridad_social.h"  // NumeroSeguridadSocialValido
 #include "moneda/textos_currency.h"   // CurrencyATexto, EurosAPesetasTexto, TextoACurrency, ...
+#include "moneda/utf8.h"              // AUtf8, DesdeUtf8, PrimerErrorUtf8 (the UTF-8 bridge)
 
 #endif  // MONEDA_MONEDA_H_

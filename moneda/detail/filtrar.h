@@ -112,6 +112,12 @@ inline Camino CaminoDeLaMaquina() {
   return camino;
 }
 
+// How far the blocks went: bytes read, and bytes kept at the front of the text.
+struct Avance {
+  std::size_t leidos;
+  std::size_t escritos;
+};
+
 #if defined(__SSE2__)
 // The SSE2 packer: each kept byte moves down by the count of dropped bytes before it, in steps of
 // 1, 2, 4 and 8 lanes by the bits of that count. A kept byte never lands on another kept one,
@@ -191,12 +197,6 @@ struct EmpaqueSsse3 {
   }
 };
 
-// How far the blocks went: bytes read, and bytes kept at the front of the text.
-struct Avance {
-  std::size_t leidos;
-  std::size_t escritos;
-};
-
 // The one block loop: while `mirados` bytes remain (a block and what the choice of its bytes looks
 // at), keeps the bytes of the block at `p` whose lanes are 0xFF in quedan(p, block), packed by
 // `Empaque`. The write position never passes the read one, so the bytes written there only
@@ -253,20 +253,17 @@ inline void Filtrar(std::string& texto, const Clase& clase, bool conservar,
   // string's own fields, and would otherwise make the compiler reload them on every byte.
   char* const datos = texto.data();
   const std::size_t largo = texto.size();
-  std::size_t destino = 0;
-  std::size_t i = 0;
+  Avance avance{0, 0};
 #if defined(__SSE2__)
   if (clase.Vectorial()) {
     const Clase::Vectores vectores = clase.EnVectores();
     const __m128i invertir = conservar ? _mm_setzero_si128() : _mm_set1_epi8(-1);
-    const Avance avance = FiltrarBloques(camino, datos, largo, 16, [=](const char*, __m128i b) {
+    avance = FiltrarBloques(camino, datos, largo, 16, [=](const char*, __m128i b) {
       return _mm_xor_si128(vectores.Contiene(b), invertir);
     });
-    i = avance.leidos;
-    destino = avance.escritos;
   }
 #endif
-  texto.resize(FiltrarPlano(datos, i, largo, destino, clase, conservar));
+  texto.resize(FiltrarPlano(datos, avance.leidos, largo, avance.escritos, clase, conservar));
 }
 
 // The digits and the blank (SoloDigitos, SinDigitos), and the blank alone (QuitarBlancos).
@@ -280,21 +277,19 @@ inline void ReducirBlancos(std::string& texto,
                            [[maybe_unused]] Camino camino = CaminoDeLaMaquina()) {
   char* const datos = texto.data();
   const std::size_t largo = texto.size();
-  std::size_t destino = 0;
-  std::size_t i = 0;
+  Avance avance{0, 0};
 #if defined(__SSE2__)
   // Each block and the 16 bytes after it by one, while the next byte exists.
   const __m128i blanco = _mm_set1_epi8(' ');
-  const Avance avance = FiltrarBloques(camino, datos, largo, 17, [=](const char* p, __m128i b) {
+  avance = FiltrarBloques(camino, datos, largo, 17, [=](const char* p, __m128i b) {
     const __m128i siguientes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 1));
     const __m128i se_van =
         _mm_and_si128(_mm_cmpeq_epi8(b, blanco), _mm_cmpeq_epi8(siguientes, blanco));
     return _mm_xor_si128(se_van, _mm_set1_epi8(-1));
   });
-  i = avance.leidos;
-  destino = avance.escritos;
 #endif
-  for (; i < largo; ++i) {
+  std::size_t destino = avance.escritos;
+  for (std::size_t i = avance.leidos; i < largo; ++i) {
     const char c = datos[i];
     const char siguiente = i + 1 < largo ? datos[i + 1] : ' ';
     datos[destino] = c;

@@ -5,8 +5,9 @@
 // vector registers and the block is stored whole. Two packers: SSE2's by shifts (every x86-64
 // processor) and SSSE3's by a byte shuffle from a table, taken on the processors that have SSSE3,
 // asked once per process (and always in builds for them, -mssse3). The plain path takes the last
-// bytes, and the whole text on other processors. Each filter's internal entry takes the path, so
-// the tests hold every path the processor runs equal to the plain filters.
+// bytes, and the whole text on other processors. The 32-bit Windows release, built with SSE2,
+// chooses the same way. Each filter's internal entry takes the path, so the tests hold every path
+// the processor runs equal to the plain filters.
 #ifndef MONEDA_DETAIL_FILTRAR_H_
 #define MONEDA_DETAIL_FILTRAR_H_
 

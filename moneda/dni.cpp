@@ -3,7 +3,8 @@
 #include <array>
 #include <utility>  // std::move
 
-#include "moneda/lectura.h"  // NumeroANumero
+#include "moneda/detail/ocho_cifras.h"  // Palabra, OchoCifras, ValorOchoCifras
+#include "moneda/lectura.h"             // NumeroANumero
 
 namespace moneda {
 namespace {
@@ -19,6 +20,11 @@ char LetraDNI(int32_t numero) {
 }
 
 char LetraDNI(std::string texto) {
+  // Eight digits, the common case, read at once: the value NumeroANumero() reads too.
+  if (texto.size() == 8) {
+    const uint64_t palabra = detail::Palabra(texto.data());
+    if (detail::OchoCifras(palabra)) return LetraDNI(detail::ValorOchoCifras(palabra));
+  }
   return LetraDNI(NumeroANumero(std::move(texto)));
 }
 

@@ -1,6 +1,6 @@
 #include "moneda/iban.h"
 
-#include <algorithm>  // std::all_of
+#include <algorithm>  // std::all_of, std::copy_n
 #include <array>
 #include <cstdint>
 #include <string_view>
@@ -9,6 +9,7 @@
 #include "moneda/cuenta.h"                 // CuentaValida
 #include "moneda/detail/ascii.h"           // EsDigito
 #include "moneda/detail/control_cuenta.h"  // CifraControlCuenta
+#include "moneda/detail/ocho_cifras.h"     // Palabra, OchoCifras, ValorOchoCifras
 #include "moneda/detail/paises_iban.h"     // kLargoIBAN
 #include "moneda/filtros.h"                // QuitarCaracteres
 
@@ -36,16 +37,29 @@ constexpr std::array<uint8_t, 256> kValor = [] {
 }();
 
 // Carries `resto` along the characters (capitals and digits) of a number whose remainder by 97
-// it is: a digit adds one decimal digit, a letter two. Reduced only when the next step could
-// leave 64 bits.
-constexpr uint64_t Resto97(std::string_view caracteres, uint64_t resto) {
-  constexpr uint64_t kLimite = 10'000'000'000'000'000;  // 10^16: times 100, plus 35, fits
-  for (const char c : caracteres) {
-    const uint64_t v = kValor[static_cast<unsigned char>(c)];
+// it is: a digit adds one decimal digit, a letter two, and a run of eight digits eight at once.
+// Kept below 10^16, so that the next step (times 10^8 or 100) stays within 64 bits.
+uint64_t Resto97(std::string_view caracteres, uint64_t resto) {
+  constexpr uint64_t kLimite = 10'000'000'000'000'000;
+  std::size_t i = 0;
+  while (i < caracteres.size()) {
+    if (caracteres.size() - i >= 8) {
+      const uint64_t palabra = detail::Palabra(caracteres.data() + i);
+      if (detail::OchoCifras(palabra)) {
+        resto = resto % 97 * 100'000'000 + static_cast<uint64_t>(detail::ValorOchoCifras(palabra));
+        i += 8;
+        continue;
+      }
+    }
+    const uint64_t v = kValor[static_cast<unsigned char>(caracteres[i++])];
     resto = resto * (v < 10 ? 10 : 100) + v;
     if (resto >= kLimite) resto %= 97;
   }
   return resto % 97;
+}
+
+constexpr bool EsEspanol(std::string_view iban) {
+  return iban.size() >= 2 && iban[0] == 'E' && iban[1] == 'S';
 }
 
 // The check of a Spanish account: 20 digits whose CCC check digits (positions 8 and 9) are right.
@@ -55,45 +69,46 @@ bool CuentaEspanola(std::string_view ccc) {
          detail::CifraControlCuenta(ccc.substr(10)) == ccc[9];
 }
 
-// An IBAN as read from a text: its characters in capitals without the blanks, and their count,
-// 0 when the text is not a valid IBAN. Read into a fixed buffer: no allocation.
-struct IBANLeido {
-  std::array<char, kLargoMaximo> caracteres;
-  std::size_t largo;
-
-  [[nodiscard]] std::string_view Texto() const { return {caracteres.data(), largo}; }
-  [[nodiscard]] bool Espanol() const { return largo != 0 && Texto().starts_with("ES"); }
-};
-
-IBANLeido LeerIBAN(std::string_view texto) {
-  IBANLeido iban{};
+// Reads the IBAN in `texto` into `iban`: its characters in capitals without the blanks. Gives
+// their count, or 0 when the text is not a valid IBAN. A fixed buffer: no allocation.
+using CaracteresIBAN = std::array<char, kLargoMaximo>;
+std::size_t LeerIBAN(std::string_view texto, CaracteresIBAN& iban) {
   std::size_t n = 0;
-  for (const char c : texto) {
-    const uint8_t v = kValor[static_cast<unsigned char>(c)];
+  std::size_t i = 0;
+  while (i < texto.size()) {
+    // Runs of eight digits, the bulk of most account numbers, are copied at once.
+    if (texto.size() - i >= 8 && kLargoMaximo - n >= 8 &&
+        detail::OchoCifras(detail::Palabra(texto.data() + i))) {
+      std::copy_n(texto.data() + i, 8, iban.data() + n);
+      i += 8;
+      n += 8;
+      continue;
+    }
+    const uint8_t v = kValor[static_cast<unsigned char>(texto[i++])];
     if (v == kBlanco) continue;
-    if (v == kOtro || n == kLargoMaximo) return {};
-    iban.caracteres[n++] = kCaracteres[v];
+    if (v == kOtro || n == kLargoMaximo) return 0;
+    iban[n++] = kCaracteres[v];
   }
-  const std::string_view t(iban.caracteres.data(), n);
+  const std::string_view t(iban.data(), n);
   // The country's two letters, its length, and two check digits.
   if (n < 4 || t[0] < 'A' || t[1] < 'A' || !detail::EsDigito(t[2]) || !detail::EsDigito(t[3]) ||
       detail::kLargoIBAN[static_cast<std::size_t>((t[0] - 'A') * 26 + (t[1] - 'A'))] != n) {
-    return {};
+    return 0;
   }
   // Check digits are 98 minus a remainder: 00, 01 and 99 never occur, even where the sum
   // would pass.
   const int32_t control = (t[2] - '0') * 10 + (t[3] - '0');
-  if (control < 2 || control > 98) return {};
-  if (Resto97(t.substr(0, 4), Resto97(t.substr(4), 0)) != 1) return {};
-  if (t.starts_with("ES") && !CuentaEspanola(t.substr(4))) return {};
-  iban.largo = n;
-  return iban;
+  if (control < 2 || control > 98) return 0;
+  if (Resto97(t.substr(0, 4), Resto97(t.substr(4), 0)) != 1) return 0;
+  if (EsEspanol(t) && !CuentaEspanola(t.substr(4))) return 0;
+  return n;
 }
 
 }  // namespace
 
 bool IBANValido(std::string texto) {
-  return LeerIBAN(texto).largo != 0;
+  CaracteresIBAN iban;
+  return LeerIBAN(texto, iban) != 0;
 }
 
 std::string IBANDesdeCuenta(std::string ccc) {
@@ -114,16 +129,18 @@ std::string IBANDesdeCuenta(std::string ccc) {
 }
 
 std::string CuentaDesdeIBAN(std::string iban) {
-  const IBANLeido leido = LeerIBAN(iban);
-  return leido.Espanol() ? std::string(leido.Texto().substr(4)) : std::string();
+  CaracteresIBAN leido;
+  const std::string_view t(leido.data(), LeerIBAN(iban, leido));
+  return EsEspanol(t) ? std::string(t.substr(4)) : std::string();
 }
 
 std::string FormatearIBAN(std::string iban) {
-  const IBANLeido leido = LeerIBAN(iban);
+  CaracteresIBAN leido;
+  const std::string_view t(leido.data(), LeerIBAN(iban, leido));
   std::string resultado;
-  for (std::size_t i = 0; i < leido.largo; i += 4) {
+  for (std::size_t i = 0; i < t.size(); i += 4) {
     if (i != 0) resultado += ' ';
-    resultado += leido.Texto().substr(i, 4);
+    resultado += t.substr(i, 4);
   }
   return resultado;
 }

@@ -10,6 +10,7 @@
 
 #include "moneda/detail/ascii.h"
 #include "moneda/dni.h"
+#include "tests/referencia/nif_plano.h"
 
 namespace moneda {
 namespace {
@@ -339,6 +340,27 @@ TEST(ClasificarNIF, AcceptsOneControlOrOneOfEachForm) {
                 std::string_view("CDFGJUV").find(letra) != std::string_view::npos ? 2 : 1);
       if (i < 10) ComprobarCambiosDeUnCaracter(valido);
     }
+  }
+}
+
+TEST(ClasificarNIF, AgreesWithThePlainRulesOnRandomTexts) {
+  std::mt19937 azar(2026);
+  const std::string_view alfabeto = "0123456789ABCDEFGHJKLMNPQRSUVWXYZesxyz -./_\xE9";
+  std::uniform_int_distribution<std::size_t> letra(0, alfabeto.size() - 1);
+  std::uniform_int_distribution<int> largo(6, 13);
+  std::uniform_int_distribution<int> control(0, 9);
+  for (int i = 0; i < 200000; ++i) {
+    // A letter or digit, seven digits and a control more often than random texts would give.
+    std::string texto;
+    for (int n = largo(azar); n > 0; --n) texto += alfabeto[letra(azar)];
+    if (i % 2 == 0) {
+      texto = alfabeto[letra(azar)] + std::to_string(1'000'000 + i * 37 % 9'000'000);
+      texto += i % 4 == 0 ? "JABCDEFGHI"[control(azar)] : alfabeto[letra(azar)];
+    }
+    SCOPED_TRACE(texto);
+    ASSERT_EQ(ClasificarNIF(texto), referencia::ClaseNIFPlano(texto));
+    ASSERT_EQ(LetraNIE(texto), referencia::LetraNIEPlano(texto));
+    ASSERT_EQ(LetraNIE(texto.substr(0, 8)), referencia::LetraNIEPlano(texto.substr(0, 8)));
   }
 }
 

@@ -1,0 +1,63 @@
+// Texts per second of the IBAN check on 24-character Spanish IBANs (a copy that leaves the short
+// string buffer, so every call allocates once), against a plain loop over the same texts.
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "moneda/cuenta.h"
+#include "moneda/iban.h"
+
+namespace {
+
+// 1024 valid Spanish IBANs in the electronic form, the same every run.
+std::vector<std::string> IBANs() {
+  std::mt19937 azar(24);
+  std::uniform_int_distribution<int> cifra(0, 9);
+  std::vector<std::string> textos;
+  while (textos.size() < 1024) {
+    std::string ccc;
+    for (int k = 0; k < 20; ++k) ccc += static_cast<char>('0' + cifra(azar));
+    ccc.replace(8, 2,
+                moneda::DigitosControlCuenta(ccc.substr(0, 4), ccc.substr(4, 4), ccc.substr(10)));
+    textos.push_back(moneda::IBANDesdeCuenta(ccc));
+  }
+  return textos;
+}
+
+template <typename Rutina>
+void PorTexto(benchmark::State& state, const std::vector<std::string>& textos, Rutina rutina) {
+  std::size_t i = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(rutina(textos[i]));
+    i = (i + 1) % textos.size();
+  }
+  state.SetItemsProcessed(static_cast<int64_t>(state.iterations()));
+}
+
+// The baseline: the copy every call pays, and a plain loop that adds up the text's bytes.
+uint32_t SumaPlana(std::string t) {
+  uint32_t suma = 0;
+  for (const char c : t) suma += static_cast<unsigned char>(c);
+  return suma;
+}
+
+void BM_IBANBase(benchmark::State& state) {
+  PorTexto(state, IBANs(), [](const std::string& t) { return SumaPlana(t); });
+}
+
+void BM_IBANValido(benchmark::State& state) {
+  PorTexto(state, IBANs(), [](const std::string& t) { return moneda::IBANValido(t); });
+}
+
+void BM_FormatearIBAN(benchmark::State& state) {
+  PorTexto(state, IBANs(), [](const std::string& t) { return moneda::FormatearIBAN(t); });
+}
+
+BENCHMARK(BM_IBANBase);
+BENCHMARK(BM_IBANValido);
+BENCHMARK(BM_FormatearIBAN);
+
+}  // namespace

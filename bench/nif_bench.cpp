@@ -1,0 +1,96 @@
+// Texts per second of the tax number routines on nine-character NIFs and eight-digit DNIs, each
+// call paying the copy of its argument, against a plain loop over the same texts.
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "moneda/dni.h"
+#include "moneda/nif.h"
+
+namespace {
+
+// 1024 texts of eight random digits, the same every run.
+std::vector<std::string> OchoCifras() {
+  std::mt19937 azar(8);
+  std::uniform_int_distribution<int32_t> numero(0, 99'999'999);
+  std::vector<std::string> textos;
+  for (int i = 0; i < 1024; ++i) {
+    std::string t = std::to_string(numero(azar));
+    textos.push_back(std::string(8 - t.size(), '0') + t);
+  }
+  return textos;
+}
+
+// Valid nine-character NIFs of every kind: DNIs, NIEs and CIFs, in turn.
+std::vector<std::string> NIFs() {
+  std::vector<std::string> textos;
+  const char* const kCIFs[] = {"B58378431", "A28015865", "Q2826000H", "P2807900B", "G1234567D"};
+  int i = 0;
+  for (const std::string& ocho : OchoCifras()) {
+    switch (i++ % 3) {
+      case 0: textos.push_back(ocho + moneda::LetraDNI(ocho)); break;
+      case 1: {
+        const std::string nie = "XYZ"[i % 3] + ocho.substr(1);
+        textos.push_back(nie + moneda::LetraNIE(nie));
+        break;
+      }
+      default: textos.push_back(kCIFs[i % 5]); break;
+    }
+  }
+  return textos;
+}
+
+template <typename Rutina>
+void PorTexto(benchmark::State& state, const std::vector<std::string>& textos, Rutina rutina) {
+  std::size_t i = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(rutina(textos[i]));
+    i = (i + 1) % textos.size();
+  }
+  state.SetItemsProcessed(static_cast<int64_t>(state.iterations()));
+}
+
+// The baseline: the copy every call pays, and a plain loop that adds up the text's bytes.
+uint32_t SumaPlana(std::string t) {
+  uint32_t suma = 0;
+  for (const char c : t) suma += static_cast<unsigned char>(c);
+  return suma;
+}
+
+void BM_NIFBase(benchmark::State& state) {
+  PorTexto(state, NIFs(), [](const std::string& t) { return SumaPlana(t); });
+}
+
+void BM_NIFValido(benchmark::State& state) {
+  PorTexto(state, NIFs(), [](const std::string& t) { return moneda::NIFValido(t); });
+}
+
+void BM_ClasificarNIF(benchmark::State& state) {
+  PorTexto(state, NIFs(), [](const std::string& t) { return moneda::ClasificarNIF(t); });
+}
+
+void BM_DNIBase(benchmark::State& state) {
+  PorTexto(state, OchoCifras(), [](const std::string& t) { return SumaPlana(t); });
+}
+
+void BM_LetraDNI(benchmark::State& state) {
+  PorTexto(state, OchoCifras(), [](const std::string& t) { return moneda::LetraDNI(t); });
+}
+
+void BM_LetraNIE(benchmark::State& state) {
+  std::vector<std::string> textos = OchoCifras();
+  for (std::string& t : textos) t[0] = 'Y';
+  PorTexto(state, textos, [](const std::string& t) { return moneda::LetraNIE(t); });
+}
+
+BENCHMARK(BM_NIFBase);
+BENCHMARK(BM_NIFValido);
+BENCHMARK(BM_ClasificarNIF);
+BENCHMARK(BM_DNIBase);
+BENCHMARK(BM_LetraDNI);
+BENCHMARK(BM_LetraNIE);
+
+}  // namespace

@@ -2,11 +2,11 @@
 // string buffer, so every call allocates once), against a plain loop over the same texts.
 #include <benchmark/benchmark.h>
 
-#include <cstdint>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "bench/por_texto.h"
 #include "moneda/cuenta.h"
 #include "moneda/iban.h"
 
@@ -27,33 +27,16 @@ std::vector<std::string> IBANs() {
   return textos;
 }
 
-template <typename Rutina>
-void PorTexto(benchmark::State& state, const std::vector<std::string>& textos, Rutina rutina) {
-  std::size_t i = 0;
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(rutina(textos[i]));
-    i = (i + 1) % textos.size();
-  }
-  state.SetItemsProcessed(static_cast<int64_t>(state.iterations()));
-}
-
-// The baseline: the copy every call pays, and a plain loop that adds up the text's bytes.
-uint32_t SumaPlana(std::string t) {
-  uint32_t suma = 0;
-  for (const char c : t) suma += static_cast<unsigned char>(c);
-  return suma;
-}
-
 void BM_IBANBase(benchmark::State& state) {
-  PorTexto(state, IBANs(), [](const std::string& t) { return SumaPlana(t); });
+  bench::PorTexto(state, IBANs(), [](const std::string& t) { return bench::SumaPlana(t); });
 }
 
 void BM_IBANValido(benchmark::State& state) {
-  PorTexto(state, IBANs(), [](const std::string& t) { return moneda::IBANValido(t); });
+  bench::PorTexto(state, IBANs(), [](const std::string& t) { return moneda::IBANValido(t); });
 }
 
 void BM_FormatearIBAN(benchmark::State& state) {
-  PorTexto(state, IBANs(), [](const std::string& t) { return moneda::FormatearIBAN(t); });
+  bench::PorTexto(state, IBANs(), [](const std::string& t) { return moneda::FormatearIBAN(t); });
 }
 
 BENCHMARK(BM_IBANBase);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/por_texto.h"
 #include "moneda/dni.h"
 #include "moneda/nif.h"
 
@@ -43,47 +44,30 @@ std::vector<std::string> NIFs() {
   return textos;
 }
 
-template <typename Rutina>
-void PorTexto(benchmark::State& state, const std::vector<std::string>& textos, Rutina rutina) {
-  std::size_t i = 0;
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(rutina(textos[i]));
-    i = (i + 1) % textos.size();
-  }
-  state.SetItemsProcessed(static_cast<int64_t>(state.iterations()));
-}
-
-// The baseline: the copy every call pays, and a plain loop that adds up the text's bytes.
-uint32_t SumaPlana(std::string t) {
-  uint32_t suma = 0;
-  for (const char c : t) suma += static_cast<unsigned char>(c);
-  return suma;
-}
-
 void BM_NIFBase(benchmark::State& state) {
-  PorTexto(state, NIFs(), [](const std::string& t) { return SumaPlana(t); });
+  bench::PorTexto(state, NIFs(), [](const std::string& t) { return bench::SumaPlana(t); });
 }
 
 void BM_NIFValido(benchmark::State& state) {
-  PorTexto(state, NIFs(), [](const std::string& t) { return moneda::NIFValido(t); });
+  bench::PorTexto(state, NIFs(), [](const std::string& t) { return moneda::NIFValido(t); });
 }
 
 void BM_ClasificarNIF(benchmark::State& state) {
-  PorTexto(state, NIFs(), [](const std::string& t) { return moneda::ClasificarNIF(t); });
+  bench::PorTexto(state, NIFs(), [](const std::string& t) { return moneda::ClasificarNIF(t); });
 }
 
 void BM_DNIBase(benchmark::State& state) {
-  PorTexto(state, OchoCifras(), [](const std::string& t) { return SumaPlana(t); });
+  bench::PorTexto(state, OchoCifras(), [](const std::string& t) { return bench::SumaPlana(t); });
 }
 
 void BM_LetraDNI(benchmark::State& state) {
-  PorTexto(state, OchoCifras(), [](const std::string& t) { return moneda::LetraDNI(t); });
+  bench::PorTexto(state, OchoCifras(), [](const std::string& t) { return moneda::LetraDNI(t); });
 }
 
 void BM_LetraNIE(benchmark::State& state) {
   std::vector<std::string> textos = OchoCifras();
   for (std::string& t : textos) t[0] = 'Y';
-  PorTexto(state, textos, [](const std::string& t) { return moneda::LetraNIE(t); });
+  bench::PorTexto(state, textos, [](const std::string& t) { return moneda::LetraNIE(t); });
 }
 
 BENCHMARK(BM_NIFBase);

@@ -31,7 +31,7 @@ constexpr std::array<uint8_t, 256> kValor = [] {
   for (std::size_t v = 0; v < kCaracteres.size(); ++v) {
     const auto c = static_cast<unsigned char>(kCaracteres[v]);
     valor[c] = static_cast<uint8_t>(v);
-    if (v >= 10) valor[c - 'A' + 'a'] = static_cast<uint8_t>(v);
+    if (v >= 10) valor[static_cast<std::size_t>(c - 'A' + 'a')] = static_cast<uint8_t>(v);
   }
   return valor;
 }();

@@ -1,6 +1,6 @@
-// The tax number routines on any bytes: no crash, a kind that only depends on the normalised
-// text and matches its first character, NIE letters that complete a valid NIE, and no valid
-// number that survives a change of one of its digits.
+// The tax number routines on any bytes: no crash, the same kind and NIE letter as the plain
+// rules give, a kind that only depends on the normalised text and matches its first character,
+// NIE letters that complete a valid NIE, and no valid number that survives a change of a digit.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -8,6 +8,7 @@
 
 #include "fuzz/exigir.h"
 #include "moneda/nif.h"
+#include "tests/referencia/nif_plano.h"
 
 namespace {
 
@@ -28,6 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, std::size_t largo) {
   fuzz::Exigir(normal.find_first_of(" -./abcdefghijklmnopqrstuvwxyz") == std::string::npos);
 
   const moneda::ClaseNIF clase = moneda::ClasificarNIF(texto);
+  fuzz::Exigir(clase == moneda::referencia::ClaseNIFPlano(texto));
   // A second reading changes nothing, unless it finds a second "ES" to take away.
   if (normal.compare(0, 2, "ES") != 0) fuzz::Exigir(clase == moneda::ClasificarNIF(normal));
   fuzz::Exigir(moneda::NIFValido(texto) == (clase != moneda::ClaseNIF::ninguna));
@@ -44,6 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, std::size_t largo) {
   }
 
   const char letra = moneda::LetraNIE(texto);
+  fuzz::Exigir(letra == moneda::referencia::LetraNIEPlano(texto));
   if (letra != '\0') {
     fuzz::Exigir(std::string_view("TRWAGMYFPDXBNJZSQVHLCKE").find(letra) != std::string_view::npos);
     fuzz::Exigir(moneda::ClasificarNIF(texto + letra) == moneda::ClaseNIF::nie);

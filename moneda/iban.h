@@ -20,7 +20,8 @@ namespace moneda {
 // true for the IBAN of a country in the registry: that country's length, letters and digits
 // only, check digits from 02 to 98 (the only ones the rule gives) and remainder 1 by mod-97-10.
 // For "ES" the 20 characters after the check digits must also be digits and a CCC that
-// CuentaValida() accepts.
+// CuentaValida() accepts. The places of letters and digits inside other countries' account
+// numbers are not checked, nor any national check digits but Spain's.
 //   IBANValido("ES91 2100 0418 4502 0005 1332") == true
 //   IBANValido("es91210004184502 00051332") == true       (blanks anywhere, lower case)
 //   IBANValido("GB82 WEST 1234 5698 7654 32") == true     (letters in the account number)
@@ -29,6 +30,7 @@ namespace moneda {
 //   IBANValido("ES91 2100 0418 4502 0005 133") == false   (23 characters: Spain has 24)
 //   IBANValido("US91 2100 0418 4502 0005 1332") == false  (US is not in the registry)
 //   IBANValido("ES91-2100-0418-4502-0005-1332") == false  ('-' is not a blank)
+//   IBANValido("IBAN ES91 2100 0418 4502 0005 1332") == false  (no "IBAN" in front)
 //   IBANValido("ES00 9348 0309 7488 5760 3941") == false  (the sum passes, but the check digits
 //                                                           of this account are 97)
 //   IBANValido("ES54 2100 0418 4502 0005 133A") == false  (the sum passes; a letter in a CCC)

@@ -53,10 +53,13 @@ constexpr std::size_t kLargoCorto = 12;  // "ES", nine characters and one more
 std::string_view Corto(std::string_view texto, std::array<char, kLargoCorto>& corto) {
   // Eight or nine digits and capitals with no "ES" in front, the form most numbers come in, are
   // normal already: the bytes from '0' to '`' hold no blank, separator or small letter.
-  if ((texto.size() == 8 || texto.size() == 9) && !texto.starts_with("ES") &&
-      detail::OchoEntre(detail::Palabra(texto.data()), '0', '`') && texto.back() >= '0' &&
-      texto.back() <= '`') {
-    return texto;
+  if (texto.size() == 8 || texto.size() == 9) {
+    const uint64_t palabra = detail::Palabra(texto.data());
+    constexpr uint64_t kES = 'E' | 'S' << 8;
+    if ((palabra & 0xFFFF) != kES && detail::OchoEntre(palabra, '0', '`') && texto.back() >= '0' &&
+        texto.back() <= '`') {
+      return texto;
+    }
   }
   const std::size_t largo = Compactar(texto, corto.data(), corto.size());
   const std::string_view normal = SinPrefijo({corto.data(), largo});

@@ -21,8 +21,8 @@ enum class ClaseNIF { ninguna, dni, nie, klm, cif };
 
 // NormalizarNIF()
 //
-// The text in upper case (ASCII letters only), without blanks and the separators '-', '.' and
-// '/', and without one leading "ES" (the EU VAT prefix). Nothing else is checked or removed.
+// The text in upper case (ASCII letters only), without blanks (' ') and the separators '-', '.'
+// and '/', and without one leading "ES" (the EU VAT prefix). Nothing else is checked or removed.
 //   NormalizarNIF("es-b 5837843.1") == "B58378431"   NormalizarNIF("12.345.678-z") == "12345678Z"
 //   NormalizarNIF("ESES1") == "ES1"                   NormalizarNIF("a_b\t\xE9") == "A_B\t\xE9"
 [[nodiscard]] std::string NormalizarNIF(std::string texto);

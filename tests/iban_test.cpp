@@ -113,10 +113,11 @@ struct Caso {
   bool valido;
 };
 
-void Comprobar(const Caso* primero, const Caso* ultimo) {
-  for (; primero != ultimo; ++primero) {
-    SCOPED_TRACE(primero->texto);
-    EXPECT_EQ(IBANValido(primero->texto), primero->valido);
+template <typename Tabla>
+void Comprobar(const Tabla& casos) {
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.texto);
+    EXPECT_EQ(IBANValido(caso.texto), caso.valido);
   }
 }
 
@@ -132,6 +133,7 @@ TEST(IBANValido, AcceptsBlanksAnywhereAndLowerCase) {
       {"ES91 2100 0418 4502 0005 1332", true},
       {"es91 2100 0418 4502 0005 1332", true},
       {"  ES 9 1210004184502000513 3 2  ", true},
+      {"es91210004184502 00051332", true},
       {"GB82 WEST 1234 5698 7654 32", true},  // the ISO 13616 example
       {"gb82 west 1234 5698 7654 32", true},
       {"DE89 3704 0044 0532 0130 00", true},
@@ -141,7 +143,7 @@ TEST(IBANValido, AcceptsBlanksAnywhereAndLowerCase) {
       {"ES91\t2100 0418 4502 0005 1332", false},
       {"IBAN ES91 2100 0418 4502 0005 1332", false},
   };
-  Comprobar(std::begin(kCasos), std::end(kCasos));
+  Comprobar(kCasos);
 }
 
 TEST(IBANValido, RejectsWrongCheckDigits) {
@@ -159,7 +161,7 @@ TEST(IBANValido, RejectsWrongCheckDigits) {
       {"ES02 3853 9895 5820 9934 9203", true},
       {"ES99 3853 9895 5820 9934 9203", false},
   };
-  Comprobar(std::begin(kCasos), std::end(kCasos));
+  Comprobar(kCasos);
 }
 
 TEST(IBANValido, RejectsASpanishIbanWhoseAccountFailsItsOwnCheck) {
@@ -169,7 +171,7 @@ TEST(IBANValido, RejectsASpanishIbanWhoseAccountFailsItsOwnCheck) {
       // mod 97 right, a letter in the account
       {"ES54 2100 0418 4502 0005 133A", false},
   };
-  Comprobar(std::begin(kCasos), std::end(kCasos));
+  Comprobar(kCasos);
 }
 
 TEST(IBANValido, RejectsAWrongLength) {
@@ -184,7 +186,7 @@ TEST(IBANValido, RejectsAWrongLength) {
       // the length of another country
       {"DE89 3704 0044 0532 0130 0000", false},
   };
-  Comprobar(std::begin(kCasos), std::end(kCasos));
+  Comprobar(kCasos);
 }
 
 TEST(IBANValido, RejectsAWrongForm) {
@@ -202,7 +204,7 @@ TEST(IBANValido, RejectsAWrongForm) {
       {"ES91 2100 0418 4502 0005 1332\0"s, false},
       {"ES91 2100 0418 4502 0005\0 1332"s, false},
   };
-  Comprobar(std::begin(kCasos), std::end(kCasos));
+  Comprobar(kCasos);
 }
 
 // A byte as the check reads it: a digit, a letter of either case, or another byte.

@@ -1,5 +1,7 @@
-// Texts per second of the IBAN check on 24-character Spanish IBANs (a copy that leaves the short
-// string buffer, so every call allocates once), against a plain loop over the same texts.
+// bench/iban_bench.cpp: Spanish IBANs checked per second, against a plain loop over the texts.
+//
+// A 24-character copy leaves the short string buffer, so each call, the baseline's too,
+// allocates once.
 #include <benchmark/benchmark.h>
 
 #include <random>

@@ -1,5 +1,7 @@
-// Texts per second of the tax number routines on nine-character NIFs and eight-digit DNIs, each
-// call paying the copy of its argument, against a plain loop over the same texts.
+// bench/nif_bench.cpp: NIFs and DNI letters per second, against a plain loop over the texts.
+//
+// Nine-character NIFs of every kind and eight-digit DNIs; each call pays the copy of its
+// argument, as the baseline does.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>

@@ -1,5 +1,7 @@
-// CMoneda on arbitrary text: AsignarTexto never fails, and every operation then runs on what it
-// read. An amount written with "%.2f" reads back as the same cents.
+// fuzz/cmoneda_fuzz.cpp: CMoneda on arbitrary text.
+//
+// AsignarTexto never fails, and every operation then runs on what it read. An amount written with
+// "%.2f" reads back as the same cents.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -9,18 +11,17 @@
 #include "fuzz/exigir.h"
 #include "moneda/cmoneda.h"
 
-namespace {}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamano) {
   moneda::CMoneda importe;
   importe.AsignarTexto(std::string(reinterpret_cast<const char*>(datos), tamano));
 
   const int32_t centimos = importe.Centimos();
-  const std::string euros = importe.EurosEnLetras(2);
+  const std::string euros = importe.EurosEnLetras(moneda::kCasoTalCual);
   fuzz::Exigir(!euros.empty() && euros[0] == ' ' &&
                (centimos < 0) == (euros.rfind(" Menos", 0) == 0));
-  fuzz::Exigir(!importe.PesetasEnLetras(0).empty());
-  fuzz::Exigir(!importe.FormatearEuros(0, 12).empty() && !importe.FormatearPesetas(0, 12).empty());
+  fuzz::Exigir(!importe.PesetasEnLetras(moneda::kCasoMayusculas).empty());
+  fuzz::Exigir(!importe.FormatearEuros(moneda::kConRelleno, 12).empty() &&
+               !importe.FormatearPesetas(moneda::kConRelleno, 12).empty());
   (void)(importe + importe).DieciseisPorCiento().MenosQuincePorCiento().Pesetas();
 
   char cifra[32];

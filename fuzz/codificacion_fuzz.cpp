@@ -1,5 +1,7 @@
-// The scrambler pair: every text comes back from its stored form, the stored form is printable
-// and three times as long, and any bytes at all decode to a third of their length.
+// fuzz/codificacion_fuzz.cpp: the scrambler pair on any bytes.
+//
+// Every text comes back from its stored form, the stored form is printable and three times as
+// long, and any bytes at all decode to a third of their length.
 #include <cstddef>
 #include <cstdint>
 #include <string>

@@ -1,4 +1,6 @@
-// Zero fill and the division routines on any input: no trap, and the stated laws hold.
+// fuzz/division_fuzz.cpp: zero fill and the division routines on any input.
+//
+// No trap, and the stated laws hold.
 // Input: four bytes of width, four of dividend, four of divisor, then the text.
 #include <algorithm>  // std::min, std::max
 #include <cstddef>

@@ -1,6 +1,8 @@
-// Month names and dates on any input: MesANumero() of any bytes is 0 or the month whose name they
-// are, and a Date value from any double, status or calendar fields either reads -1 everywhere or
-// reads a date that rebuilds to itself; the date texts never fail.
+// fuzz/fechas_fuzz.cpp: month names and dates on any input.
+//
+// MesANumero() of any bytes is 0 or the month whose name they are, and a Date value from any
+// double, status or calendar fields either reads -1 everywhere or reads a date that rebuilds to
+// itself; the date texts never fail.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <array>

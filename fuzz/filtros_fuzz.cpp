@@ -1,4 +1,5 @@
-// The character filters keep exactly the right bytes, in order.
+// fuzz/filtros_fuzz.cpp: the character filters keep exactly the right bytes, in order.
+//
 // Input: the first byte is the length of the set of QuitarCaracteres, the rest is the set and text.
 #include <algorithm>  // std::min
 #include <cstddef>
@@ -6,9 +7,8 @@
 #include <string>
 
 #include "fuzz/exigir.h"
+#include "moneda/blancos.h"  // SinDigitos
 #include "moneda/filtros.h"
-
-namespace {}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, std::size_t largo) {
   if (largo == 0) return 0;
@@ -18,12 +18,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, std::size_t largo) {
                           largo - 1 - largo_conjunto);
 
   std::string digitos;
+  std::string resto;
   std::string sin_conjunto;
   for (const char c : texto) {
-    if ((c >= '0' && c <= '9') || c == ' ') digitos += c;
+    ((c >= '0' && c <= '9') || c == ' ' ? digitos : resto) += c;
     if (conjunto.find(c) == std::string::npos) sin_conjunto += c;
   }
   fuzz::Exigir(moneda::SoloDigitos(texto) == digitos);
+  // Every byte lands in exactly one of the two, in the text's order.
+  fuzz::Exigir(moneda::SinDigitos(texto) == resto);
   fuzz::Exigir(moneda::QuitarCaracteres(conjunto, texto) == sin_conjunto);
   return 0;
 }

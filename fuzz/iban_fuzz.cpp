@@ -1,6 +1,7 @@
-// The IBAN routines on any bytes: the check equals the plain one, the printed form and the
-// account inside exist exactly for valid IBANs and lead back to them, every IBAN built from an
-// account is valid, and no valid IBAN survives a change of one of its digits.
+// fuzz/iban_fuzz.cpp: the IBAN check on any bytes equals the plain one.
+//
+// The printed form and the account inside exist exactly for valid IBANs and lead back to them,
+// every IBAN built from an account is valid, and no valid IBAN survives a change of a digit.
 #include <cstddef>
 #include <cstdint>
 #include <string>

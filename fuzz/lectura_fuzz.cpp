@@ -1,6 +1,8 @@
-// The number readers on any text: no crash, no undefined behaviour, and they agree with each
-// other: the 32-bit reader is the 64-bit one wrapped, and the expression reader equals its rules
-// (written out recursively in tests/referencia, for short texts).
+// fuzz/lectura_fuzz.cpp: the number readers on any text.
+//
+// No crash, no undefined behaviour, and they agree with each other: the 32-bit reader is the
+// 64-bit one wrapped, and the expression reader equals its rules (written out recursively in
+// tests/referencia, for short texts).
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -8,8 +10,6 @@
 #include "fuzz/exigir.h"
 #include "moneda/lectura.h"
 #include "tests/referencia/reglas_lectura.h"
-
-namespace {}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, std::size_t largo) {
   const std::string texto(reinterpret_cast<const char*>(datos), largo);

@@ -1,6 +1,7 @@
-// The tax number routines on any bytes: no crash, the same kind and NIE letter as the plain
-// rules give, a kind that only depends on the normalised text and matches its first character,
-// NIE letters that complete a valid NIE, and no valid number that survives a change of a digit.
+// fuzz/nif_fuzz.cpp: the tax number routines on any bytes equal the plain rules.
+//
+// The kind only depends on the normalised text and matches its first character, a NIE letter
+// completes a valid NIE, and no valid number survives a change of one of its digits.
 #include <cstddef>
 #include <cstdint>
 #include <string>

@@ -1,5 +1,6 @@
-// The book-number check on any text equals the check written the plain way, and the two ISBN
-// conversions give valid numbers that convert back to the digits they came from.
+// fuzz/numero_libro_fuzz.cpp: the book-number check on any text equals the plain check.
+//
+// The two ISBN conversions give valid numbers that convert back to the digits they came from.
 #include <cstddef>
 #include <cstdint>
 #include <string>

@@ -1,6 +1,8 @@
-// TextoACurrency on arbitrary text always gives a valid amount; COleCurrency::ParseCurrency
-// accepts exactly its grammar (an optional '-', digits, an optional ',' and digits, one digit at
-// least) within the count's range, to the nearest ten-thousandth, and reads back what it writes.
+// fuzz/textos_currency_fuzz.cpp: TextoACurrency and ParseCurrency on arbitrary text.
+//
+// TextoACurrency always gives a valid amount; COleCurrency::ParseCurrency accepts exactly its
+// grammar (an optional '-', digits, an optional ',' and digits, one digit at least) within the
+// count's range, to the nearest ten-thousandth, and reads back what it writes.
 #include <cstddef>
 #include <cstdint>
 #include <string>

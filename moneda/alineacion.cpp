@@ -1,8 +1,10 @@
+// moneda/alineacion.cpp: a text laid out in a fixed number of positions, filled with blanks.
 #include "moneda/alineacion.h"
 
 #include <cstddef>  // std::size_t
 #include <utility>  // std::move
 
+#include "moneda/detail/rodear.h"
 #include "moneda/division.h"  // DivisionEntera, RestoDivision
 
 namespace moneda {
@@ -16,18 +18,22 @@ std::size_t Posiciones(int32_t ancho) {
 }  // namespace
 
 std::string AlinearIzquierda(std::string texto, int32_t ancho) {
-  texto.resize(Posiciones(ancho), ' ');
-  return texto;
+  const std::size_t posiciones = Posiciones(ancho);
+  // A text cut to the width is cut where it is; a shorter one is laid out in a new text.
+  if (texto.size() >= posiciones) {
+    texto.resize(posiciones);
+    return texto;
+  }
+  return detail::Rodear(0, texto, posiciones - texto.size(), ' ');
 }
 
 std::string AlinearDerecha(std::string texto, int32_t ancho) {
   const std::size_t posiciones = Posiciones(ancho);
-  if (texto.size() < posiciones) {
-    texto.insert(0, posiciones - texto.size(), ' ');
-  } else {
+  if (texto.size() >= posiciones) {
     texto.erase(0, texto.size() - posiciones);
+    return texto;
   }
-  return texto;
+  return detail::Rodear(posiciones - texto.size(), texto, 0, ' ');
 }
 
 std::string Centrar(std::string texto, int32_t ancho) {
@@ -35,12 +41,8 @@ std::string Centrar(std::string texto, int32_t ancho) {
   // Here the text is shorter than a positive 32-bit width, so the margin fits in 32 bits.
   const int32_t margen = ancho - static_cast<int32_t>(texto.size());
   const int32_t izquierda = DivisionEntera(margen, 2);
-  std::string centrado;
-  centrado.reserve(static_cast<std::size_t>(ancho));
-  centrado.append(static_cast<std::size_t>(izquierda), ' ');
-  centrado += texto;
-  centrado.append(static_cast<std::size_t>(izquierda + RestoDivision(margen, 2)), ' ');
-  return centrado;
+  return detail::Rodear(static_cast<std::size_t>(izquierda), texto,
+                        static_cast<std::size_t>(izquierda + RestoDivision(margen, 2)), ' ');
 }
 
 std::string Blancos(int32_t n) {

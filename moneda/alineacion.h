@@ -2,6 +2,10 @@
 //
 // Widths and counts are signed 32-bit; one of 0 or less asks for no characters, so every result is
 // exactly max(ancho, 0) characters long. A text longer than the width is cut to it.
+//
+// A wider result is built in one allocation of its own size. The library throws nothing of its
+// own, but a width the machine cannot give (near INT32_MAX in a 32-bit process) surfaces as the
+// standard library's exception for it, std::bad_alloc or std::length_error.
 #ifndef MONEDA_ALINEACION_H_
 #define MONEDA_ALINEACION_H_
 

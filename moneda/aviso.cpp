@@ -2,7 +2,7 @@
 #include "moneda/aviso.h"
 
 #include <atomic>
-#include <cstdio>  // std::fwrite, std::fputc, stderr
+#include <cstdio>  // std::fwrite, stderr
 #include <string>
 #include <utility>  // std::move
 
@@ -22,8 +22,8 @@ void EnviarAviso(std::string texto) {
     manejador(std::move(texto));
     return;
   }
+  texto += '\n';  // with its line end in one write: lines from several threads do not merge
   std::fwrite(texto.data(), 1, texto.size(), stderr);
-  std::fputc('\n', stderr);
 }
 
 }  // namespace moneda

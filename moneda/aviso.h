@@ -1,9 +1,11 @@
 // moneda/aviso.h: notices for the user, through a handler the application replaces.
 //
-// moneda has no window system of its own. A routine with something to tell the user sends a
-// notice; the application sets the handler that shows it (a message box with the application's
-// name as title, an exclamation icon and an OK button). With no handler set, the text goes to
-// standard error, followed by a new line.
+// moneda has no window system of its own, and no routine of the library sends a notice today:
+// EnviarAviso() is for the code built on it (the platform's Currency parser that TextoACurrency()
+// replaces could fail in ways that were shown to the user this way). The application sets the
+// handler that shows a notice (a message box with the application's name as title, an exclamation
+// icon and an OK button). With no handler set, the text and a new line go to standard error in
+// one write, so notices sent from several threads never share a line.
 #ifndef MONEDA_AVISO_H_
 #define MONEDA_AVISO_H_
 
@@ -23,7 +25,8 @@ ManejadorAviso AsignarManejadorAviso(ManejadorAviso manejador);
 
 // EnviarAviso()
 //
-// Hands `texto` to the current handler, or writes it to standard error when there is none.
+// Hands `texto` to the current handler, or writes it and a new line to standard error in one
+// write when there is none. Safe to call from any thread.
 //   EnviarAviso("OleException_IDlg_VC");
 void EnviarAviso(std::string texto);
 

@@ -1,3 +1,4 @@
+// moneda/blancos.cpp: blank and digit filters.
 #include "moneda/blancos.h"
 
 #include <cstddef>  // std::size_t

@@ -1,3 +1,4 @@
+// moneda/cif.cpp: the tax code of Spanish companies and other entities (CIF).
 #include "moneda/cif.h"
 
 #include <algorithm>  // std::all_of

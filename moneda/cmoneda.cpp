@@ -2,13 +2,14 @@
 #include "moneda/cmoneda.h"
 
 #include <algorithm>  // std::clamp, std::min
+#include <charconv>   // std::to_chars
 #include <cmath>      // std::modf
 #include <cstdint>
-#include <cstdio>  // std::snprintf
 #include <string>
 #include <utility>  // std::move
 
 #include "moneda/detail/ascii.h"  // AplicarCaso, EsDigito
+#include "moneda/detail/como_double.h"
 #include "moneda/detail/magnitud.h"
 #include "moneda/escritura.h"  // FormatearEntero, FormatearImporte
 #include "moneda/letras.h"     // NumeroALetras
@@ -27,7 +28,7 @@ int64_t Redondear(double x) {
 
 // The amount in whole pesetas, on 64 bits: every count of cents fits.
 int64_t PesetasExactas(int32_t centimos) {
-  return Redondear(centimos * kPesetasPorEuro / 100.0);
+  return Redondear(detail::ComoDouble(detail::ComoDouble(centimos * kPesetasPorEuro) / 100.0));
 }
 
 int32_t Saturar(int64_t valor) {
@@ -38,16 +39,23 @@ int32_t Saturar(int64_t valor) {
 // beyond the 32-bit range of cents, and a hundred times it still fits in 64 bits.
 constexpr int64_t kTopeAcumulador = 1000000000000;
 
-// A percentage written with "%10.5f" and read back, which rounds it to the cent.
+// A percentage written with five decimals and read back, which rounds it to the cent. The digits
+// are those of "%10.5f" in the C locale, whatever the locale: '.' is always the point. The
+// blanks "%10.5f" puts in front are left out: AsignarTexto() passes over them. |euros| < 10^7.
 CMoneda DesdeCifra(double euros) {
   char cifra[48];
-  std::snprintf(cifra, sizeof cifra, "%10.5f", euros);
+  const auto fin =
+      std::to_chars(cifra, cifra + sizeof cifra, euros, std::chars_format::fixed, 5).ptr;
   CMoneda resultado;
-  resultado.AsignarTexto(cifra);
+  resultado.AsignarTexto(std::string(cifra, fin));
   return resultado;
 }
 
 }  // namespace
+
+double CMoneda::Euros() const {
+  return detail::ComoDouble(m_centimos / 100.0);
+}
 
 int32_t CMoneda::Pesetas() const {
   return Saturar(PesetasExactas(m_centimos));
@@ -55,7 +63,8 @@ int32_t CMoneda::Pesetas() const {
 
 void CMoneda::AsignarPesetas(int32_t pesetas) {
   // At most 2^31 * 100 / 166.386 in magnitude: always a 32-bit count of cents.
-  m_centimos = static_cast<int32_t>(Redondear(pesetas * 100.0 / kPesetasPorEuro));
+  m_centimos = static_cast<int32_t>(
+      Redondear(detail::ComoDouble(detail::ComoDouble(pesetas * 100.0) / kPesetasPorEuro)));
 }
 
 void CMoneda::AsignarTexto(std::string texto) {
@@ -97,11 +106,11 @@ void CMoneda::AsignarTexto(std::string texto) {
 std::string CMoneda::EurosEnLetras(int32_t caso) const {
   const uint32_t magnitud = detail::Magnitud(m_centimos);
   std::string texto = m_centimos < 0 ? " Menos" : "";
-  texto += NumeroALetras(int64_t{magnitud / 100}, 0, caso);
+  texto += NumeroALetras(int64_t{magnitud / 100}, kGeneroMasculino, caso);
   texto += " Euros";
   if (const uint32_t centimos = magnitud % 100; centimos != 0) {
     texto += " con";
-    texto += NumeroALetras(static_cast<int32_t>(centimos), 0, caso);
+    texto += NumeroALetras(static_cast<int32_t>(centimos), kGeneroMasculino, caso);
     texto += " Centimos";
   }
   return detail::AplicarCaso(std::move(texto), caso);
@@ -110,7 +119,7 @@ std::string CMoneda::EurosEnLetras(int32_t caso) const {
 std::string CMoneda::PesetasEnLetras(int32_t caso) const {
   const int64_t pesetas = PesetasExactas(m_centimos);
   std::string texto = pesetas < 0 ? " Menos" : "";
-  texto += NumeroALetras(pesetas, 1, caso);
+  texto += NumeroALetras(pesetas, kGeneroFemenino, caso);
   texto += " Pesetas";
   return detail::AplicarCaso(std::move(texto), caso);
 }
@@ -128,11 +137,11 @@ CMoneda CMoneda::operator+(const CMoneda& otra) const {
 }
 
 CMoneda CMoneda::DieciseisPorCiento() const {
-  return DesdeCifra(Euros() * 16.0 / 100.0);
+  return DesdeCifra(detail::ComoDouble(detail::ComoDouble(Euros() * 16.0) / 100.0));
 }
 
 CMoneda CMoneda::MenosQuincePorCiento() const {
-  return DesdeCifra(-(Euros() * 15.0 / 100.0));
+  return DesdeCifra(-detail::ComoDouble(detail::ComoDouble(Euros() * 15.0) / 100.0));
 }
 
 }  // namespace moneda

@@ -11,6 +11,9 @@
 #include <cstdint>
 #include <string>
 
+#include "moneda/escritura.h"  // kConRelleno, kSinRelleno: the fill codes FormatearEuros() takes
+#include "moneda/letras.h"     // kCasoMayusculas, ...: the case codes EurosEnLetras() takes
+
 namespace moneda {
 
 class CMoneda {
@@ -27,7 +30,7 @@ class CMoneda {
   // Euros()
   //
   //   CMoneda(123456).Euros() == 1234.56
-  [[nodiscard]] double Euros() const { return m_centimos / 100.0; }
+  [[nodiscard]] double Euros() const;
 
   // Pesetas()
   //
@@ -62,16 +65,16 @@ class CMoneda {
   //
   // The amount in words in euros and cents, with the case code of NumeroALetras() (letras.h)
   // applied to the whole text; " Euros" and " Centimos" are always plural.
-  //   CMoneda(123456).EurosEnLetras(2) ==
+  //   CMoneda(123456).EurosEnLetras(kCasoTalCual) ==
   //       " Mil Doscientos Treinta y Cuatro Euros con Cincuenta y Seis Centimos"
-  //   CMoneda(-29).EurosEnLetras(2) == " Menos Cero Euros con Veintinueve Centimos"
+  //   CMoneda(-29).EurosEnLetras(kCasoTalCual) == " Menos Cero Euros con Veintinueve Centimos"
   [[nodiscard]] std::string EurosEnLetras(int32_t caso) const;
 
   // PesetasEnLetras()
   //
   // The amount in pesetas in feminine words, with the case code applied to the whole text.
-  //   CMoneda(120203).PesetasEnLetras(2) == " doscientas Mil Una Pesetas"
-  //   CMoneda(-1).PesetasEnLetras(1) == " menos una pesetas"
+  //   CMoneda(120203).PesetasEnLetras(kCasoTalCual) == " doscientas Mil Una Pesetas"
+  //   CMoneda(-1).PesetasEnLetras(kCasoMinusculas) == " menos una pesetas"
   // Beyond the 32-bit range of Pesetas() the exact amount is written, not the saturated one.
   [[nodiscard]] std::string PesetasEnLetras(int32_t caso) const;
 
@@ -79,8 +82,8 @@ class CMoneda {
   //
   // FormatearImporte(Euros(), relleno, ancho) and FormatearEntero(Pesetas(), relleno, ancho)
   // (escritura.h).
-  //   CMoneda(123450).FormatearEuros(0, 8) == "***1.234,50"
-  //   CMoneda(601).FormatearPesetas(1, 0) == "1.000"
+  //   CMoneda(123450).FormatearEuros(kConRelleno, 8) == "***1.234,50"
+  //   CMoneda(601).FormatearPesetas(kSinRelleno, 0) == "1.000"
   // Beyond the 32-bit range of Pesetas() the exact amount is written, not the saturated one.
   [[nodiscard]] std::string FormatearEuros(int32_t relleno, int32_t ancho) const;
   [[nodiscard]] std::string FormatearPesetas(int32_t relleno, int32_t ancho) const;
@@ -94,7 +97,8 @@ class CMoneda {
   // DieciseisPorCiento(), MenosQuincePorCiento()
   //
   // 16 per cent and minus 15 per cent of the amount, rounded to the cent, halves away from zero
-  // (the figure is written with "%10.5f" and read back by AsignarTexto()).
+  // (the figure is written with five decimals, the digits of "%10.5f", and read back by
+  // AsignarTexto()). The locale plays no part: the point is always '.'.
   //   CMoneda(1234).DieciseisPorCiento().Centimos() == 197
   //   CMoneda(1234).MenosQuincePorCiento().Centimos() == -185
   [[nodiscard]] CMoneda DieciseisPorCiento() const;

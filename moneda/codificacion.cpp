@@ -1,7 +1,10 @@
+// moneda/codificacion.cpp: the link text scrambler and its reverse.
 #include "moneda/codificacion.h"
 
 #include <cstddef>  // std::size_t
 #include <cstdint>  // int64_t
+
+#include "moneda/detail/clave_codificacion.h"
 
 namespace moneda {
 

@@ -13,7 +13,6 @@
 #ifndef MONEDA_CODIFICACION_H_
 #define MONEDA_CODIFICACION_H_
 
-#include <array>
 #include <string>
 
 namespace moneda {
@@ -36,18 +35,6 @@ namespace moneda {
 // (never written by the encoder) uses its negative remainder as the digit offset.
 [[nodiscard]] std::string DecodificarTexto(std::string texto);
 
-// Implementation details follow.
-namespace detail {
-
-// The key text: lowercase letters and digits; only the first 100 characters are used.
-inline constexpr char kClave[] =
-    "csrmr92tng2um8sdcxk8bkad0tfq1me1egijn27yaqhi8ld6aexe5ucqcyh60u6kb1v6d6eo43"
-    "cyi248kqzlke4jag2k33vp70h3bpuczvw5tedc35x8q2rrsvqqkhn3q88";
-
-// The digit offsets, a permutation of 0-9 shared by the encoder and the decoder.
-inline constexpr std::array<int, 10> kTablaDigitos = {8, 5, 0, 9, 7, 3, 6, 1, 4, 2};
-
-}  // namespace detail
 }  // namespace moneda
 
 #endif  // MONEDA_CODIFICACION_H_

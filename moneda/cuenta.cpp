@@ -1,3 +1,4 @@
+// moneda/cuenta.cpp: the check digits of a Spanish bank account code (CCC).
 #include "moneda/cuenta.h"
 
 #include <utility>  // std::move

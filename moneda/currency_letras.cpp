@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <string>
 
+#include "moneda/detail/centesimas.h"
 #include "moneda/letras.h"  // NumeroALetras
 #include "moneda/ole_currency.h"
-#include "moneda/textos_currency.h"  // detail::PartirCentesimas
 
 namespace moneda {
 
@@ -15,12 +15,14 @@ std::string CurrencyEnLetras(COleCurrency importe) {
   if (partes.unidades == 0 && partes.centesimas == 0) return "cero Euros";
   std::string texto = partes.negativo ? "menos " : "";
   if (partes.unidades > 0) {
-    texto += NumeroALetras(static_cast<int64_t>(partes.unidades), 0, 1);
+    texto +=
+        NumeroALetras(static_cast<int64_t>(partes.unidades), kGeneroMasculino, kCasoMinusculas);
     texto += " Euros";
     if (partes.centesimas == 0) return texto;
     texto += " con";
   }
-  texto += NumeroALetras(static_cast<int32_t>(partes.centesimas), 0, 1);
+  texto +=
+      NumeroALetras(static_cast<int32_t>(partes.centesimas), kGeneroMasculino, kCasoMinusculas);
   texto += " c\xE9ntimos";
   return texto;
 }

@@ -1,7 +1,9 @@
+// moneda/division.cpp: integer quotients and remainders, and zero fill to a fixed width.
 #include "moneda/division.h"
 
 #include <algorithm>  // std::min
 
+#include "moneda/detail/rodear.h"
 #include "moneda/escritura.h"
 
 namespace moneda {
@@ -52,11 +54,11 @@ std::string RellenarCeros(std::string texto, int32_t ancho) {
   const std::size_t largo = texto.size();
   const std::size_t total = std::min(static_cast<std::size_t>(ancho), largo + kMaximoCeros);
   if (total <= largo) return texto.substr(largo - total);
-  return std::string(total - largo, '0') + texto;
+  return detail::Rodear(total - largo, texto, 0, '0');
 }
 
 std::string RellenarCeros(int32_t valor, int32_t ancho) {
-  return RellenarCeros(FormatearEntero(valor, 1, 0), ancho);
+  return RellenarCeros(FormatearEntero(valor, kSinRelleno, 0), ancho);
 }
 
 }  // namespace moneda

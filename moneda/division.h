@@ -36,11 +36,14 @@ namespace moneda {
 // from the left, a width of 0 or less gives "", and never more than 46 zeros are added.
 //   RellenarCeros("7", 2) == "07"     RellenarCeros("12345", 3) == "345"
 //   RellenarCeros("abc", 5) == "00abc"
-// The integer overload fills FormatearEntero(valor, 1, 0), points and sign included.
+// The integer overload fills FormatearEntero(valor, kSinRelleno, 0) (escritura.h), points and
+// sign included.
 //   RellenarCeros(42, 6) == "000042"  RellenarCeros(1234, 6) == "01.234"
 //   RellenarCeros(-5, 4) == "00-5"
 [[nodiscard]] std::string RellenarCeros(std::string texto, int32_t ancho);
 [[nodiscard]] std::string RellenarCeros(int32_t valor, int32_t ancho);
+// A character is not a number: RellenarCeros('5', 3) would fill "53", not "5".
+std::string RellenarCeros(char, int32_t) = delete;
 
 }  // namespace moneda
 

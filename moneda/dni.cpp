@@ -1,3 +1,4 @@
+// moneda/dni.cpp: the control letter of a Spanish national identity number (DNI).
 #include "moneda/dni.h"
 
 #include <array>

@@ -1,8 +1,10 @@
+// moneda/edicion.cpp: replacement of a text or a character, and a capital first letter.
 #include "moneda/edicion.h"
 
 #include <utility>  // std::move
 
-#include "moneda/detail/ascii.h"  // Mayuscula
+#include "moneda/detail/ascii.h"     // Mayuscula
+#include "moneda/detail/busqueda.h"  // Buscar
 
 namespace moneda {
 namespace {
@@ -15,7 +17,7 @@ std::string TextoDeCaracter(char c) {
 }  // namespace
 
 std::string ReemplazarTexto(std::string texto, std::string buscado, std::string nuevo) {
-  const std::string::size_type posicion = texto.find(buscado);
+  const std::string::size_type posicion = detail::Buscar(texto, buscado);
   if (posicion != std::string::npos) texto.replace(posicion, buscado.size(), nuevo);
   return texto;
 }

@@ -13,7 +13,8 @@ namespace moneda {
 // ReemplazarTexto()
 //
 // `texto` with the first occurrence of `buscado` replaced by `nuevo`, or unchanged when there is
-// none; `nuevo` is not searched again. An empty `buscado` is found at the start.
+// none; `nuevo` is not searched again. An empty `buscado` is found at the start. The search takes
+// time in proportion to the two lengths, whatever the texts.
 //   ReemplazarTexto("a-b-c", "-", "+") == "a+b-c"     ReemplazarTexto("abc", "", "X") == "Xabc"
 //   ReemplazarTexto("aaa", "a", "aa") == "aaaa"       ReemplazarTexto("Abc", "a", "x") == "Abc"
 [[nodiscard]] std::string ReemplazarTexto(std::string texto, std::string buscado,

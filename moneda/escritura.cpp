@@ -1,9 +1,12 @@
+// moneda/escritura.cpp: numbers written as Spanish-style text.
 #include "moneda/escritura.h"
 
 #include <charconv>  // std::to_chars
-#include <cmath>     // std::isfinite, std::modf, std::round
+#include <cmath>     // std::floor, std::isinf, std::isnan, std::modf, std::round
 
+#include "moneda/detail/como_double.h"
 #include "moneda/detail/magnitud.h"
+#include "moneda/detail/rodear.h"
 
 namespace moneda {
 namespace {
@@ -25,7 +28,7 @@ class Cifras {
 std::string ConRelleno(std::string texto, int32_t n, int32_t relleno, int32_t ancho) {
   if (relleno != 0 || n > ancho) return texto;
   const auto asteriscos = static_cast<std::size_t>(int64_t{ancho} - n + 1);
-  return std::string(asteriscos, '*') + texto;
+  return detail::Rodear(asteriscos, texto, 0, '*');
 }
 
 }  // namespace
@@ -48,8 +51,10 @@ std::string FormatearEntero(int32_t valor, int32_t relleno, int32_t ancho) {
 }
 
 std::string FormatearImporte(double importe, int32_t relleno, int32_t ancho) {
-  const double centesimas = std::round(importe * 100.0);  // halves away from zero
-  if (!std::isfinite(centesimas) || std::fabs(centesimas) >= 0x1p63) return "";
+  const double centesimas =
+      std::round(detail::ComoDouble(importe * 100.0));  // halves away from zero
+  // Exactly the range of int64_t, -2^63 included; written so that a NaN fails too.
+  if (!(centesimas >= -0x1p63 && centesimas < 0x1p63)) return "";
   const auto h = static_cast<int64_t>(centesimas);
   uint64_t m = detail::Magnitud(h);
   Cifras cifras;
@@ -88,7 +93,7 @@ std::string DoubleATexto(double valor) {
   }
   texto += ',';
   while (fraccion > 0) {  // each product by 10 is exact or rounded: at most 1074 digits
-    fraccion *= 10.0;
+    fraccion = detail::ComoDouble(fraccion * 10.0);
     const double digito = std::floor(fraccion);
     texto += static_cast<char>('0' + static_cast<int>(digito));
     fraccion -= digito;

@@ -1,3 +1,4 @@
+// moneda/fecha_letras.cpp: a date spelled out in Spanish words.
 #include "moneda/fecha_letras.h"
 
 #include <array>
@@ -18,9 +19,6 @@ constexpr std::array<std::string_view, 31> kDias = {
     "diecinueve",   "veinte",     "veintiuno",   "veintidos",  "veintitres",  "veinticuatro",
     "veinticinco",  "veintiseis", "veintisiete", "veintiocho", "veintinueve", "treinta",
     "treinta y uno"};
-
-constexpr int32_t kGeneroMasculinoCompleto = 2;
-constexpr int32_t kCasoMinusculas = 1;
 
 }  // namespace
 

@@ -11,8 +11,9 @@ namespace moneda {
 // FechaEnLetras()
 //
 // The day in words, " de ", the month's name, " de" (" del" after 1999), and the year's words as
-// NumeroALetras(year, 2, 1) writes them, with its leading blank: all lower case, two blanks before
-// the year. The day words carry no accent ("dieciseis", "veintidos"); the year's words keep theirs.
+// NumeroALetras(year, kGeneroMasculinoCompleto, kCasoMinusculas) writes them, with its leading
+// blank: all lower case, two blanks before the year. The day words carry no accent ("dieciseis",
+// "veintidos"); the year's words keep theirs.
 //   FechaEnLetras(COleDateTime(1998, 1, 1)) == "uno de enero de  mil novecientos noventa y ocho"
 //   FechaEnLetras(COleDateTime(2003, 3, 5)) == "cinco de marzo del  dos mil tres"
 //   FechaEnLetras(COleDateTime(2022, 2, 22)) == "veintidos de febrero del  dos mil veintid\xF3s"

@@ -1,3 +1,4 @@
+// moneda/fechas.cpp: month names, and dates written with digits.
 #include "moneda/fechas.h"
 
 #include <array>

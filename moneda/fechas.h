@@ -24,6 +24,7 @@ namespace moneda {
 // The upper-case name of month 1 to 12; "ERROR" for any other number.
 //   NumeroAMes(9) == "SEPTIEMBRE"      NumeroAMes(13) == "ERROR"      NumeroAMes(-1) == "ERROR"
 [[nodiscard]] std::string NumeroAMes(int32_t mes);
+std::string NumeroAMes(char) = delete;  // a character is not a number: NumeroAMes('3') asks for 51
 
 // MesANumero()
 //

@@ -1,3 +1,4 @@
+// moneda/filtros.cpp: character filters that clean a text before it is read.
 #include "moneda/filtros.h"
 
 #include <array>

@@ -1,3 +1,4 @@
+// moneda/iban.cpp: the IBAN, and the Spanish one built from a bank account code (CCC).
 #include "moneda/iban.h"
 
 #include <algorithm>  // std::all_of, std::copy_n

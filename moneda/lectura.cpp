@@ -1,14 +1,27 @@
+// moneda/lectura.cpp: tolerant readers of numbers written the Spanish way.
 #include "moneda/lectura.h"
 
 #include <algorithm>  // std::min
 #include <bit>        // std::bit_cast
 #include <limits>
 #include <string_view>
+#include <type_traits>  // std::is_floating_point_v
 
 #include "moneda/detail/ascii.h"
+#include "moneda/detail/como_double.h"
 
 namespace moneda {
 namespace {
+
+// One digit more: valor * 10 + the digit, each operation of a double rounded as written.
+template <typename T>
+T AnadirCifra(T valor, char c) {
+  if constexpr (std::is_floating_point_v<T>) {
+    return detail::ComoDouble(detail::ComoDouble(valor * 10.0) + (c - '0'));
+  } else {
+    return static_cast<T>(valor * T{10} + static_cast<T>(c - '0'));
+  }
+}
 
 // Adds the digits of `texto` to `valor` (valor * 10 + digit) up to the first ','; every other
 // character is passed over. T is an unsigned type (wrap-around) or double.
@@ -16,7 +29,7 @@ template <typename T>
 T Escanear(std::string_view texto, T valor) {
   for (const char c : texto) {
     if (c == ',') break;
-    if (detail::EsDigito(c)) valor = static_cast<T>(valor * T{10} + static_cast<T>(c - '0'));
+    if (detail::EsDigito(c)) valor = AnadirCifra(valor, c);
   }
   return valor;
 }
@@ -44,7 +57,7 @@ constexpr bool EsTerminador(char c) {
 Numero LeerNumero(std::string_view texto, Numero numero) {
   for (const char c : texto) {
     if (detail::EsDigito(c)) {
-      numero.digitos = numero.digitos * 10.0 + (c - '0');
+      numero.digitos = AnadirCifra(numero.digitos, c);
       if (numero.decimales != 0) ++numero.decimales;
     } else if (c == '.') {
       numero.decimales = 0;
@@ -58,15 +71,15 @@ double Valor(Numero numero) {
   if (numero.decimales < 1) return numero.digitos;
   const int64_t exponente =
       std::min<int64_t>(numero.decimales - 1, std::numeric_limits<int32_t>::max());
-  return numero.digitos / Potencia(10.0, static_cast<int32_t>(exponente));
+  return detail::ComoDouble(numero.digitos / Potencia(10.0, static_cast<int32_t>(exponente)));
 }
 
 double Operar(double izquierda, char operador, double derecha) {
   switch (operador) {
-    case '-': return izquierda - derecha;
-    case '*': return izquierda * derecha;
-    case '/': return izquierda / derecha;
-    default: return izquierda + derecha;  // '+' and ','
+    case '-': return detail::ComoDouble(izquierda - derecha);
+    case '*': return detail::ComoDouble(izquierda * derecha);
+    case '/': return detail::ComoDouble(izquierda / derecha);
+    default: return detail::ComoDouble(izquierda + derecha);  // '+' and ','
   }
 }
 
@@ -115,10 +128,11 @@ double NumeroANumeroDoubleEx(std::string texto, double acumulado, int32_t decima
 double Potencia(double base, int32_t exponente) {
   double resultado = 1.0;
   for (int32_t hechas = 0; hechas < exponente; ++hechas) {
-    const double siguiente = resultado * base;
+    const double siguiente = detail::ComoDouble(resultado * base);
     // When two more products come back to the same bits (an infinity, a zero, a base of 1 or -1)
     // the rest repeats with period two: finish at once instead of looping up to 2^31 times.
-    if (std::bit_cast<uint64_t>(siguiente * base) == std::bit_cast<uint64_t>(resultado)) {
+    if (std::bit_cast<uint64_t>(detail::ComoDouble(siguiente * base)) ==
+        std::bit_cast<uint64_t>(resultado)) {
       return (exponente - hechas) % 2 == 1 ? siguiente : resultado;
     }
     resultado = siguiente;

@@ -42,7 +42,7 @@ constexpr std::array<std::string_view, 10> kCentenasFemeninas = {
     " Setecientas", " Ochocientas", " Novecientas",
 };
 
-// The words of 1 and of 21 by gender code 0, 1 and 2.
+// The words of 1 and of 21 by gender code: masculine, feminine, masculine full.
 constexpr std::array<std::string_view, 3> kUno = {" Un", " Una", " Uno"};
 constexpr std::array<std::string_view, 3> kVeintiuno = {" Veintiun", " Veintiuna", " Veintiuno"};
 // clang-format on
@@ -88,7 +88,9 @@ void Anadir(std::string& texto, uint64_t valor, int32_t genero) {
     if (centenas == 1) {
       texto += valor == 100 ? " Cien"sv : " Ciento"sv;
     } else {
-      texto += genero == 0 || genero == 2 ? kCentenas[centenas] : kCentenasFemeninas[centenas];
+      texto += genero == kGeneroMasculino || genero == kGeneroMasculinoCompleto
+                   ? kCentenas[centenas]
+                   : kCentenasFemeninas[centenas];
     }
     valor %= 100;
   }

@@ -5,13 +5,9 @@
 // hundreds, tens, " y", units; " y" stands only between a tens word and a units word. Accented
 // letters are single Windows-1252 bytes (0xE9 and 0xF3) and keep their case.
 //
-// Gender codes: 0 masculine shortened before a noun (" Un", " Veintiun"), 1 feminine (" Una",
-// " Veintiuna", " Doscientas"), 2 masculine full (" Uno", " Veintiuno"). Any other code gives the
-// feminine hundreds and no word at all for a final 1 or 21.
-//
-// Case codes: 0 the whole text in upper case, 1 in lower case, any other value as the words are
-// spelt (each capitalised, " y" in lower case), except the counts of millions and of thousands,
-// which always come in lower case.
+// The gender and case codes are ints; the names below are the ones to call with. Any other gender
+// code gives the feminine hundreds and no word at all for a final 1 or 21; any other case code
+// acts as kCasoTalCual.
 #ifndef MONEDA_LETRAS_H_
 #define MONEDA_LETRAS_H_
 
@@ -20,20 +16,36 @@
 
 namespace moneda {
 
+// Gender codes.
+inline constexpr int32_t kGeneroMasculino = 0;  // shortened before a noun: " Un", " Veintiun"
+inline constexpr int32_t kGeneroFemenino = 1;   // " Una", " Veintiuna", " Doscientas"
+inline constexpr int32_t kGeneroMasculinoCompleto = 2;  // " Uno", " Veintiuno"
+
+// Case codes. kCasoTalCual writes the words as they are spelt: each capitalised, except " y" and
+// the counts of millions and of thousands, which come in lower case.
+inline constexpr int32_t kCasoMayusculas = 0;  // the whole text in upper case
+inline constexpr int32_t kCasoMinusculas = 1;  // the whole text in lower case
+inline constexpr int32_t kCasoTalCual = 2;
+
 // NumeroALetras()
 //
 // The magnitude of `valor` in words; no sign word is ever written.
-//   NumeroALetras(int64_t{2345}, 0, 2) == " dos Mil Trescientos Cuarenta y Cinco"
-//   NumeroALetras(int64_t{2001}, 1, 2) == " dos Mil Una"
-//   NumeroALetras(int64_t{0}, 0, 0) == " CERO"
-//   NumeroALetras(int64_t{1000000}, 0, 2) == " Un Milll\xF3n"        (three l)
-//   NumeroALetras(int64_t{21000000}, 1, 2) == " veintiun Millones"    (the count is masculine)
+//   NumeroALetras(int64_t{2345}, kGeneroMasculino, kCasoTalCual) ==
+//       " dos Mil Trescientos Cuarenta y Cinco"
+//   NumeroALetras(int64_t{2001}, kGeneroFemenino, kCasoTalCual) == " dos Mil Una"
+//   NumeroALetras(int64_t{0}, kGeneroMasculino, kCasoMayusculas) == " CERO"
+//   NumeroALetras(int64_t{1000000}, kGeneroMasculino, kCasoTalCual) == " Un Milll\xF3n"  (three l)
+//   NumeroALetras(int64_t{21000000}, kGeneroFemenino, kCasoTalCual) == " veintiun Millones"
+//       (the count is masculine)
 // From 10^12 up the count of millions is itself written with millions:
-//   NumeroALetras(int64_t{2000000000000}, 0, 2) == " dos millones Millones"
+//   NumeroALetras(int64_t{2000000000000}, kGeneroMasculino, kCasoTalCual) ==
+//       " dos millones Millones"
 // INT64_MIN has no positive counterpart and gives the empty text.
 // The 32-bit overload widens `valor` with its sign and gives the same text.
 [[nodiscard]] std::string NumeroALetras(int64_t valor, int32_t genero, int32_t caso);
 [[nodiscard]] std::string NumeroALetras(int32_t valor, int32_t genero, int32_t caso);
+// A character is not a number: NumeroALetras('5', ...) would write 53 in words.
+std::string NumeroALetras(char, int32_t, int32_t) = delete;
 
 }  // namespace moneda
 

@@ -1,7 +1,12 @@
 // moneda/moneda.h: the moneda library, conversions for Spanish business text.
 //
-// Every routine is a free function in namespace moneda that takes its texts by value and returns
-// a new text (std::string of Windows-1252 bytes); none throws, keeps state or reports an error.
+// The routines are free functions in namespace moneda, beside three value classes (CMoneda,
+// COleCurrency, COleDateTime); they take texts by value and return new texts (std::string of
+// Windows-1252 bytes). Nothing throws of its own: only an allocation the machine cannot give
+// surfaces, as the standard library's exception. A result is the whole answer: what cannot be
+// worked out comes back as each header says (an empty text, 0, "ERROR", an invalid status), and
+// COleCurrency::ParseCurrency() alone also reports, with its bool, whether the text was read. The
+// library keeps one state of its own: the notice handler of aviso.h, which the application sets.
 // Include this header for all of it, or the family header you need:
 #ifndef MONEDA_MONEDA_H_
 #define MONEDA_MONEDA_H_

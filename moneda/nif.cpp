@@ -1,3 +1,4 @@
+// moneda/nif.cpp: the Spanish tax number (NIF) of people and entities.
 #include "moneda/nif.h"
 
 #include <array>

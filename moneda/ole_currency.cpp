@@ -5,6 +5,7 @@
 #include <string>
 
 #include "moneda/detail/ascii.h"  // EsDigito
+#include "moneda/detail/magnitud.h"
 
 namespace moneda {
 namespace {
@@ -31,10 +32,16 @@ COleCurrency::COleCurrency(int32_t unidades, int32_t diezmilesimas)
 
 COleCurrency COleCurrency::operator*(int32_t factor) const {
   if (m_status != valid) return *this;
+  // On the magnitudes, whose product is checked against the room on its side of zero: 2^63 for a
+  // negative product, 2^63 - 1 for a positive one.
+  const bool negativo = (m_cur < 0) != (factor < 0);
+  const uint64_t a = detail::Magnitud(m_cur);
+  const uint64_t b = detail::Magnitud(factor);
+  const uint64_t limite = negativo ? kCuentaMaxima + 1 : kCuentaMaxima;
+  if (b != 0 && a > limite / b) return Rechazado(negativo ? INT64_MIN : INT64_MAX);
+  const uint64_t producto = a * b;
   COleCurrency resultado;
-  if (__builtin_mul_overflow(m_cur, int64_t{factor}, &resultado.m_cur)) {
-    return Rechazado((m_cur < 0) != (factor < 0) ? INT64_MIN : INT64_MAX);
-  }
+  resultado.m_cur = static_cast<int64_t>(negativo ? 0 - producto : producto);
   return resultado;
 }
 

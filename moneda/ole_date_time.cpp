@@ -1,8 +1,11 @@
+// moneda/ole_date_time.cpp: the Date value, a portable COleDateTime.
 #include "moneda/ole_date_time.h"
 
 #include <algorithm>  // std::min
 #include <cmath>      // std::fabs, std::lround
 #include <optional>
+
+#include "moneda/detail/como_double.h"
 
 namespace moneda {
 namespace {
@@ -77,8 +80,9 @@ Fecha Calendario(const COleDateTime& fecha) {
 int32_t SegundosDelDia(const COleDateTime& fecha) {
   const std::optional<int32_t> dia = DiaLegible(fecha);
   if (!dia) return -1;
-  const double fraccion = std::fabs(fecha.m_dt - *dia);
-  return std::min(static_cast<int32_t>(std::lround(fraccion * kSegundosDia)), kSegundosDia - 1);
+  const double fraccion = std::fabs(detail::ComoDouble(fecha.m_dt - *dia));
+  return std::min(static_cast<int32_t>(std::lround(detail::ComoDouble(fraccion * kSegundosDia))),
+                  kSegundosDia - 1);
 }
 
 }  // namespace
@@ -92,8 +96,9 @@ COleDateTime::COleDateTime(int32_t year, int32_t month, int32_t day, int32_t hou
     return;
   }
   const int32_t dia = DiaDeFecha(year, month, day);
-  const double hora = (hour * 3600 + minute * 60 + second) / static_cast<double>(kSegundosDia);
-  m_dt = dia >= 0 ? dia + hora : dia - hora;
+  const double hora =
+      detail::ComoDouble((hour * 3600 + minute * 60 + second) / static_cast<double>(kSegundosDia));
+  m_dt = detail::ComoDouble(dia >= 0 ? dia + hora : dia - hora);
 }
 
 int32_t COleDateTime::GetYear() const {

@@ -1,3 +1,4 @@
+// moneda/seguridad_social.cpp: the control of a Spanish Social Security number.
 #include "moneda/seguridad_social.h"
 
 #include <utility>  // std::move

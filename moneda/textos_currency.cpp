@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>  // std::move
 
+#include "moneda/detail/centesimas.h"
 #include "moneda/detail/magnitud.h"
 #include "moneda/division.h"   // RellenarCeros
 #include "moneda/escritura.h"  // FormatearEntero, EnteroATexto, DoubleATexto
@@ -33,7 +34,7 @@ namespace {
 // The sign and the whole units with their thousands points. Units are at most 2^63 / 10^4 + 1.
 std::string TextoUnidades(bool negativo, uint64_t unidades) {
   std::string texto = negativo ? "-" : "";
-  texto += FormatearEntero(static_cast<int64_t>(unidades), 1, 10);
+  texto += FormatearEntero(static_cast<int64_t>(unidades), kSinRelleno, 10);
   return texto;
 }
 

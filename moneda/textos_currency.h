@@ -7,7 +7,6 @@
 #ifndef MONEDA_TEXTOS_CURRENCY_H_
 #define MONEDA_TEXTOS_CURRENCY_H_
 
-#include <cstdint>
 #include <string>
 
 #include "moneda/ole_currency.h"  // COleCurrency
@@ -63,12 +62,16 @@ namespace moneda {
 
 // TextoACurrency()
 //
-// A valid amount from a text holding a number or a small calculation, as NumeroANumeroDoubleEx()
-// reads it (lectura.h); the result is written exactly by DoubleATexto() and parsed by
-// COleCurrency::ParseCurrency(), with the comma as decimal separator whatever the locale, to the
-// nearest ten-thousandth (exact halves away from zero).
+// A valid amount from a text holding a number or a small calculation, in three steps: the text is
+// read into a double as NumeroANumeroDoubleEx() reads it (lectura.h); DoubleATexto() writes that
+// double (escritura.h), with the digits its rounded products by 10 give, which are not always the
+// double's exact value; COleCurrency::ParseCurrency() takes the count nearest to those digits
+// (a fifth decimal of 5 and zeros goes away from zero), the comma being the decimal separator
+// whatever the locale.
 //   TextoACurrency("1.234,56").m_cur == 12345600    TextoACurrency("100*3").m_cur == 3000000
 //   TextoACurrency("0,29").m_cur == 2900            TextoACurrency("-5").m_cur == -50000
+// So the count is the one nearest to the written digits, not always to the text's value:
+//   TextoACurrency("0,00215").m_cur == 21   (DoubleATexto(0.00215) begins ",0021499")
 // The empty text, a text with no digits ("abc"), a result beyond +-922 337 203 685 477,5807 and
 // a division by zero ("1/0") all give the valid amount 0.
 // The platform's parser could also fail in other ways, which were shown to the user as the notice
@@ -76,20 +79,6 @@ namespace moneda {
 // routine never sends a notice.
 [[nodiscard]] COleCurrency TextoACurrency(std::string texto);
 
-// Implementation details follow; not part of the interface.
-namespace detail {
-
-// An amount split into its sign, whole units and rounded hundredths (0 to 99: a rounding to 100
-// hundredths has been carried into the units).
-struct Centesimas {
-  bool negativo;
-  uint64_t unidades;
-  uint32_t centesimas;
-};
-
-[[nodiscard]] Centesimas PartirCentesimas(int64_t cuenta);
-
-}  // namespace detail
 }  // namespace moneda
 
 #endif  // MONEDA_TEXTOS_CURRENCY_H_

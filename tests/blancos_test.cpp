@@ -1,8 +1,8 @@
+// tests/blancos_test.cpp: tests of the blank and digit filters.
 #include "moneda/blancos.h"
 
 #include <gtest/gtest.h>
 
-#include <array>
 #include <cstddef>
 #include <string>
 
@@ -17,7 +17,7 @@ struct Filtrado {
 };
 
 TEST(QuitarBlancos, RemovesEveryBlank) {
-  const std::array<Filtrado, 6> casos = {{
+  const Filtrado casos[] = {
       {"  a b  c ", "abc"},
       {"", ""},
       {"   ", ""},
@@ -25,7 +25,7 @@ TEST(QuitarBlancos, RemovesEveryBlank) {
       // Only the blank: tabs, line ends and 0xA0 stay.
       {"a\tb\nc\xA0!", "a\tb\nc\xA0!"},
       {" 1 2 ", "12"},
-  }};
+  };
   for (const Filtrado& caso : casos) {
     SCOPED_TRACE("\"" + caso.texto + "\"");
     EXPECT_EQ(QuitarBlancos(caso.texto), caso.esperado);
@@ -33,7 +33,7 @@ TEST(QuitarBlancos, RemovesEveryBlank) {
 }
 
 TEST(ReducirBlancos, ReducesRunsAndDropsTrailingBlanks) {
-  const std::array<Filtrado, 11> casos = {{
+  const Filtrado casos[] = {
       // Runs inside and at the start become one blank.
       {"  a   b  ", " a b"},
       {"a b", "a b"},
@@ -48,7 +48,7 @@ TEST(ReducirBlancos, ReducesRunsAndDropsTrailingBlanks) {
       // Only the blank counts: a tab ends a run and is kept.
       {"a \t b", "a \t b"},
       {"a\t\t", "a\t\t"},
-  }};
+  };
   for (const Filtrado& caso : casos) {
     SCOPED_TRACE("\"" + caso.texto + "\"");
     EXPECT_EQ(ReducirBlancos(caso.texto), caso.esperado);
@@ -56,7 +56,7 @@ TEST(ReducirBlancos, ReducesRunsAndDropsTrailingBlanks) {
 }
 
 TEST(SinDigitos, RemovesDigitsAndBlanks) {
-  const std::array<Filtrado, 6> casos = {{
+  const Filtrado casos[] = {
       {"Calle 12, 3\xBA B",
        "Calle,\xBA"
        "B"},
@@ -67,7 +67,7 @@ TEST(SinDigitos, RemovesDigitsAndBlanks) {
       {"+-.,/\t\xE9\xF1", "+-.,/\t\xE9\xF1"},
       // The neighbours of the digits stay.
       {"/0123456789:", "/:"},
-  }};
+  };
   for (const Filtrado& caso : casos) {
     SCOPED_TRACE("\"" + caso.texto + "\"");
     EXPECT_EQ(SinDigitos(caso.texto), caso.esperado);
@@ -78,7 +78,7 @@ TEST(SinDigitos, RemovesDigitsAndBlanks) {
 TEST(SinDigitos, KeepsExactlyWhatSoloDigitosDrops) {
   std::string todos(256, '\0');
   for (std::size_t i = 0; i < todos.size(); ++i) todos[i] = static_cast<char>(i);
-  const std::array<std::string, 4> textos = {"", "Calle 12, 3\xBA B", "ISBN 0-306-40615-2", todos};
+  const std::string textos[] = {"", "Calle 12, 3\xBA B", "ISBN 0-306-40615-2", todos};
   for (const std::string& texto : textos) {
     SCOPED_TRACE(texto.substr(0, 20));
     const std::string digitos = SoloDigitos(texto);

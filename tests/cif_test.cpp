@@ -1,8 +1,8 @@
+// tests/cif_test.cpp: tests of the CIF, the tax code of companies and other entities.
 #include "moneda/cif.h"
 
 #include <gtest/gtest.h>
 
-#include <array>
 #include <cstdint>
 #include <string>
 
@@ -15,27 +15,38 @@ struct CasoTipo {
 };
 
 TEST(TipoEntidadCIF, NamesTheKindOfEntity) {
-  const std::array casos = {
+  const CasoTipo casos[] = {
       // every kind, texts as the system writes them
-      CasoTipo{'A', "Sociedad An\xF3nima"}, CasoTipo{'B', "Sociedad de Responsabiliad Limitada"},
-      CasoTipo{'C', "Sociedad Colectiva"}, CasoTipo{'D', "Sociedad Comanditaria"},
-      CasoTipo{'E', "Comunidad de Bienes"}, CasoTipo{'F', "Sociedad Cooperativa"},
-      CasoTipo{'G', "Asociaci\xF3n u otro tipo no definido"},
-      CasoTipo{'H', "Comunidades de Propietarios"}, CasoTipo{'P', "Corporaci\xF3n Local"},
-      CasoTipo{'Q', "Organismo Aut\xF3nomo"}, CasoTipo{'S', "Organo de la Administraci\xF3n"},
-      CasoTipo{'X', "Extrangero Ver NIE"},
+      {'A', "Sociedad An\xF3nima"},
+      {'B', "Sociedad de Responsabiliad Limitada"},
+      {'C', "Sociedad Colectiva"},
+      {'D', "Sociedad Comanditaria"},
+      {'E', "Comunidad de Bienes"},
+      {'F', "Sociedad Cooperativa"},
+      {'G', "Asociaci\xF3n u otro tipo no definido"},
+      {'H', "Comunidades de Propietarios"},
+      {'P', "Corporaci\xF3n Local"},
+      {'Q', "Organismo Aut\xF3nomo"},
+      {'S', "Organo de la Administraci\xF3n"},
+      {'X', "Extrangero Ver NIE"},
       // lower case is taken as capital
-      CasoTipo{'a', "Sociedad An\xF3nima"}, CasoTipo{'x', "Extrangero Ver NIE"},
-      CasoTipo{'s', "Organo de la Administraci\xF3n"},
+      {'a', "Sociedad An\xF3nima"},
+      {'x', "Extrangero Ver NIE"},
+      {'s', "Organo de la Administraci\xF3n"},
       // K, L and M name no kind
-      CasoTipo{'K', ""}, CasoTipo{'L', ""}, CasoTipo{'m', ""},
+      {'K', ""},
+      {'L', ""},
+      {'m', ""},
       // every other character
-      CasoTipo{'Z', "Error en primera letra"}, CasoTipo{'I', "Error en primera letra"},
-      CasoTipo{'N', "Error en primera letra"}, CasoTipo{'W', "Error en primera letra"},
-      CasoTipo{'1', "Error en primera letra"}, CasoTipo{' ', "Error en primera letra"},
-      CasoTipo{'\0', "Error en primera letra"},
-      CasoTipo{'\xC1', "Error en primera letra"},  // an accented capital A
-      CasoTipo{'\xE1', "Error en primera letra"},  // an accented small a
+      {'Z', "Error en primera letra"},
+      {'I', "Error en primera letra"},
+      {'N', "Error en primera letra"},
+      {'W', "Error en primera letra"},
+      {'1', "Error en primera letra"},
+      {' ', "Error en primera letra"},
+      {'\0', "Error en primera letra"},
+      {'\xC1', "Error en primera letra"},  // an accented capital A
+      {'\xE1', "Error en primera letra"},  // an accented small a
   };
   for (const auto& caso : casos) {
     SCOPED_TRACE(std::string(1, caso.letra));
@@ -57,55 +68,55 @@ struct CasoCIF {
 };
 
 TEST(CIFValido, ChecksTheControlCharacter) {
-  const std::array casos = {
+  const CasoCIF casos[] = {
       // digit form: A12345674 has digit sum 26, control 4
-      CasoCIF{"A12345674", 1},
-      CasoCIF{"A12345675", 0},
-      CasoCIF{"A12345670", 0},
-      CasoCIF{"B58378431", 1},
-      CasoCIF{"B58378432", 0},
+      {"A12345674", 1},
+      {"A12345675", 0},
+      {"A12345670", 0},
+      {"B58378431", 1},
+      {"B58378432", 0},
       // a digit sum ending in 0 takes the control '0' or 'J'
-      CasoCIF{"B00000000", 1},
-      CasoCIF{"P0000000J", 1},
-      CasoCIF{"P00000000", 0},
+      {"B00000000", 1},
+      {"P0000000J", 1},
+      {"P00000000", 0},
       // letter form, only for P and X in either case; the letter must be a capital
-      CasoCIF{"P1234567D", 1},
-      CasoCIF{"p1234567D", 1},
-      CasoCIF{"X1234567D", 1},
-      CasoCIF{"x1234567D", 1},
-      CasoCIF{"P1234567d", 0},
-      CasoCIF{"P12345674", 0},
-      CasoCIF{"X12345674", 0},
+      {"P1234567D", 1},
+      {"p1234567D", 1},
+      {"X1234567D", 1},
+      {"x1234567D", 1},
+      {"P1234567d", 0},
+      {"P12345674", 0},
+      {"X12345674", 0},
       // every other first character takes the digit form
-      CasoCIF{"Q1234567D", 0},
-      CasoCIF{"Q12345674", 1},
-      CasoCIF{"S12345674", 1},
-      CasoCIF{"N1234567D", 0},
-      CasoCIF{"W12345674", 1},
+      {"Q1234567D", 0},
+      {"Q12345674", 1},
+      {"S12345674", 1},
+      {"N1234567D", 0},
+      {"W12345674", 1},
       // the first character is not examined otherwise
-      CasoCIF{"b12345674", 1},
-      CasoCIF{"912345674", 1},
-      CasoCIF{"\xC1"
-              "12345674",
-              1},
+      {"b12345674", 1},
+      {"912345674", 1},
+      {"\xC1"
+       "12345674",
+       1},
       // separators are removed before anything else
-      CasoCIF{"A-1234567-4", 1},
-      CasoCIF{"A 1234567 4", 1},
-      CasoCIF{"A.123/45_67,4", 1},
-      CasoCIF{"-A12345674-", 1},
-      CasoCIF{"A-1234567-5", 0},
+      {"A-1234567-4", 1},
+      {"A 1234567 4", 1},
+      {"A.123/45_67,4", 1},
+      {"-A12345674-", 1},
+      {"A-1234567-5", 0},
       // wrong length after the separators go
-      CasoCIF{"", 0},
-      CasoCIF{"A1234567", 0},
-      CasoCIF{"A123456745", 0},
-      CasoCIF{"A12345674 X", 0},
+      {"", 0},
+      {"A1234567", 0},
+      {"A123456745", 0},
+      {"A12345674 X", 0},
       // a non-digit among positions 1 to 7
-      CasoCIF{"A123456O4", 0},
-      CasoCIF{"AX2345674", 0},
-      CasoCIF{"A123456\xB9"
-              "4",
-              0},
-      CasoCIF{"A+2345674", 0},
+      {"A123456O4", 0},
+      {"AX2345674", 0},
+      {"A123456\xB9"
+       "4",
+       0},
+      {"A+2345674", 0},
   };
   for (const auto& caso : casos) {
     SCOPED_TRACE(caso.cif);

@@ -1,12 +1,17 @@
-// Tests of CMoneda: an amount of money in whole euro cents.
+// tests/cmoneda_test.cpp: tests of CMoneda, an amount of money in whole euro cents.
 #include "moneda/cmoneda.h"
 
+#include <gtest/gtest.h>
+
 #include <array>
+#include <clocale>
 #include <cstdint>
+#include <cstdlib>  // std::getenv
 #include <string>
 #include <type_traits>
 
-#include "gtest/gtest.h"
+#include "moneda/escritura.h"  // kConRelleno, kSinRelleno
+#include "moneda/letras.h"     // the case codes
 
 namespace moneda {
 namespace {
@@ -31,7 +36,7 @@ TEST(CMoneda, HoldsItsCentsAndCopies) {
 }
 
 TEST(CMoneda, PesetasRoundsHalvesUpAndTruncatesNegatives) {
-  constexpr std::array<CasoEntero, 12> kCasos = {{
+  constexpr CasoEntero kCasos[] = {
       {0, 0},
       {100, 166},
       {601, 1000},
@@ -45,7 +50,7 @@ TEST(CMoneda, PesetasRoundsHalvesUpAndTruncatesNegatives) {
       {-1290663668, INT32_MIN},
       {INT32_MAX, INT32_MAX},
       {INT32_MIN, INT32_MIN},
-  }};
+  };
   for (const CasoEntero& c : kCasos) {
     SCOPED_TRACE(testing::Message() << c.entrada << " cents");
     EXPECT_EQ(CMoneda(c.entrada).Pesetas(), c.esperado);
@@ -53,7 +58,7 @@ TEST(CMoneda, PesetasRoundsHalvesUpAndTruncatesNegatives) {
 }
 
 TEST(CMoneda, AsignarPesetasRoundsToTheCent) {
-  constexpr std::array<CasoEntero, 8> kCasos = {{
+  constexpr CasoEntero kCasos[] = {
       {0, 0},
       {1, 1},
       {-1, 0},
@@ -62,7 +67,7 @@ TEST(CMoneda, AsignarPesetasRoundsToTheCent) {
       {-1000, -601},
       {INT32_MAX, 1290663666},
       {INT32_MIN, -1290663666},
-  }};
+  };
   for (const CasoEntero& c : kCasos) {
     SCOPED_TRACE(testing::Message() << c.entrada << " pesetas");
     CMoneda importe(77);
@@ -76,7 +81,7 @@ TEST(CMoneda, AsignarTextoReadsEurosWithUpToTwoDecimals) {
     std::string texto;
     int32_t centimos;
   };
-  const std::array<Caso, 37> kCasos = {{
+  const Caso kCasos[] = {
       // Whole euros and decimals; '.' and ',' are both the decimal separator.
       {"12", 1200},
       {"12,5", 1250},
@@ -122,7 +127,7 @@ TEST(CMoneda, AsignarTextoReadsEurosWithUpToTwoDecimals) {
       {"-" + std::string(400, '9'), INT32_MIN},
       {"2147483648 EUR", INT32_MAX},
       {"-2147483649 EUR", INT32_MIN},
-  }};
+  };
   for (const Caso& c : kCasos) {
     SCOPED_TRACE(c.texto);
     CMoneda importe(77);
@@ -138,25 +143,28 @@ struct CasoLetras {
 };
 
 TEST(CMoneda, EurosEnLetras) {
-  constexpr std::array<CasoLetras, 13> kCasos = {{
-      {123456, 2, " Mil Doscientos Treinta y Cuatro Euros con Cincuenta y Seis Centimos"},
-      {123456, 0, " MIL DOSCIENTOS TREINTA Y CUATRO EUROS CON CINCUENTA Y SEIS CENTIMOS"},
-      {123456, 1, " mil doscientos treinta y cuatro euros con cincuenta y seis centimos"},
-      {0, 2, " Cero Euros"},
-      {29, 2, " Cero Euros con Veintinueve Centimos"},
-      {-29, 2, " Menos Cero Euros con Veintinueve Centimos"},
-      {-29, 0, " MENOS CERO EUROS CON VEINTINUEVE CENTIMOS"},
-      {100, 2, " Un Euros"},
-      {101, 2, " Un Euros con Un Centimos"},
-      {2100000, 2, " veintiun Mil Euros"},
-      {1600, 0, " DIECIS\xE9IS EUROS"},
-      {INT32_MAX, 2,
+  constexpr CasoLetras kCasos[] = {
+      {123456, kCasoTalCual,
+       " Mil Doscientos Treinta y Cuatro Euros con Cincuenta y Seis Centimos"},
+      {123456, kCasoMayusculas,
+       " MIL DOSCIENTOS TREINTA Y CUATRO EUROS CON CINCUENTA Y SEIS CENTIMOS"},
+      {123456, kCasoMinusculas,
+       " mil doscientos treinta y cuatro euros con cincuenta y seis centimos"},
+      {0, kCasoTalCual, " Cero Euros"},
+      {29, kCasoTalCual, " Cero Euros con Veintinueve Centimos"},
+      {-29, kCasoTalCual, " Menos Cero Euros con Veintinueve Centimos"},
+      {-29, kCasoMayusculas, " MENOS CERO EUROS CON VEINTINUEVE CENTIMOS"},
+      {100, kCasoTalCual, " Un Euros"},
+      {101, kCasoTalCual, " Un Euros con Un Centimos"},
+      {2100000, kCasoTalCual, " veintiun Mil Euros"},
+      {1600, kCasoMayusculas, " DIECIS\xE9IS EUROS"},
+      {INT32_MAX, kCasoTalCual,
        " veintiun Millones cuatrocientos setenta y cuatro Mil Ochocientos Treinta y Seis Euros "
        "con Cuarenta y Siete Centimos"},
-      {INT32_MIN, 1,
+      {INT32_MIN, kCasoMinusculas,
        " menos veintiun millones cuatrocientos setenta y cuatro mil ochocientos treinta y seis "
        "euros con cuarenta y ocho centimos"},
-  }};
+  };
   for (const CasoLetras& c : kCasos) {
     SCOPED_TRACE(testing::Message() << c.centimos << " cents, case " << c.caso);
     EXPECT_EQ(CMoneda(c.centimos).EurosEnLetras(c.caso), c.esperado);
@@ -164,24 +172,24 @@ TEST(CMoneda, EurosEnLetras) {
 }
 
 TEST(CMoneda, PesetasEnLetras) {
-  constexpr std::array<CasoLetras, 11> kCasos = {{
-      {100, 2, " Ciento Sesenta y Seis Pesetas"},
-      {601, 2, " Mil Pesetas"},
-      {1, 2, " Dos Pesetas"},
-      {-1, 2, " Menos Una Pesetas"},
-      {-1, 0, " MENOS UNA PESETAS"},
-      {-1, 1, " menos una pesetas"},
-      {0, 2, " Cero Pesetas"},
-      {120203, 2, " doscientas Mil Una Pesetas"},
-      {12621, 2, " veintiuna Mil Pesetas"},
+  constexpr CasoLetras kCasos[] = {
+      {100, kCasoTalCual, " Ciento Sesenta y Seis Pesetas"},
+      {601, kCasoTalCual, " Mil Pesetas"},
+      {1, kCasoTalCual, " Dos Pesetas"},
+      {-1, kCasoTalCual, " Menos Una Pesetas"},
+      {-1, kCasoMayusculas, " MENOS UNA PESETAS"},
+      {-1, kCasoMinusculas, " menos una pesetas"},
+      {0, kCasoTalCual, " Cero Pesetas"},
+      {120203, kCasoTalCual, " doscientas Mil Una Pesetas"},
+      {12621, kCasoTalCual, " veintiuna Mil Pesetas"},
       // Beyond the 32-bit range of Pesetas() the exact amount is written.
-      {INT32_MAX, 1,
+      {INT32_MAX, kCasoMinusculas,
        " tres mil quinientos setenta y tres millones ciento doce mil ciento cuarenta y una "
        "pesetas"},
-      {INT32_MIN, 1,
+      {INT32_MIN, kCasoMinusculas,
        " menos tres mil quinientos setenta y tres millones ciento doce mil ciento cuarenta y dos "
        "pesetas"},
-  }};
+  };
   for (const CasoLetras& c : kCasos) {
     SCOPED_TRACE(testing::Message() << c.centimos << " cents, case " << c.caso);
     EXPECT_EQ(CMoneda(c.centimos).PesetasEnLetras(c.caso), c.esperado);
@@ -196,15 +204,15 @@ TEST(CMoneda, FormatearEurosYPesetas) {
     const char* euros;
     const char* pesetas;
   };
-  constexpr std::array<Caso, 6> kCasos = {{
-      {123450, 0, 8, "***1.234,50", "***205.404"},
-      {601, 1, 0, "6,01", "1.000"},
-      {-601, 0, 5, "***-6,01", "***-999"},
-      {5, 1, 10, "0,05", "8"},
+  constexpr Caso kCasos[] = {
+      {123450, kConRelleno, 8, "***1.234,50", "***205.404"},
+      {601, kSinRelleno, 0, "6,01", "1.000"},
+      {-601, kConRelleno, 5, "***-6,01", "***-999"},
+      {5, kSinRelleno, 10, "0,05", "8"},
       // Beyond the 32-bit range of Pesetas() the exact amount is written.
-      {INT32_MAX, 1, 0, "21.474.836,47", "3.573.112.141"},
-      {INT32_MIN, 1, 0, "-21.474.836,48", "-3.573.112.142"},
-  }};
+      {INT32_MAX, kSinRelleno, 0, "21.474.836,47", "3.573.112.141"},
+      {INT32_MIN, kSinRelleno, 0, "-21.474.836,48", "-3.573.112.142"},
+  };
   for (const Caso& c : kCasos) {
     SCOPED_TRACE(testing::Message() << c.centimos << " cents, " << c.relleno << ", " << c.ancho);
     const CMoneda importe(c.centimos);
@@ -219,13 +227,10 @@ TEST(CMoneda, SumSaturatesAtThe32BitRange) {
     int32_t b;
     int32_t suma;
   };
-  constexpr std::array<Caso, 5> kCasos = {{
-      {150, -200, -50},
-      {INT32_MAX, INT32_MIN, -1},
-      {INT32_MAX, 1, INT32_MAX},
-      {INT32_MIN, -1, INT32_MIN},
-      {INT32_MIN, INT32_MIN, INT32_MIN},
-  }};
+  constexpr Caso kCasos[] = {
+      {150, -200, -50},           {INT32_MAX, INT32_MIN, -1},        {INT32_MAX, 1, INT32_MAX},
+      {INT32_MIN, -1, INT32_MIN}, {INT32_MIN, INT32_MIN, INT32_MIN},
+  };
   for (const Caso& c : kCasos) {
     SCOPED_TRACE(testing::Message() << c.a << " + " << c.b);
     EXPECT_EQ((CMoneda(c.a) + CMoneda(c.b)).Centimos(), c.suma);
@@ -238,7 +243,7 @@ TEST(CMoneda, PercentagesRoundToTheCentHalvesAway) {
     int32_t dieciseis;
     int32_t menos_quince;
   };
-  constexpr std::array<Caso, 10> kCasos = {{
+  constexpr Caso kCasos[] = {
       {10000, 1600, -1500},
       {1234, 197, -185},
       {1235, 198, -185},
@@ -249,12 +254,50 @@ TEST(CMoneda, PercentagesRoundToTheCentHalvesAway) {
       {0, 0, 0},
       {INT32_MAX, 343597384, -322122547},
       {INT32_MIN, -343597384, 322122547},
-  }};
+  };
   for (const Caso& c : kCasos) {
     SCOPED_TRACE(testing::Message() << c.centimos << " cents");
     EXPECT_EQ(CMoneda(c.centimos).DieciseisPorCiento().Centimos(), c.dieciseis);
     EXPECT_EQ(CMoneda(c.centimos).MenosQuincePorCiento().Centimos(), c.menos_quince);
   }
+}
+
+// Sets a locale for the life of the object and puts the previous one back.
+class LocaleDePrueba {
+ public:
+  explicit LocaleDePrueba(const char* nombre) : anterior_(std::setlocale(LC_ALL, nullptr)) {
+    puesto_ = std::setlocale(LC_ALL, nombre) != nullptr;
+  }
+  ~LocaleDePrueba() { std::setlocale(LC_ALL, anterior_.c_str()); }
+  LocaleDePrueba(const LocaleDePrueba&) = delete;
+  LocaleDePrueba& operator=(const LocaleDePrueba&) = delete;
+
+  [[nodiscard]] bool Puesto() const { return puesto_; }
+
+ private:
+  std::string anterior_;
+  bool puesto_ = false;
+};
+
+TEST(CMoneda, PercentagesDoNotDependOnTheLocale) {
+  // Pashto (Afghanistan) in glibc: its decimal point is U+066B, neither '.' nor ','. tools/setup
+  // generates it; CI must have it, elsewhere the test is skipped without it. Windows names no
+  // such locale (Wine's Pashto writes ','); there only a user's own decimal symbol is one.
+#ifdef _WIN32
+  GTEST_SKIP() << "no locale of Windows has a decimal point other than '.' or ','";
+#endif
+  const LocaleDePrueba pashto("ps_AF.UTF-8");
+  if (!pashto.Puesto()) {
+    const char* const ci = std::getenv("CI");
+    if (ci != nullptr && std::string(ci) == "true") FAIL() << "the locale ps_AF.UTF-8 is missing";
+    GTEST_SKIP() << "the locale ps_AF.UTF-8 is missing (tools/setup generates it)";
+  }
+  const std::string punto = std::localeconv()->decimal_point;
+  ASSERT_NE(punto, ".");
+  ASSERT_NE(punto, ",");
+  EXPECT_EQ(CMoneda(1234).DieciseisPorCiento().Centimos(), 197);
+  EXPECT_EQ(CMoneda(1234).MenosQuincePorCiento().Centimos(), -185);
+  EXPECT_EQ(CMoneda(-1235).DieciseisPorCiento().Centimos(), -198);
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+// tests/codificacion_test.cpp: tests of the link text scrambler and its reverse.
 #include "moneda/codificacion.h"
 
 #include <gtest/gtest.h>
@@ -6,6 +7,8 @@
 #include <array>
 #include <cstddef>
 #include <string>
+
+#include "moneda/detail/clave_codificacion.h"
 
 namespace moneda {
 namespace {
@@ -34,7 +37,7 @@ struct Guardado {
 // The stored constants of the application depend on the key text and the digit table; these rows
 // catch any change to either.
 TEST(CodificarTexto, GivesTheStoredForms) {
-  const std::array<Guardado, 5> casos = {{
+  const Guardado casos[] = {
       {"empty", "", ""},
       {"name", "Tamsel", ")IC9CM8MF3>R8IBYAQ"},
       // The application's contact targets.
@@ -46,7 +49,7 @@ TEST(CodificarTexto, GivesTheStoredForms) {
       {"about web", "https://www.example.org/tamsel",
        ")IE9BO8JG3;R8MCYALRK@:DG4QC-BRRIK;>L3JAX;Q9LD"
        "*HK)CJ>FL1BIXEE(IC1<S'HE*DGPMD:>R,QB7EKQCH3@R"},
-  }};
+  };
   for (const Guardado& caso : casos) {
     SCOPED_TRACE(caso.nombre);
     EXPECT_EQ(CodificarTexto(caso.plano), caso.guardado);
@@ -55,8 +58,7 @@ TEST(CodificarTexto, GivesTheStoredForms) {
 }
 
 TEST(CodificarTexto, StoredFormIsThreeTimesAsLongAndPrintable) {
-  const std::array<std::string, 4> textos = {"", "a", TodosLosBytes(),
-                                             TodosLosBytesEnTodasLasPosiciones()};
+  const std::string textos[] = {"", "a", TodosLosBytes(), TodosLosBytesEnTodasLasPosiciones()};
   for (const std::string& texto : textos) {
     SCOPED_TRACE(texto.size());
     const std::string guardado = CodificarTexto(texto);
@@ -66,7 +68,7 @@ TEST(CodificarTexto, StoredFormIsThreeTimesAsLongAndPrintable) {
 }
 
 TEST(DecodificarTexto, UndoesCodificarTexto) {
-  const std::array<std::string, 6> textos = {
+  const std::string textos[] = {
       "",
       "https://www.example.com/tamsel",
       std::string("\0\t\r\n\x7F", 5),
@@ -132,14 +134,14 @@ struct Decodificado {
 };
 
 TEST(DecodificarTexto, IgnoresATrailingIncompleteGroup) {
-  const std::array<Decodificado, 6> casos = {{
+  const Decodificado casos[] = {
       {"empty", "", ""},
       {"one character", "x", ""},
       {"two characters", "x)", ""},
       {"one group and one", ")IC9", "T"},
       {"one group and two", ")IC9C", "T"},
       {"high bytes after groups", ")IC9CM8MF3>R8IBYAQ\xFF\x80", "Tamsel"},
-  }};
+  };
   for (const Decodificado& caso : casos) {
     SCOPED_TRACE(caso.nombre);
     EXPECT_EQ(DecodificarTexto(caso.guardado), caso.plano);
@@ -148,7 +150,7 @@ TEST(DecodificarTexto, IgnoresATrailingIncompleteGroup) {
 
 // A first character above 127 gives a negative remainder, which is taken as the offset itself.
 TEST(DecodificarTexto, DecodesBytesAbove127) {
-  const std::array<Decodificado, 4> casos = {{
+  const Decodificado casos[] = {
       // k = 0: d = -128 % 10 = -8, p = 8: 8 + 10 * -8 = -72.
       {"0x80 first", "\x80@@", "\xB8"},
       // k = 0: d = -1, p = 1: 1 + 10 * -1 = -9.
@@ -157,7 +159,7 @@ TEST(DecodificarTexto, DecodesBytesAbove127) {
       {"0x80 first in group 1", ")IC\x80@@", "T?"},
       // k = 0, p = 8: (-1 + 8 - 64) + 10 * (-1 - 64 - 8) = -787, 237 modulo 256.
       {"all three above 127", "\x80\xFF\xFF", "\xED"},
-  }};
+  };
   for (const Decodificado& caso : casos) {
     SCOPED_TRACE(caso.nombre);
     EXPECT_EQ(DecodificarTexto(caso.guardado), caso.plano);

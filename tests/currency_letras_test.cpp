@@ -1,10 +1,10 @@
-// Tests of CurrencyEnLetras: Currency amounts in words, as euros and cents.
+// tests/currency_letras_test.cpp: tests of CurrencyEnLetras, amounts in words as euros and cents.
 #include "moneda/currency_letras.h"
 
-#include <array>
+#include <gtest/gtest.h>
+
 #include <cstdint>
 
-#include "gtest/gtest.h"
 #include "moneda/ole_currency.h"
 #include "tests/ayuda/importe.h"
 
@@ -18,7 +18,7 @@ TEST(CurrencyEnLetras, WritesEurosAndCentsRoundedInLowerCase) {
     const char* esperado;
   };
   constexpr auto kValido = COleCurrency::valid;
-  constexpr std::array<Caso, 19> kCasos = {{
+  constexpr Caso kCasos[] = {
       {123456, kValido, " doce Euros con treinta y cinco c\xE9ntimos"},
       {-123456, kValido, "menos  doce Euros con treinta y cinco c\xE9ntimos"},
       {5000, kValido, " cincuenta c\xE9ntimos"},
@@ -49,7 +49,7 @@ TEST(CurrencyEnLetras, WritesEurosAndCentsRoundedInLowerCase) {
        "menos  novecientos veintid\xF3s millones trescientos treinta y siete mil doscientos "
        "tres millones seiscientos ochenta y cinco mil cuatrocientos setenta y siete Euros con "
        "cincuenta y ocho c\xE9ntimos"},
-  }};
+  };
   for (const Caso& c : kCasos) {
     SCOPED_TRACE(testing::Message() << "count " << c.cuenta << ", status " << c.status);
     EXPECT_EQ(CurrencyEnLetras(prueba::Importe(c.cuenta, c.status)), c.esperado);

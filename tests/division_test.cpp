@@ -1,8 +1,8 @@
+// tests/division_test.cpp: tests of the integer quotients and remainders and of the zero fill.
 #include "moneda/division.h"
 
 #include <gtest/gtest.h>
 
-#include <array>
 #include <cstdint>
 #include <limits>
 #include <string>
@@ -22,36 +22,36 @@ struct CasoDivision {
 };
 
 TEST(Division, QuotientsAndRemainders) {
-  const std::array casos = {
+  const CasoDivision casos[] = {
       // dividend, divisor: truncated quotient, remainder, rounded quotient
-      CasoDivision{7, 2, 3, 1, 4},
-      CasoDivision{-7, 2, -3, -1, -3},
-      CasoDivision{7, -2, -3, 1, -3},
-      CasoDivision{-7, -2, 3, -1, 4},
-      CasoDivision{7, 3, 2, 1, 2},
-      CasoDivision{-7, 3, -2, -1, -2},
-      CasoDivision{7, -3, -2, 1, -2},
-      CasoDivision{5, 2, 2, 1, 3},
-      CasoDivision{-5, 2, -2, -1, -2},
-      CasoDivision{2, 3, 0, 2, 1},
-      CasoDivision{1, 3, 0, 1, 0},
-      CasoDivision{-8, 3, -2, -2, -2},
-      CasoDivision{1, 2, 0, 1, 1},
-      CasoDivision{-1, 2, 0, -1, 0},  // -0.5 is truncated, never rounded away from zero
-      CasoDivision{0, 5, 0, 0, 0},
-      CasoDivision{5, 5, 1, 0, 1},
+      {7, 2, 3, 1, 4},
+      {-7, 2, -3, -1, -3},
+      {7, -2, -3, 1, -3},
+      {-7, -2, 3, -1, 4},
+      {7, 3, 2, 1, 2},
+      {-7, 3, -2, -1, -2},
+      {7, -3, -2, 1, -2},
+      {5, 2, 2, 1, 3},
+      {-5, 2, -2, -1, -2},
+      {2, 3, 0, 2, 1},
+      {1, 3, 0, 1, 0},
+      {-8, 3, -2, -2, -2},
+      {1, 2, 0, 1, 1},
+      {-1, 2, 0, -1, 0},  // -0.5 is truncated, never rounded away from zero
+      {0, 5, 0, 0, 0},
+      {5, 5, 1, 0, 1},
       // a divisor of 0 stops nothing
-      CasoDivision{3, 0, 0, 3, 0},
-      CasoDivision{0, 0, 0, 0, 0},
-      CasoDivision{kMin32, 0, 0, kMin32, 0},
+      {3, 0, 0, 3, 0},
+      {0, 0, 0, 0, 0},
+      {kMin32, 0, 0, kMin32, 0},
       // the one quotient beyond 32 bits wraps
-      CasoDivision{kMin32, -1, kMin32, 0, kMin32},
-      CasoDivision{kMin32, 1, kMin32, 0, kMin32},
-      CasoDivision{kMax32, -1, -kMax32, 0, -kMax32},
-      CasoDivision{kMax32, 2, 1073741823, 1, 1073741824},
-      CasoDivision{kMin32, -2, 1073741824, 0, 1073741824},
-      CasoDivision{kMin32, kMax32, -1, -1, -1},
-      CasoDivision{kMax32, kMin32, 0, kMax32, 0},
+      {kMin32, -1, kMin32, 0, kMin32},
+      {kMin32, 1, kMin32, 0, kMin32},
+      {kMax32, -1, -kMax32, 0, -kMax32},
+      {kMax32, 2, 1073741823, 1, 1073741824},
+      {kMin32, -2, 1073741824, 0, 1073741824},
+      {kMin32, kMax32, -1, -1, -1},
+      {kMax32, kMin32, 0, kMax32, 0},
   };
   for (const auto& caso : casos) {
     SCOPED_TRACE(std::to_string(caso.dividendo) + " / " + std::to_string(caso.divisor));
@@ -68,27 +68,35 @@ struct CasoCeros {
 };
 
 TEST(RellenarCeros, KeepsTheLastWidthCharactersOfTheFilledText) {
-  const std::array casos = {
-      CasoCeros{"7", 2, "07"},
-      CasoCeros{"", 3, "000"},
-      CasoCeros{"abc", 5, "00abc"},
-      CasoCeros{"05", 2, "05"},
+  const CasoCeros casos[] = {
+      {"7", 2, "07"},
+      {"", 3, "000"},
+      {"abc", 5, "00abc"},
+      {"05", 2, "05"},
       // a longer text is cut from the left
-      CasoCeros{"12345", 3, "345"},
+      {"12345", 3, "345"},
       // no width, no text
-      CasoCeros{"abc", 0, ""},
-      CasoCeros{"abc", -1, ""},
-      CasoCeros{"abc", std::numeric_limits<int32_t>::min(), ""},
+      {"abc", 0, ""},
+      {"abc", -1, ""},
+      {"abc", std::numeric_limits<int32_t>::min(), ""},
       // never more than 46 zeros
-      CasoCeros{"7", 47, std::string(46, '0') + "7"},
-      CasoCeros{"7", 60, std::string(46, '0') + "7"},
-      CasoCeros{"", kMax32, std::string(46, '0')},
+      {"7", 47, std::string(46, '0') + "7"},
+      {"7", 60, std::string(46, '0') + "7"},
+      {"", kMax32, std::string(46, '0')},
   };
   for (const auto& caso : casos) {
     SCOPED_TRACE(caso.texto + " @ " + std::to_string(caso.ancho));
     EXPECT_EQ(RellenarCeros(caso.texto, caso.ancho), caso.esperado);
   }
 }
+
+// A character is not a number: the call does not compile, while a text or an integer does.
+template <typename Valor>
+concept SeRellena = requires(Valor v) {
+  RellenarCeros(v, 3);
+};
+static_assert(!SeRellena<char>);
+static_assert(SeRellena<int32_t> && SeRellena<std::string> && SeRellena<const char*>);
 
 TEST(RellenarCeros, FillsAnIntegerWithItsPointsAndSign) {
   EXPECT_EQ(RellenarCeros(42, 6), "000042");

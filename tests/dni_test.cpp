@@ -1,8 +1,8 @@
+// tests/dni_test.cpp: tests of the DNI control letter.
 #include "moneda/dni.h"
 
 #include <gtest/gtest.h>
 
-#include <array>
 #include <cstdint>
 #include <limits>
 #include <string>
@@ -26,20 +26,20 @@ struct CasoNumero {
 };
 
 TEST(LetraDNI, GivesTheLetterOfANumber) {
-  const std::array casos = {
+  const CasoNumero casos[] = {
       // everyday numbers
-      CasoNumero{12345678, 'Z'},
-      CasoNumero{99999999, 'R'},
-      CasoNumero{0, 'T'},
-      CasoNumero{22, 'E'},
-      CasoNumero{23, 'T'},
+      {12345678, 'Z'},
+      {99999999, 'R'},
+      {0, 'T'},
+      {22, 'E'},
+      {23, 'T'},
       // no limit on the digits
-      CasoNumero{std::numeric_limits<int32_t>::max(), 'M'},  // 2147483647 = 23 * 93368854 + 5
+      {std::numeric_limits<int32_t>::max(), 'M'},  // 2147483647 = 23 * 93368854 + 5
       // a negative number has no letter
-      CasoNumero{-1, '\0'},
-      CasoNumero{-23, '\0'},
-      CasoNumero{-12345678, '\0'},
-      CasoNumero{std::numeric_limits<int32_t>::min(), '\0'},
+      {-1, '\0'},
+      {-23, '\0'},
+      {-12345678, '\0'},
+      {std::numeric_limits<int32_t>::min(), '\0'},
   };
   for (const auto& caso : casos) {
     SCOPED_TRACE(caso.numero);
@@ -53,21 +53,25 @@ struct CasoTexto {
 };
 
 TEST(LetraDNI, ReadsTheNumberOutOfAText) {
-  const std::array casos = {
+  const CasoTexto casos[] = {
       // points, hyphens, blanks and letters are passed over
-      CasoTexto{"12345678", 'Z'}, CasoTexto{"12.345.678", 'Z'}, CasoTexto{"12345678-Z", 'Z'},
-      CasoTexto{"12 345 678 z", 'Z'},
-      CasoTexto{"X1234567", 'L'},  // a foreigner's letter is passed over too: 1234567
+      {"12345678", 'Z'},
+      {"12.345.678", 'Z'},
+      {"12345678-Z", 'Z'},
+      {"12 345 678 z", 'Z'},
+      {"X1234567", 'L'},  // a foreigner's letter is passed over too: 1234567
       // a comma ends the reading
-      CasoTexto{"1234,5678", 'S'},
+      {"1234,5678", 'S'},
       // nothing to read is 0
-      CasoTexto{"", 'T'}, CasoTexto{"DNI", 'T'},
+      {"", 'T'},
+      {"DNI", 'T'},
       // a text that reads negative has no letter
-      CasoTexto{"-12345678", '\0'}, CasoTexto{"-0", 'T'},
-      CasoTexto{"3000000000", '\0'},  // wraps to -1294967296
-      CasoTexto{"2147483648", '\0'},  // wraps to INT32_MIN
-      CasoTexto{"4294967296", 'T'},   // wraps to 0
-      CasoTexto{" -12345678", 'Z'},   // a '-' counts only in the first position
+      {"-12345678", '\0'},
+      {"-0", 'T'},
+      {"3000000000", '\0'},  // wraps to -1294967296
+      {"2147483648", '\0'},  // wraps to INT32_MIN
+      {"4294967296", 'T'},   // wraps to 0
+      {" -12345678", 'Z'},   // a '-' counts only in the first position
   };
   for (const auto& caso : casos) {
     SCOPED_TRACE(caso.texto);

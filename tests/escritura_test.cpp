@@ -1,8 +1,8 @@
+// tests/escritura_test.cpp: tests of the numbers written as Spanish-style text.
 #include "moneda/escritura.h"
 
 #include <gtest/gtest.h>
 
-#include <array>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -15,8 +15,6 @@ constexpr int32_t kMin32 = std::numeric_limits<int32_t>::min();
 constexpr int32_t kMax32 = std::numeric_limits<int32_t>::max();
 constexpr int64_t kMin64 = std::numeric_limits<int64_t>::min();
 constexpr int64_t kMax64 = std::numeric_limits<int64_t>::max();
-constexpr int32_t kConRelleno = 0;
-constexpr int32_t kSinRelleno = 1;
 
 struct CasoEntero {
   int64_t valor;
@@ -26,31 +24,31 @@ struct CasoEntero {
 };
 
 TEST(FormatearEntero, GroupsThousandsAndFillsWithAsterisks) {
-  const std::array casos = {
+  const CasoEntero casos[] = {
       // thousands points
-      CasoEntero{0, kSinRelleno, 0, "0"},
-      CasoEntero{999, kSinRelleno, 0, "999"},
-      CasoEntero{1000, kSinRelleno, 0, "1.000"},
-      CasoEntero{1234567, kSinRelleno, 0, "1.234.567"},
-      CasoEntero{-1234, kSinRelleno, 0, "-1.234"},
+      {0, kSinRelleno, 0, "0"},
+      {999, kSinRelleno, 0, "999"},
+      {1000, kSinRelleno, 0, "1.000"},
+      {1234567, kSinRelleno, 0, "1.234.567"},
+      {-1234, kSinRelleno, 0, "-1.234"},
       // only before the 4th, 7th, 10th and 13th digit
-      CasoEntero{1234567890123, kSinRelleno, 0, "1.234.567.890.123"},
-      CasoEntero{1234567890123456, kSinRelleno, 0, "1234.567.890.123.456"},
-      CasoEntero{kMax64, kSinRelleno, 0, "9223372.036.854.775.807"},
-      CasoEntero{kMin64, kSinRelleno, 0, "-9223372.036.854.775.808"},
+      {1234567890123, kSinRelleno, 0, "1.234.567.890.123"},
+      {1234567890123456, kSinRelleno, 0, "1234.567.890.123.456"},
+      {kMax64, kSinRelleno, 0, "9223372.036.854.775.807"},
+      {kMin64, kSinRelleno, 0, "-9223372.036.854.775.808"},
       // the fill counts digits only and goes in front of the sign
-      CasoEntero{1234, kConRelleno, 6, "***1.234"},
-      CasoEntero{5, kConRelleno, 3, "***5"},
-      CasoEntero{-5, kConRelleno, 3, "***-5"},
-      CasoEntero{0, kConRelleno, 3, "****0"},
-      CasoEntero{123456, kConRelleno, 6, "*123.456"},
-      CasoEntero{123456, kConRelleno, 4, "123.456"},
-      CasoEntero{5, kConRelleno, 0, "5"},
-      CasoEntero{0, kConRelleno, 0, "*0"},
-      CasoEntero{5, kConRelleno, -3, "5"},
+      {1234, kConRelleno, 6, "***1.234"},
+      {5, kConRelleno, 3, "***5"},
+      {-5, kConRelleno, 3, "***-5"},
+      {0, kConRelleno, 3, "****0"},
+      {123456, kConRelleno, 6, "*123.456"},
+      {123456, kConRelleno, 4, "123.456"},
+      {5, kConRelleno, 0, "5"},
+      {0, kConRelleno, 0, "*0"},
+      {5, kConRelleno, -3, "5"},
       // any flag other than 0 writes no fill
-      CasoEntero{5, 2, 10, "5"},
-      CasoEntero{5, -1, 10, "5"},
+      {5, 2, 10, "5"},
+      {5, -1, 10, "5"},
   };
   for (const auto& caso : casos) {
     SCOPED_TRACE(caso.esperado);
@@ -75,27 +73,27 @@ struct CasoImporte {
 };
 
 TEST(FormatearImporte, WritesTwoDecimalsRoundedHalfAwayFromZero) {
-  const std::array casos = {
-      CasoImporte{1234.5, kConRelleno, 8, "***1.234,50"},
-      CasoImporte{0.0, kSinRelleno, 0, "0,00"},
-      CasoImporte{0.05, kSinRelleno, 0, "0,05"},
-      CasoImporte{0.45, kSinRelleno, 0, "0,45"},
-      CasoImporte{0.29, kSinRelleno, 0, "0,29"},
-      CasoImporte{10.05, kSinRelleno, 0, "10,05"},
-      CasoImporte{1.999, kSinRelleno, 0, "2,00"},
-      CasoImporte{0.005, kSinRelleno, 0, "0,01"},
-      CasoImporte{-0.005, kSinRelleno, 0, "-0,01"},
-      CasoImporte{-1234.567, kSinRelleno, 0, "-1.234,57"},
-      CasoImporte{21474836.47, kSinRelleno, 0, "21.474.836,47"},
-      CasoImporte{-21474836.48, kSinRelleno, 0, "-21.474.836,48"},
+  const CasoImporte casos[] = {
+      {1234.5, kConRelleno, 8, "***1.234,50"},
+      {0.0, kSinRelleno, 0, "0,00"},
+      {0.05, kSinRelleno, 0, "0,05"},
+      {0.45, kSinRelleno, 0, "0,45"},
+      {0.29, kSinRelleno, 0, "0,29"},
+      {10.05, kSinRelleno, 0, "10,05"},
+      {1.999, kSinRelleno, 0, "2,00"},
+      {0.005, kSinRelleno, 0, "0,01"},
+      {-0.005, kSinRelleno, 0, "-0,01"},
+      {-1234.567, kSinRelleno, 0, "-1.234,57"},
+      {21474836.47, kSinRelleno, 0, "21.474.836,47"},
+      {-21474836.48, kSinRelleno, 0, "-21.474.836,48"},
       // a value that rounds to zero has no sign
-      CasoImporte{-0.004, kSinRelleno, 0, "0,00"},
-      CasoImporte{-0.0, kSinRelleno, 0, "0,00"},
+      {-0.004, kSinRelleno, 0, "0,00"},
+      {-0.0, kSinRelleno, 0, "0,00"},
       // the fill counts at least three digits
-      CasoImporte{-0.05, kConRelleno, 3, "*-0,05"},
-      CasoImporte{0.0, kConRelleno, 5, "***0,00"},
-      CasoImporte{12.0, kConRelleno, 3, "12,00"},
-      CasoImporte{12.0, kConRelleno, 4, "*12,00"},
+      {-0.05, kConRelleno, 3, "*-0,05"},
+      {0.0, kConRelleno, 5, "***0,00"},
+      {12.0, kConRelleno, 3, "12,00"},
+      {12.0, kConRelleno, 4, "*12,00"},
   };
   for (const auto& caso : casos) {
     SCOPED_TRACE(caso.esperado);
@@ -110,11 +108,39 @@ TEST(FormatearImporte, GoesOnBeyondThirtyTwoBitsOfHundredths) {
   EXPECT_EQ(FormatearImporte(1e12, kConRelleno, 15), "*1.000.000.000.000,00");
 }
 
+TEST(FormatearImporte, WritesTheWholeRangeOfSixtyFourBitHundredths) {
+  // -2^63 / 100 as a double times 100 rounds to -2^63 hundredths exactly: the first figure of the
+  // range. 2^63 hundredths is just beyond the other end.
+  EXPECT_EQ(FormatearImporte(-0x1p63 / 100, kSinRelleno, 0), "-92.233.720.368.547.758,08");
+  EXPECT_EQ(FormatearImporte(-0x1p63 / 100, kConRelleno, 19), "*-92.233.720.368.547.758,08");
+  EXPECT_EQ(FormatearImporte(0x1p63 / 100, kSinRelleno, 0), "");
+}
+
 TEST(FormatearImporte, GivesTheEmptyTextWhenThereIsNoAmountToWrite) {
   constexpr double kInf = std::numeric_limits<double>::infinity();
   for (const double importe : {kInf, -kInf, std::nan(""), 1e17, -1e300}) {
     SCOPED_TRACE(importe);
     EXPECT_EQ(FormatearImporte(importe, kConRelleno, 10), "");
+  }
+}
+
+TEST(Relleno, BuildsAWideFillAtItsOwnSize) {
+  // The fill written first and the figure appended would take the doubled room of a growing string,
+  // and twice the memory on a width of 2^31 - 1.
+  constexpr int32_t kAncho = 100000;
+  struct Caso {
+    const char* nombre;
+    std::string resultado;
+    std::size_t asteriscos;  // the width less the digits, plus one
+  };
+  const Caso casos[] = {
+      Caso{"FormatearEntero", FormatearEntero(1234, kConRelleno, kAncho), kAncho - 3},
+      Caso{"FormatearImporte", FormatearImporte(1234.5, kConRelleno, kAncho), kAncho - 5},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.nombre);
+    EXPECT_EQ(caso.resultado.find_first_not_of('*'), caso.asteriscos);
+    EXPECT_LT(caso.resultado.capacity(), caso.resultado.size() + 16);  // an allocator's rounding
   }
 }
 
@@ -136,19 +162,32 @@ struct CasoDouble {
 };
 
 TEST(DoubleATexto, WritesEveryDigitOfTheFraction) {
-  const std::array casos = {
-      CasoDouble{3.0, "3,"},
-      CasoDouble{12.0, "12,"},
-      CasoDouble{0.5, ",5"},
-      CasoDouble{-2.25, "-2,25"},
-      CasoDouble{0.0, "0"},
-      CasoDouble{-0.0, "0"},
-      CasoDouble{0.1, ",1"},
-      CasoDouble{1.1, "1,100000000000000088817841970012523233890533447265625"},
-      CasoDouble{12.34, "12,339999999999999857891452847979962825775146484375"},
-      CasoDouble{0.03125, ",03125"},
-      CasoDouble{1e22, "10000000000000000000000,"},
-      CasoDouble{9007199254740993.0, "9007199254740992,"},
+  const CasoDouble casos[] = {
+      {3.0, "3,"},
+      {12.0, "12,"},
+      {0.5, ",5"},
+      {-2.25, "-2,25"},
+      {0.0, "0"},
+      {-0.0, "0"},
+      {0.1, ",1"},
+      {1.1, "1,100000000000000088817841970012523233890533447265625"},
+      {12.34, "12,339999999999999857891452847979962825775146484375"},
+      {0.03125, ",03125"},
+      {1e22, "10000000000000000000000,"},
+      {9007199254740993.0, "9007199254740992,"},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.esperado);
+    EXPECT_EQ(DoubleATexto(caso.valor), caso.esperado);
+  }
+}
+
+TEST(DoubleATexto, RoundsEachProductByTenToDouble) {
+  // Each product is rounded before its digit is taken: 0.29 * 10 is 2.9 exactly as a double, so
+  // the fraction ends. A wider product (the x87 unit) would give ",28" and a digit of ten.
+  const CasoDouble casos[] = {
+      CasoDouble{0.29, ",29"}, CasoDouble{0.03, ",03"}, CasoDouble{0.06, ",06"},
+      CasoDouble{0.09, ",09"}, CasoDouble{0.19, ",19"}, CasoDouble{0.30, ",3"},
   };
   for (const auto& caso : casos) {
     SCOPED_TRACE(caso.esperado);

@@ -1,8 +1,8 @@
+// tests/fechas_test.cpp: tests of the month names and of the dates written with digits.
 #include "moneda/fechas.h"
 
 #include <gtest/gtest.h>
 
-#include <array>
 #include <cstdint>
 #include <string>
 
@@ -15,9 +15,9 @@ namespace {
 const COleDateTime kInvalida(2001, 2, 29);
 
 TEST(NombreMes, NamesTheMonthInLowerCase) {
-  const std::array<std::string, 12> nombres = {"enero",      "febrero", "marzo",     "abril",
-                                               "mayo",       "junio",   "julio",     "agosto",
-                                               "septiembre", "octubre", "noviembre", "diciembre"};
+  const std::string nombres[] = {"enero",      "febrero", "marzo",     "abril",
+                                 "mayo",       "junio",   "julio",     "agosto",
+                                 "septiembre", "octubre", "noviembre", "diciembre"};
   for (int32_t mes = 1; mes <= 12; ++mes) {
     SCOPED_TRACE(mes);
     const auto& nombre = nombres[static_cast<std::size_t>(mes - 1)];
@@ -37,19 +37,26 @@ struct CasoNumeroAMes {
   std::string esperado;
 };
 
+// A character is not a number: the call does not compile, while an integer does.
+template <typename Valor>
+concept NombraMes = requires(Valor v) {
+  NumeroAMes(v);
+};
+static_assert(!NombraMes<char> && NombraMes<int32_t>);
+
 TEST(NumeroAMes, NamesMonthsOneToTwelveInUpperCase) {
-  const std::array casos = {
+  const CasoNumeroAMes casos[] = {
       // the table, first, middle and last
-      CasoNumeroAMes{1, "ENERO"},
-      CasoNumeroAMes{2, "FEBRERO"},
-      CasoNumeroAMes{9, "SEPTIEMBRE"},
-      CasoNumeroAMes{12, "DICIEMBRE"},
+      {1, "ENERO"},
+      {2, "FEBRERO"},
+      {9, "SEPTIEMBRE"},
+      {12, "DICIEMBRE"},
       // every other number
-      CasoNumeroAMes{0, "ERROR"},
-      CasoNumeroAMes{13, "ERROR"},
-      CasoNumeroAMes{-1, "ERROR"},
-      CasoNumeroAMes{INT32_MIN, "ERROR"},
-      CasoNumeroAMes{INT32_MAX, "ERROR"},
+      {0, "ERROR"},
+      {13, "ERROR"},
+      {-1, "ERROR"},
+      {INT32_MIN, "ERROR"},
+      {INT32_MAX, "ERROR"},
   };
   for (const auto& caso : casos) {
     SCOPED_TRACE(caso.mes);
@@ -67,22 +74,22 @@ struct CasoMesANumero {
 };
 
 TEST(MesANumero, MatchesTheWholeNameExactly) {
-  const std::array casos = {
-      CasoMesANumero{"DICIEMBRE", 12},
-      CasoMesANumero{"MAYO", 5},
+  const CasoMesANumero casos[] = {
+      {"DICIEMBRE", 12},
+      {"MAYO", 5},
       // no case folding
-      CasoMesANumero{"Diciembre", 0},
-      CasoMesANumero{"diciembre", 0},
+      {"Diciembre", 0},
+      {"diciembre", 0},
       // no trimming, no prefixes, no partial names
-      CasoMesANumero{"ENERO ", 0},
-      CasoMesANumero{" ENERO", 0},
-      CasoMesANumero{"ENER", 0},
-      CasoMesANumero{"ENEROS", 0},
-      CasoMesANumero{std::string("ENERO\0", 6), 0},
+      {"ENERO ", 0},
+      {" ENERO", 0},
+      {"ENER", 0},
+      {"ENEROS", 0},
+      {std::string("ENERO\0", 6), 0},
       // nothing to read
-      CasoMesANumero{"", 0},
-      CasoMesANumero{"ERROR", 0},
-      CasoMesANumero{"SETIEMBRE", 0},
+      {"", 0},
+      {"ERROR", 0},
+      {"SETIEMBRE", 0},
   };
   for (const auto& caso : casos) {
     SCOPED_TRACE(caso.nombre);
@@ -96,21 +103,21 @@ struct CasoFecha {
 };
 
 TEST(FechaATexto, WritesDayMonthAndYearWithSlashes) {
-  const std::array casos = {
+  const CasoFecha casos[] = {
       // day and month filled to two digits
-      CasoFecha{COleDateTime(2003, 3, 5), "05/03/2003"},
-      CasoFecha{COleDateTime(1999, 12, 25), "25/12/1999"},
-      CasoFecha{COleDateTime(2000, 10, 1, 23, 59, 59), "01/10/2000"},
+      {COleDateTime(2003, 3, 5), "05/03/2003"},
+      {COleDateTime(1999, 12, 25), "25/12/1999"},
+      {COleDateTime(2000, 10, 1, 23, 59, 59), "01/10/2000"},
       // the year with as many digits as it has
-      CasoFecha{COleDateTime(900, 1, 1), "01/01/900"},
-      CasoFecha{COleDateTime(850, 7, 9), "09/07/850"},
-      CasoFecha{COleDateTime(100, 1, 1), "01/01/100"},
-      CasoFecha{COleDateTime(9999, 12, 31), "31/12/9999"},
+      {COleDateTime(900, 1, 1), "01/01/900"},
+      {COleDateTime(850, 7, 9), "09/07/850"},
+      {COleDateTime(100, 1, 1), "01/01/100"},
+      {COleDateTime(9999, 12, 31), "31/12/9999"},
       // before the epoch the whole part is the day
-      CasoFecha{COleDateTime(-1.75), "29/12/1899"},
+      {COleDateTime(-1.75), "29/12/1899"},
       // an invalid date writes its -1s
-      CasoFecha{kInvalida, "-1/-1/-1"},
-      CasoFecha{COleDateTime(2958466.0), "-1/-1/-1"},
+      {kInvalida, "-1/-1/-1"},
+      {COleDateTime(2958466.0), "-1/-1/-1"},
   };
   for (const auto& caso : casos) {
     SCOPED_TRACE(caso.esperado);
@@ -124,28 +131,28 @@ struct CasoSufijo {
 };
 
 TEST(SufijoAnio, WritesTheYearThatFollowsDe) {
-  const std::array casos = {
+  const CasoSufijo casos[] = {
       // the two heads switch exactly between 1999 and 2000
-      CasoSufijo{1900, " 1900"},
-      CasoSufijo{1905, " 1905"},
-      CasoSufijo{1998, " 1998"},
-      CasoSufijo{1999, " 1999"},
-      CasoSufijo{2000, "l 2000"},
-      CasoSufijo{2003, "l 2003"},
-      CasoSufijo{2099, "l 2099"},
+      {1900, " 1900"},
+      {1905, " 1905"},
+      {1998, " 1998"},
+      {1999, " 1999"},
+      {2000, "l 2000"},
+      {2003, "l 2003"},
+      {2099, "l 2099"},
       // from 2100 on the tens stay 9 and the units go past '9'
-      CasoSufijo{2100, "l 209:"},
-      CasoSufijo{2165, "l 209{"},
-      CasoSufijo{2297, "l 209\xFF"},
+      {2100, "l 209:"},
+      {2165, "l 209{"},
+      {2297, "l 209\xFF"},
       // the codes wrap modulo 256
-      CasoSufijo{2298, std::string("l 209\0", 6)},
-      CasoSufijo{2346, "l 2090"},
-      CasoSufijo{9999, "l 209\x15"},
+      {2298, std::string("l 209\0", 6)},
+      {2346, "l 2090"},
+      {9999, "l 209\x15"},
       // before 1900 the tens go below '0'
-      CasoSufijo{1899, " 19/9"},
-      CasoSufijo{1890, " 19/0"},
-      CasoSufijo{1850, " 19+0"},
-      CasoSufijo{100, " 19|0"},
+      {1899, " 19/9"},
+      {1890, " 19/0"},
+      {1850, " 19+0"},
+      {100, " 19|0"},
   };
   for (const auto& caso : casos) {
     SCOPED_TRACE(caso.anio);

@@ -1,8 +1,8 @@
+// tests/filtros_test.cpp: tests of the character filters.
 #include "moneda/filtros.h"
 
 #include <gtest/gtest.h>
 
-#include <array>
 #include <string>
 
 namespace moneda {
@@ -14,21 +14,21 @@ struct Caso {
 };
 
 TEST(SoloDigitos, KeepsDigitsAndBlanksInOrder) {
-  const std::array casos = {
+  const Caso casos[] = {
       // nothing to keep
-      Caso{"", ""},
-      Caso{"abcXYZ", ""},
-      Caso{"Xx+-,.\t\n", ""},
-      Caso{"\xE1\xE9\xF1\xBA\xFF", ""},  // bytes above 127 are never digits
+      {"", ""},
+      {"abcXYZ", ""},
+      {"Xx+-,.\t\n", ""},
+      {"\xE1\xE9\xF1\xBA\xFF", ""},  // bytes above 127 are never digits
       // only the blank of the separators survives
-      Caso{"-/_,. ", " "},
+      {"-/_,. ", " "},
       // digits and blanks come back unchanged
-      Caso{"0123456789", "0123456789"},
-      Caso{" 1 2  3 ", " 1 2  3 "},
+      {"0123456789", "0123456789"},
+      {" 1 2  3 ", " 1 2  3 "},
       // letters are dropped and nothing is put in their place
-      Caso{"a1b2c3", "123"},
-      Caso{"ISBN 0-306-40615-2", " 0306406152"},
-      Caso{"0-8044-2957-X", "080442957"},
+      {"a1b2c3", "123"},
+      {"ISBN 0-306-40615-2", " 0306406152"},
+      {"0-8044-2957-X", "080442957"},
   };
   for (const auto& caso : casos) {
     SCOPED_TRACE(caso.texto);
@@ -49,29 +49,29 @@ struct CasoQuitar {
 };
 
 TEST(QuitarCaracteres, RemovesEveryCharacterOfTheSet) {
-  const std::array casos = {
+  const CasoQuitar casos[] = {
       // an empty set changes nothing
-      CasoQuitar{"", "", ""},
-      CasoQuitar{"", "a-b c", "a-b c"},
+      {"", "", ""},
+      {"", "a-b c", "a-b c"},
       // an empty text stays empty
-      CasoQuitar{"-/_,. ", "", ""},
+      {"-/_,. ", "", ""},
       // the separators between digit groups, letters and other characters stay
-      CasoQuitar{kSeparadores, "0-306-40615-2", "0306406152"},
-      CasoQuitar{kSeparadores, "0/306/40615/2", "0306406152"},
-      CasoQuitar{kSeparadores, "0_306_40615_2", "0306406152"},
-      CasoQuitar{kSeparadores, "0,306.40615 2", "0306406152"},
-      CasoQuitar{kSeparadores, "A-12.34;b", "A1234;b"},
+      {kSeparadores, "0-306-40615-2", "0306406152"},
+      {kSeparadores, "0/306/40615/2", "0306406152"},
+      {kSeparadores, "0_306_40615_2", "0306406152"},
+      {kSeparadores, "0,306.40615 2", "0306406152"},
+      {kSeparadores, "A-12.34;b", "A1234;b"},
       // case-sensitive
-      CasoQuitar{"x", "xXxX", "XX"},
+      {"x", "xXxX", "XX"},
       // a character twice in the set is removed once
-      CasoQuitar{"aa", "banana", "bnn"},
+      {"aa", "banana", "bnn"},
       // every byte value can be in the set
-      CasoQuitar{"\xFF\x01",
-                 "\x01"
-                 "a\xFF"
-                 "b",
-                 "ab"},
-      CasoQuitar{std::string(1, '\0'), std::string("a\0b", 3), "ab"},
+      {"\xFF\x01",
+       "\x01"
+       "a\xFF"
+       "b",
+       "ab"},
+      {std::string(1, '\0'), std::string("a\0b", 3), "ab"},
   };
   for (const auto& caso : casos) {
     SCOPED_TRACE(caso.caracteres + " | " + caso.texto);

@@ -1,4 +1,4 @@
-// Tests of the IBAN routines: the check, the Spanish IBAN of a CCC and back, the printed form.
+// tests/iban_test.cpp: tests of the IBAN check, the IBAN of a CCC and back, the printed form.
 #include "moneda/iban.h"
 
 #include <gtest/gtest.h>
@@ -129,7 +129,7 @@ TEST(IBANValido, AcceptsTheRegistryExampleOfEveryCountry) {
 }
 
 TEST(IBANValido, AcceptsBlanksAnywhereAndLowerCase) {
-  const Caso kCasos[] = {
+  const Caso casos[] = {
       {"ES91 2100 0418 4502 0005 1332", true},
       {"es91 2100 0418 4502 0005 1332", true},
       {"  ES 9 1210004184502000513 3 2  ", true},
@@ -143,11 +143,11 @@ TEST(IBANValido, AcceptsBlanksAnywhereAndLowerCase) {
       {"ES91\t2100 0418 4502 0005 1332", false},
       {"IBAN ES91 2100 0418 4502 0005 1332", false},
   };
-  Comprobar(kCasos);
+  Comprobar(casos);
 }
 
 TEST(IBANValido, RejectsWrongCheckDigits) {
-  const Caso kCasos[] = {
+  const Caso casos[] = {
       {"ES92 2100 0418 4502 0005 1332", false},
       {"ES19 2100 0418 4502 0005 1332", false},  // two digits swapped
       {"GB28 WEST 1234 5698 7654 32", false},
@@ -161,21 +161,21 @@ TEST(IBANValido, RejectsWrongCheckDigits) {
       {"ES02 3853 9895 5820 9934 9203", true},
       {"ES99 3853 9895 5820 9934 9203", false},
   };
-  Comprobar(kCasos);
+  Comprobar(casos);
 }
 
 TEST(IBANValido, RejectsASpanishIbanWhoseAccountFailsItsOwnCheck) {
-  const Caso kCasos[] = {
+  const Caso casos[] = {
       // mod 97 right, the CCC check digits 46 where 45 belongs
       {"ES29 2100 0418 4602 0005 1332", false},
       // mod 97 right, a letter in the account
       {"ES54 2100 0418 4502 0005 133A", false},
   };
-  Comprobar(kCasos);
+  Comprobar(casos);
 }
 
 TEST(IBANValido, RejectsAWrongLength) {
-  const Caso kCasos[] = {
+  const Caso casos[] = {
       {"", false},
       {"ES", false},
       {"ES91", false},
@@ -186,12 +186,12 @@ TEST(IBANValido, RejectsAWrongLength) {
       // the length of another country
       {"DE89 3704 0044 0532 0130 0000", false},
   };
-  Comprobar(kCasos);
+  Comprobar(casos);
 }
 
 TEST(IBANValido, RejectsAWrongForm) {
   using namespace std::string_literals;
-  const Caso kCasos[] = {
+  const Caso casos[] = {
       // countries outside the registry, and codes that are no country
       {"US91 2100 0418 4502 0005 1332", false},
       {"AA91 2100 0418 4502 0005 1332", false},
@@ -204,7 +204,7 @@ TEST(IBANValido, RejectsAWrongForm) {
       {"ES91 2100 0418 4502 0005 1332\0"s, false},
       {"ES91 2100 0418 4502 0005\0 1332"s, false},
   };
-  Comprobar(kCasos);
+  Comprobar(casos);
 }
 
 // A byte as the check reads it: a digit, a letter of either case, or another byte.
@@ -220,10 +220,10 @@ TEST(IBANValido, CatchesEveryChangeOfOneCharacter) {
   // mod-97-10 is made to catch; in the country and check digits any other byte breaks the
   // form. A letter and a digit swapped inside the account change its length in digits and are
   // caught only by the country's length and form, so they are left out there.
-  const std::string kValidos[] = {"ES9121000418450200051332", "GB82WEST12345698765432",
-                                  "DE89370400440532013000",   "MT84MALT011000012345MTLCAST001S",
-                                  "NO9386011117947",          "RU0304452522540817810538091310419"};
-  for (const auto& valido : kValidos) {
+  const std::string validos[] = {"ES9121000418450200051332", "GB82WEST12345698765432",
+                                 "DE89370400440532013000",   "MT84MALT011000012345MTLCAST001S",
+                                 "NO9386011117947",          "RU0304452522540817810538091310419"};
+  for (const auto& valido : validos) {
     for (std::size_t i = 0; i < valido.size(); ++i) {
       for (int b = 0; b < 256; ++b) {
         const char c = static_cast<char>(b);
@@ -292,7 +292,7 @@ struct CasoTexto {
 };
 
 TEST(IBANDesdeCuenta, PrefixesESAndTheCheckDigits) {
-  const CasoTexto kCasos[] = {
+  const CasoTexto casos[] = {
       {"21000418450200051332", "ES9121000418450200051332"},
       {"2100 0418 45 0200051332", "ES9121000418450200051332"},
       {"2100-0418-45-0200051332", "ES9121000418450200051332"},
@@ -308,7 +308,7 @@ TEST(IBANDesdeCuenta, PrefixesESAndTheCheckDigits) {
       {"ES9121000418450200051332", ""},
       {"", ""},
   };
-  for (const auto& caso : kCasos) {
+  for (const auto& caso : casos) {
     SCOPED_TRACE(caso.texto);
     EXPECT_EQ(IBANDesdeCuenta(caso.texto), caso.esperado);
   }
@@ -342,7 +342,7 @@ TEST(IBANDesdeCuenta, GivesForEveryValidCccAnIbanThatLeadsBackToIt) {
 }
 
 TEST(CuentaDesdeIBAN, GivesTheCccOfAValidSpanishIbanOnly) {
-  const CasoTexto kCasos[] = {
+  const CasoTexto casos[] = {
       {"ES91 2100 0418 4502 0005 1332", "21000418450200051332"},
       {"es9121000418450200051332", "21000418450200051332"},
       {"ES68 1234 5678 0612 3456 7890", "12345678061234567890"},
@@ -353,14 +353,14 @@ TEST(CuentaDesdeIBAN, GivesTheCccOfAValidSpanishIbanOnly) {
       {"21000418450200051332", ""},
       {"", ""},
   };
-  for (const auto& caso : kCasos) {
+  for (const auto& caso : casos) {
     SCOPED_TRACE(caso.texto);
     EXPECT_EQ(CuentaDesdeIBAN(caso.texto), caso.esperado);
   }
 }
 
 TEST(FormatearIBAN, GroupsByFour) {
-  const CasoTexto kCasos[] = {
+  const CasoTexto casos[] = {
       {"ES9121000418450200051332", "ES91 2100 0418 4502 0005 1332"},
       {"es91 2100 0418 4502 0005 1332", "ES91 2100 0418 4502 0005 1332"},
       {"  ES9121 00 04184502000513 32", "ES91 2100 0418 4502 0005 1332"},
@@ -373,7 +373,7 @@ TEST(FormatearIBAN, GroupsByFour) {
       {"ES91-2100-0418-4502-0005-1332", ""},
       {"", ""},
   };
-  for (const auto& caso : kCasos) {
+  for (const auto& caso : casos) {
     SCOPED_TRACE(caso.texto);
     EXPECT_EQ(FormatearIBAN(caso.texto), caso.esperado);
   }

@@ -1,8 +1,8 @@
+// tests/lectura_test.cpp: tests of the readers of numbers written the Spanish way.
 #include "moneda/lectura.h"
 
 #include <gtest/gtest.h>
 
-#include <array>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -26,41 +26,41 @@ struct Caso {
 };
 
 TEST(NumeroANumero, ReadsTheWholePartOfASpanishNumber) {
-  const std::array casos = {
+  const Caso<int32_t> casos[] = {
       // nothing to read
-      Caso<int32_t>{"", 0},
-      Caso<int32_t>{"-", 0},
-      Caso<int32_t>{",", 0},
-      Caso<int32_t>{"abc", 0},
+      {"", 0},
+      {"-", 0},
+      {",", 0},
+      {"abc", 0},
       // thousands points are passed over, the comma ends the reading
-      Caso<int32_t>{"1.234.567", 1234567},
-      Caso<int32_t>{"1.234,56", 1234},
-      Caso<int32_t>{"12,99", 12},
-      Caso<int32_t>{",5", 0},
-      Caso<int32_t>{"1,2,3", 1},
+      {"1.234.567", 1234567},
+      {"1.234,56", 1234},
+      {"12,99", 12},
+      {",5", 0},
+      {"1,2,3", 1},
       // only a '-' in the first position negates
-      Caso<int32_t>{"-12", -12},
-      Caso<int32_t>{"--12", -12},
-      Caso<int32_t>{" -12", 12},
-      Caso<int32_t>{"12-", 12},
-      Caso<int32_t>{"1-2", 12},
-      Caso<int32_t>{"+7", 7},
-      Caso<int32_t>{"-1.000,50", -1000},
+      {"-12", -12},
+      {"--12", -12},
+      {" -12", 12},
+      {"12-", 12},
+      {"1-2", 12},
+      {"+7", 7},
+      {"-1.000,50", -1000},
       // everything else is passed over
-      Caso<int32_t>{"1 000", 1000},
-      Caso<int32_t>{"a1b2c3", 123},
-      Caso<int32_t>{"1/2", 12},
-      Caso<int32_t>{"\xB9"
-                    "7\xFF",
-                    7},
-      Caso<int32_t>{"7", 7},
+      {"1 000", 1000},
+      {"a1b2c3", 123},
+      {"1/2", 12},
+      {"\xB9"
+       "7\xFF",
+       7},
+      {"7", 7},
       // 32-bit wrap-around
-      Caso<int32_t>{"2147483647", kMax32},
-      Caso<int32_t>{"2147483648", kMin32},
-      Caso<int32_t>{"4294967297", 1},
-      Caso<int32_t>{"-2147483648", kMin32},
-      Caso<int32_t>{"-2147483649", kMax32},
-      Caso<int32_t>{"99999999999999999999", 1661992959},
+      {"2147483647", kMax32},
+      {"2147483648", kMin32},
+      {"4294967297", 1},
+      {"-2147483648", kMin32},
+      {"-2147483649", kMax32},
+      {"99999999999999999999", 1661992959},
   };
   for (const auto& caso : casos) {
     SCOPED_TRACE(caso.texto);
@@ -81,16 +81,16 @@ TEST(AcumularNumero, CarriesTheValueAndNeverNegates) {
 }
 
 TEST(NumeroANumeroDouble, ReadsTheWholePartAsADouble) {
-  const std::array casos = {
-      Caso<double>{"", 0.0},
-      Caso<double>{",5", 0.0},
-      Caso<double>{"1.234.567,89", 1234567.0},
-      Caso<double>{"  12 345 ", 12345.0},
-      Caso<double>{"-1.234,56", -1234.0},
-      Caso<double>{" -5", 5.0},
-      Caso<double>{"12-34", 1234.0},
-      Caso<double>{"99999999999", 99999999999.0},
-      Caso<double>{"18446744073709551616", 18446744073709551616.0},
+  const Caso<double> casos[] = {
+      {"", 0.0},
+      {",5", 0.0},
+      {"1.234.567,89", 1234567.0},
+      {"  12 345 ", 12345.0},
+      {"-1.234,56", -1234.0},
+      {" -5", 5.0},
+      {"12-34", 1234.0},
+      {"99999999999", 99999999999.0},
+      {"18446744073709551616", 18446744073709551616.0},
   };
   for (const auto& caso : casos) {
     SCOPED_TRACE(caso.texto);
@@ -104,18 +104,18 @@ TEST(NumeroANumeroDouble, LoneMinusGivesNegativeZero) {
 }
 
 TEST(NumeroANumeroInt64, ReadsTheWholePartWithWrapAround) {
-  const std::array casos = {
-      Caso<int64_t>{"", 0},
-      Caso<int64_t>{"abc", 0},
-      Caso<int64_t>{"-0012", -12},
-      Caso<int64_t>{"5-", 5},
-      Caso<int64_t>{"1.234,56", 1234},
-      Caso<int64_t>{"-1.234,56", -1234},
-      Caso<int64_t>{"2812345678", 2812345678},
-      Caso<int64_t>{"9.223.372.036.854.775.807", kMax64},
-      Caso<int64_t>{"9223372036854775808", kMin64},
-      Caso<int64_t>{"-9223372036854775808", kMin64},
-      Caso<int64_t>{"18446744073709551617", 1},
+  const Caso<int64_t> casos[] = {
+      {"", 0},
+      {"abc", 0},
+      {"-0012", -12},
+      {"5-", 5},
+      {"1.234,56", 1234},
+      {"-1.234,56", -1234},
+      {"2812345678", 2812345678},
+      {"9.223.372.036.854.775.807", kMax64},
+      {"9223372036854775808", kMin64},
+      {"-9223372036854775808", kMin64},
+      {"18446744073709551617", 1},
   };
   for (const auto& caso : casos) {
     SCOPED_TRACE(caso.texto);
@@ -127,29 +127,29 @@ using referencia::MismoValor;
 using referencia::Reglas;
 
 TEST(NumeroANumeroDoubleEx, ReadsDecimalsAndRightGroupedOperators) {
-  const std::array casos = {
-      Caso<double>{"", 0.0},
-      Caso<double>{"1.234,56", 1234.56},
-      Caso<double>{"0,125", 0.125},
-      Caso<double>{"12,5", 12.5},
-      Caso<double>{"5,", 5.0},
-      Caso<double>{"100 EUR", 100.0},
+  const Caso<double> casos[] = {
+      {"", 0.0},
+      {"1.234,56", 1234.56},
+      {"0,125", 0.125},
+      {"12,5", 12.5},
+      {"5,", 5.0},
+      {"100 EUR", 100.0},
       // equal precedence, grouped from the right
-      Caso<double>{"10-5-2", 7.0},
-      Caso<double>{"2*3+4", 14.0},
-      Caso<double>{"2+3*4", 14.0},
-      Caso<double>{"100*3", 300.0},
+      {"10-5-2", 7.0},
+      {"2*3+4", 14.0},
+      {"2+3*4", 14.0},
+      {"100*3", 300.0},
       // a leading '-' is an operator with 0 on its left
-      Caso<double>{"-5", -5.0},
-      Caso<double>{"-5+3", -8.0},
-      Caso<double>{"5*-2", -10.0},
-      Caso<double>{"5--2", 7.0},
+      {"-5", -5.0},
+      {"-5+3", -8.0},
+      {"5*-2", -10.0},
+      {"5--2", 7.0},
       // a comma adds everything after it, read as a fraction
-      Caso<double>{"1,5*2", 2.0},
-      Caso<double>{"1,2,3", 3.3},
-      Caso<double>{"1,5.3", 54.0},
+      {"1,5*2", 2.0},
+      {"1,2,3", 3.3},
+      {"1,5.3", 54.0},
       // IEEE division by zero
-      Caso<double>{"1/0", std::numeric_limits<double>::infinity()},
+      {"1/0", std::numeric_limits<double>::infinity()},
   };
   for (const auto& caso : casos) {
     SCOPED_TRACE(caso.texto);

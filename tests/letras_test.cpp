@@ -1,11 +1,11 @@
-// Tests of NumeroALetras: whole numbers in Spanish words.
+// tests/letras_test.cpp: tests of NumeroALetras, whole numbers in Spanish words.
 #include "moneda/letras.h"
 
-#include <array>
-#include <cstdint>
-#include <string>
+#include <gtest/gtest.h>
 
-#include "gtest/gtest.h"
+#include <cstdint>
+#include <initializer_list>
+#include <string>
 
 namespace moneda {
 namespace {
@@ -23,151 +23,163 @@ void Comprobar(const Caso& c) {
   EXPECT_EQ(NumeroALetras(c.valor, c.genero, c.caso), c.esperado);
 }
 
+// A character is not a number: the call does not compile, while both integer widths do.
+template <typename Valor>
+concept SeEscribeEnLetras = requires(Valor v) {
+  NumeroALetras(v, kGeneroMasculino, kCasoTalCual);
+};
+static_assert(!SeEscribeEnLetras<char>);
+static_assert(SeEscribeEnLetras<int32_t> && SeEscribeEnLetras<int64_t>);
+
 TEST(NumeroALetras, SpellsEveryPartOfTheNumber) {
-  constexpr std::array<Caso, 39> kCasos = {{
+  constexpr Caso kCasos[] = {
       // Zero, in all three cases.
-      {0, 0, 2, " Cero"},
-      {0, 1, 0, " CERO"},
-      {0, 2, 1, " cero"},
+      {0, kGeneroMasculino, kCasoTalCual, " Cero"},
+      {0, kGeneroFemenino, kCasoMayusculas, " CERO"},
+      {0, kGeneroMasculinoCompleto, kCasoMinusculas, " cero"},
       // One and twenty-one follow the gender.
-      {1, 0, 2, " Un"},
-      {1, 1, 2, " Una"},
-      {1, 2, 2, " Uno"},
-      {21, 0, 2, " Veintiun"},
-      {21, 1, 2, " Veintiuna"},
-      {21, 2, 2, " Veintiuno"},
-      {31, 0, 2, " Treinta y Un"},
-      {31, 1, 2, " Treinta y Una"},
+      {1, kGeneroMasculino, kCasoTalCual, " Un"},
+      {1, kGeneroFemenino, kCasoTalCual, " Una"},
+      {1, kGeneroMasculinoCompleto, kCasoTalCual, " Uno"},
+      {21, kGeneroMasculino, kCasoTalCual, " Veintiun"},
+      {21, kGeneroFemenino, kCasoTalCual, " Veintiuna"},
+      {21, kGeneroMasculinoCompleto, kCasoTalCual, " Veintiuno"},
+      {31, kGeneroMasculino, kCasoTalCual, " Treinta y Un"},
+      {31, kGeneroFemenino, kCasoTalCual, " Treinta y Una"},
       // Accented words are single Windows-1252 bytes, which keep their case.
-      {16, 0, 2,
+      {16, kGeneroMasculino, kCasoTalCual,
        " Diecis\xE9"
        "is"},
-      {16, 1, 0,
+      {16, kGeneroFemenino, kCasoMayusculas,
        " DIECIS\xE9"
        "IS"},
-      {22, 2, 2,
+      {22, kGeneroMasculinoCompleto, kCasoTalCual,
        " Veintid\xF3"
        "s"},
-      {23, 0, 1,
+      {23, kGeneroMasculino, kCasoMinusculas,
        " veintitr\xE9"
        "s"},
-      {26, 1, 2,
+      {26, kGeneroFemenino, kCasoTalCual,
        " Veintis\xE9"
        "is"},
-      {10, 0, 2, " Diez"},
-      {20, 0, 2, " Veinte"},
-      {29, 0, 2, " Veintinueve"},
-      {30, 0, 2, " Treinta"},
+      {10, kGeneroMasculino, kCasoTalCual, " Diez"},
+      {20, kGeneroMasculino, kCasoTalCual, " Veinte"},
+      {29, kGeneroMasculino, kCasoTalCual, " Veintinueve"},
+      {30, kGeneroMasculino, kCasoTalCual, " Treinta"},
       // Hundreds: Cien alone, Ciento before more, " y" only between tens and units.
-      {100, 1, 2, " Cien"},
-      {101, 0, 2, " Ciento Un"},
-      {105, 2, 2, " Ciento Cinco"},
-      {999, 1, 2, " Novecientas Noventa y Nueve"},
-      {999, 0, 2, " Novecientos Noventa y Nueve"},
-      {500, 2, 2, " Quinientos"},
+      {100, kGeneroFemenino, kCasoTalCual, " Cien"},
+      {101, kGeneroMasculino, kCasoTalCual, " Ciento Un"},
+      {105, kGeneroMasculinoCompleto, kCasoTalCual, " Ciento Cinco"},
+      {999, kGeneroFemenino, kCasoTalCual, " Novecientas Noventa y Nueve"},
+      {999, kGeneroMasculino, kCasoTalCual, " Novecientos Noventa y Nueve"},
+      {500, kGeneroMasculinoCompleto, kCasoTalCual, " Quinientos"},
       // Thousands: the count in lower case, with the caller's gender; no word for one thousand.
-      {1000, 1, 2, " Mil"},
-      {1001, 0, 2, " Mil Un"},
-      {2001, 1, 2, " dos Mil Una"},
-      {2345, 0, 2, " dos Mil Trescientos Cuarenta y Cinco"},
-      {21000, 0, 2, " veintiun Mil"},
-      {21000, 1, 2, " veintiuna Mil"},
-      {21000, 2, 2, " veintiuno Mil"},
-      {200000, 1, 2, " doscientas Mil"},
-      {100100, 0, 2, " cien Mil Cien"},
-      {2002, 2, 1, " dos mil dos"},
+      {1000, kGeneroFemenino, kCasoTalCual, " Mil"},
+      {1001, kGeneroMasculino, kCasoTalCual, " Mil Un"},
+      {2001, kGeneroFemenino, kCasoTalCual, " dos Mil Una"},
+      {2345, kGeneroMasculino, kCasoTalCual, " dos Mil Trescientos Cuarenta y Cinco"},
+      {21000, kGeneroMasculino, kCasoTalCual, " veintiun Mil"},
+      {21000, kGeneroFemenino, kCasoTalCual, " veintiuna Mil"},
+      {21000, kGeneroMasculinoCompleto, kCasoTalCual, " veintiuno Mil"},
+      {200000, kGeneroFemenino, kCasoTalCual, " doscientas Mil"},
+      {100100, kGeneroMasculino, kCasoTalCual, " cien Mil Cien"},
+      {2002, kGeneroMasculinoCompleto, kCasoMinusculas, " dos mil dos"},
       // Millions: "Milllon" with three l; the count always masculine shortened, lower case.
-      {1000000, 1, 2, " Un Milll\xF3n"},
-      {1000000, 0, 0, " UN MILLL\xF3N"},
-      {1000000, 2, 1, " un milll\xF3n"},
-  }};
+      {1000000, kGeneroFemenino, kCasoTalCual, " Un Milll\xF3n"},
+      {1000000, kGeneroMasculino, kCasoMayusculas, " UN MILLL\xF3N"},
+      {1000000, kGeneroMasculinoCompleto, kCasoMinusculas, " un milll\xF3n"},
+  };
   for (const Caso& c : kCasos) Comprobar(c);
 }
 
 TEST(NumeroALetras, SpellsMillions) {
-  constexpr std::array<Caso, 10> kCasos = {{
-      {1001000, 1, 2, " Un Milll\xF3n Mil"},
-      {1234567, 1, 2, " Un Milll\xF3n doscientas treinta y cuatro Mil Quinientas Sesenta y Siete"},
-      {2000000, 1, 2, " dos Millones"},
-      {21000000, 1, 2, " veintiun Millones"},
-      {21000000, 2, 2, " veintiun Millones"},
-      {2345678, 0, 2, " dos Millones trescientos cuarenta y cinco Mil Seiscientos Setenta y Ocho"},
-      {2345678, 0, 1, " dos millones trescientos cuarenta y cinco mil seiscientos setenta y ocho"},
-      {2345678, 0, 0, " DOS MILLONES TRESCIENTOS CUARENTA Y CINCO MIL SEISCIENTOS SETENTA Y OCHO"},
-      {1000000000, 0, 2, " mil Millones"},
-      {999999999999, 1, 2,
+  constexpr Caso kCasos[] = {
+      {1001000, kGeneroFemenino, kCasoTalCual, " Un Milll\xF3n Mil"},
+      {1234567, kGeneroFemenino, kCasoTalCual,
+       " Un Milll\xF3n doscientas treinta y cuatro Mil Quinientas Sesenta y Siete"},
+      {2000000, kGeneroFemenino, kCasoTalCual, " dos Millones"},
+      {21000000, kGeneroFemenino, kCasoTalCual, " veintiun Millones"},
+      {21000000, kGeneroMasculinoCompleto, kCasoTalCual, " veintiun Millones"},
+      {2345678, kGeneroMasculino, kCasoTalCual,
+       " dos Millones trescientos cuarenta y cinco Mil Seiscientos Setenta y Ocho"},
+      {2345678, kGeneroMasculino, kCasoMinusculas,
+       " dos millones trescientos cuarenta y cinco mil seiscientos setenta y ocho"},
+      {2345678, kGeneroMasculino, kCasoMayusculas,
+       " DOS MILLONES TRESCIENTOS CUARENTA Y CINCO MIL SEISCIENTOS SETENTA Y OCHO"},
+      {1000000000, kGeneroMasculino, kCasoTalCual, " mil Millones"},
+      {999999999999, kGeneroFemenino, kCasoTalCual,
        " novecientos noventa y nueve mil novecientos noventa y nueve Millones novecientas "
        "noventa y nueve Mil Novecientas Noventa y Nueve"},
-  }};
+  };
   for (const Caso& c : kCasos) Comprobar(c);
 }
 
 TEST(NumeroALetras, CountsOfMillionsBeyondAMillion) {
-  constexpr std::array<Caso, 4> kCasos = {{
-      {1000000000000, 0, 2, " un milll\xF3n Millones"},
-      {2000000000000, 0, 2, " dos millones Millones"},
-      {INT64_MAX, 0, 2,
+  constexpr Caso kCasos[] = {
+      {1000000000000, kGeneroMasculino, kCasoTalCual, " un milll\xF3n Millones"},
+      {2000000000000, kGeneroMasculino, kCasoTalCual, " dos millones Millones"},
+      {INT64_MAX, kGeneroMasculino, kCasoTalCual,
        " nueve millones doscientos veintitr\xE9s mil trescientos setenta y dos millones treinta "
        "y seis mil ochocientos cincuenta y cuatro Millones setecientos setenta y cinco Mil "
        "Ochocientos Siete"},
-      {INT64_MAX, 1, 0,
+      {INT64_MAX, kGeneroFemenino, kCasoMayusculas,
        " NUEVE MILLONES DOSCIENTOS VEINTITR\xE9S MIL TRESCIENTOS SETENTA Y DOS MILLONES TREINTA "
        "Y SEIS MIL OCHOCIENTOS CINCUENTA Y CUATRO MILLONES SETECIENTAS SETENTA Y CINCO MIL "
        "OCHOCIENTAS SIETE"},
-  }};
+  };
   for (const Caso& c : kCasos) Comprobar(c);
 }
 
 TEST(NumeroALetras, NegativeValuesReadAsTheirMagnitude) {
-  constexpr std::array<Caso, 5> kCasos = {{
-      {-1234, 0, 2, " Mil Doscientos Treinta y Cuatro"},
-      {-1, 1, 2, " Una"},
-      {-INT64_MAX, 0, 1,
+  constexpr Caso kCasos[] = {
+      {-1234, kGeneroMasculino, kCasoTalCual, " Mil Doscientos Treinta y Cuatro"},
+      {-1, kGeneroFemenino, kCasoTalCual, " Una"},
+      {-INT64_MAX, kGeneroMasculino, kCasoMinusculas,
        " nueve millones doscientos veintitr\xE9s mil trescientos setenta y dos millones treinta "
        "y seis mil ochocientos cincuenta y cuatro millones setecientos setenta y cinco mil "
        "ochocientos siete"},
       // The most negative value has no magnitude of its own: the empty text, whatever the codes.
-      {INT64_MIN, 0, 2, ""},
-      {INT64_MIN, 1, 0, ""},
-  }};
+      {INT64_MIN, kGeneroMasculino, kCasoTalCual, ""},
+      {INT64_MIN, kGeneroFemenino, kCasoMayusculas, ""},
+  };
   for (const Caso& c : kCasos) Comprobar(c);
 }
 
 TEST(NumeroALetras, UnknownGenderCodeGivesFeminineHundredsAndNoFinalOne) {
-  constexpr std::array<Caso, 6> kCasos = {{
-      {1, 3, 2, ""},
-      {21, -1, 2, ""},
-      {31, 7, 2, " Treinta y"},
-      {200, 3, 2, " Doscientas"},
-      {201000, 3, 2, " doscientas Mil"},
+  constexpr Caso kCasos[] = {
+      {1, 3, kCasoTalCual, ""},
+      {21, -1, kCasoTalCual, ""},
+      {31, 7, kCasoTalCual, " Treinta y"},
+      {200, 3, kCasoTalCual, " Doscientas"},
+      {201000, 3, kCasoTalCual, " doscientas Mil"},
       // The count of millions stays masculine whatever the code.
-      {221000000, 3, 2, " doscientos veintiun Millones"},
-  }};
+      {221000000, 3, kCasoTalCual, " doscientos veintiun Millones"},
+  };
   for (const Caso& c : kCasos) Comprobar(c);
 }
 
 TEST(NumeroALetras, UnknownCaseCodeLeavesTheWordsAsSpelt) {
-  constexpr std::array<Caso, 3> kCasos = {{
-      {2345, 0, -1, " dos Mil Trescientos Cuarenta y Cinco"},
-      {2345, 0, 3, " dos Mil Trescientos Cuarenta y Cinco"},
-      {16, 0, INT32_MAX,
+  constexpr Caso kCasos[] = {
+      {2345, kGeneroMasculino, -1, " dos Mil Trescientos Cuarenta y Cinco"},
+      {2345, kGeneroMasculino, 3, " dos Mil Trescientos Cuarenta y Cinco"},
+      {16, kGeneroMasculino, INT32_MAX,
        " Diecis\xE9"
        "is"},
-  }};
+  };
   for (const Caso& c : kCasos) Comprobar(c);
 }
 
 TEST(NumeroALetras, Int32OverloadWidensWithItsSign) {
-  constexpr std::array<int32_t, 8> kValores = {0, 1, -1, 21, 1234567, INT32_MAX, -2345, INT32_MIN};
+  constexpr int32_t kValores[] = {0, 1, -1, 21, 1234567, INT32_MAX, -2345, INT32_MIN};
   for (int32_t valor : kValores) {
-    for (int32_t genero = 0; genero <= 2; ++genero) {
-      for (int32_t caso = 0; caso <= 2; ++caso) {
+    for (const int32_t genero : {kGeneroMasculino, kGeneroFemenino, kGeneroMasculinoCompleto}) {
+      for (const int32_t caso : {kCasoMayusculas, kCasoMinusculas, kCasoTalCual}) {
         SCOPED_TRACE(testing::Message() << valor << ", " << genero << ", " << caso);
         EXPECT_EQ(NumeroALetras(valor, genero, caso), NumeroALetras(int64_t{valor}, genero, caso));
       }
     }
   }
-  EXPECT_EQ(NumeroALetras(INT32_MIN, 0, 2),
+  EXPECT_EQ(NumeroALetras(INT32_MIN, kGeneroMasculino, kCasoTalCual),
             " dos mil ciento cuarenta y siete Millones cuatrocientos ochenta y tres Mil "
             "Seiscientos Cuarenta y Ocho");
 }

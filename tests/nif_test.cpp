@@ -1,9 +1,8 @@
-// Tests of the Spanish tax number routines: kinds, normalisation, NIE letters, error detection.
+// tests/nif_test.cpp: tests of the Spanish tax numbers: kinds, normalising, NIE letters.
 #include "moneda/nif.h"
 
 #include <gtest/gtest.h>
 
-#include <array>
 #include <random>
 #include <string>
 #include <string_view>
@@ -31,7 +30,7 @@ void Comprobar(const Tabla& casos) {
 }
 
 TEST(ClasificarNIF, KnowsEveryKindOfValidNumber) {
-  const Caso kCasos[] = {
+  const Caso casos[] = {
       // DNI: eight digits and the letter of their remainder by 23
       {"12345678Z", ClaseNIF::dni},
       {"00000000T", ClaseNIF::dni},
@@ -87,11 +86,11 @@ TEST(ClasificarNIF, KnowsEveryKindOfValidNumber) {
       {"P0000000J", ClaseNIF::cif},
       {"G0000000J", ClaseNIF::cif},
   };
-  Comprobar(kCasos);
+  Comprobar(casos);
 }
 
 TEST(ClasificarNIF, RejectsAWrongControl) {
-  const Caso kCasos[] = {
+  const Caso casos[] = {
       {"12345678A", ClaseNIF::ninguna},
       {"1234567Z", ClaseNIF::ninguna},  // the letter of 12345678, not of 01234567
       {"X1234567Z", ClaseNIF::ninguna},
@@ -108,11 +107,11 @@ TEST(ClasificarNIF, RejectsAWrongControl) {
       {"B1234567D", ClaseNIF::ninguna},
       {"H1234567D", ClaseNIF::ninguna},
   };
-  Comprobar(kCasos);
+  Comprobar(casos);
 }
 
 TEST(ClasificarNIF, RejectsAWrongLength) {
-  const Caso kCasos[] = {
+  const Caso casos[] = {
       {"", ClaseNIF::ninguna},           {"Z", ClaseNIF::ninguna},
       {"123456Z", ClaseNIF::ninguna},    {"123456789Z", ClaseNIF::ninguna},
       {"012345678Z", ClaseNIF::ninguna},  // no second leading zero
@@ -120,12 +119,12 @@ TEST(ClasificarNIF, RejectsAWrongLength) {
       {"X12345678L", ClaseNIF::ninguna}, {"B5837843", ClaseNIF::ninguna},
       {"B583784312", ClaseNIF::ninguna}, {"12345678ZZ", ClaseNIF::ninguna},
   };
-  Comprobar(kCasos);
+  Comprobar(casos);
 }
 
 TEST(ClasificarNIF, RejectsAWrongForm) {
   using namespace std::string_literals;
-  const Caso kCasos[] = {
+  const Caso casos[] = {
       {"123456789", ClaseNIF::ninguna},  // no letter
       {"12345678", ClaseNIF::ninguna},
       {"Z12345678", ClaseNIF::ninguna},  // a letter where a digit belongs
@@ -146,11 +145,11 @@ TEST(ClasificarNIF, RejectsAWrongForm) {
        ClaseNIF::ninguna},
       {"12345678Z\0"s, ClaseNIF::ninguna},
   };
-  Comprobar(kCasos);
+  Comprobar(casos);
 }
 
 TEST(ClasificarNIF, AcceptsSeparatorsAndLowerCase) {
-  const Caso kCasos[] = {
+  const Caso casos[] = {
       {"12.345.678-Z", ClaseNIF::dni},
       {"12 345 678 z", ClaseNIF::dni},
       {" 12345678Z ", ClaseNIF::dni},
@@ -168,11 +167,11 @@ TEST(ClasificarNIF, AcceptsSeparatorsAndLowerCase) {
       {"12345678\tZ", ClaseNIF::ninguna},
       {"12345678:Z", ClaseNIF::ninguna},
   };
-  Comprobar(kCasos);
+  Comprobar(casos);
 }
 
 TEST(ClasificarNIF, AcceptsTheEuVatPrefix) {
-  const Caso kCasos[] = {
+  const Caso casos[] = {
       {"ES12345678Z", ClaseNIF::dni},
       {"es-b 5837843.1", ClaseNIF::cif},
       {"ES X1234567L", ClaseNIF::nie},
@@ -185,7 +184,7 @@ TEST(ClasificarNIF, AcceptsTheEuVatPrefix) {
       {"ES", ClaseNIF::ninguna},
       {"SE12345678Z", ClaseNIF::ninguna},
   };
-  Comprobar(kCasos);
+  Comprobar(casos);
 }
 
 struct CasoTexto {
@@ -195,7 +194,7 @@ struct CasoTexto {
 
 TEST(NormalizarNIF, UpperCaseWithoutSeparatorsOrPrefix) {
   using namespace std::string_literals;
-  const CasoTexto kCasos[] = {
+  const CasoTexto casos[] = {
       {"es-b 5837843.1", "B58378431"},
       {"12.345.678-z", "12345678Z"},
       {"x / 1234567 / l", "X1234567L"},
@@ -210,15 +209,15 @@ TEST(NormalizarNIF, UpperCaseWithoutSeparatorsOrPrefix) {
       {"a_b,c\t\xE9", "A_B,C\t\xE9"},
       {"\0a\0"s, "\0A\0"s},
   };
-  for (const auto& caso : kCasos) {
+  for (const auto& caso : casos) {
     SCOPED_TRACE(caso.texto);
     EXPECT_EQ(NormalizarNIF(caso.texto), caso.esperado);
   }
 }
 
 TEST(NormalizarNIF, ChangesNoVerdict) {
-  const std::string kTextos[] = {"es-b 5837843.1", "x-1234567-l", "12345678A", "1.234.567-l", ""};
-  for (const auto& texto : kTextos) {
+  const std::string textos[] = {"es-b 5837843.1", "x-1234567-l", "12345678A", "1.234.567-l", ""};
+  for (const auto& texto : textos) {
     SCOPED_TRACE(texto);
     EXPECT_EQ(ClasificarNIF(NormalizarNIF(texto)), ClasificarNIF(texto));
   }
@@ -230,7 +229,7 @@ struct CasoLetra {
 };
 
 TEST(LetraNIE, GivesTheLetterOfXYZAndSevenDigits) {
-  const CasoLetra kCasos[] = {
+  const CasoLetra casos[] = {
       {"X1234567", 'L'},
       {"Y1234567", 'X'},
       {"Z1234567", 'R'},
@@ -253,7 +252,7 @@ TEST(LetraNIE, GivesTheLetterOfXYZAndSevenDigits) {
        "1234567",
        '\0'},
   };
-  for (const auto& caso : kCasos) {
+  for (const auto& caso : casos) {
     SCOPED_TRACE(caso.texto);
     EXPECT_EQ(LetraNIE(caso.texto), caso.letra);
   }
@@ -307,12 +306,12 @@ void ComprobarCambiosDeUnCaracter(const std::string& valido) {
 }
 
 TEST(ClasificarNIF, CatchesEveryChangeOfOneCharacter) {
-  const std::string kValidos[] = {
+  const std::string validos[] = {
       "12345678Z", "00000000T", "99999999R", "X1234567L", "Y1234567X", "Z9999999H",
       "K1234567L", "M7654321J", "B58378431", "A28015865", "Q2826000H", "P2807900B",
       "G12345674", "G1234567D", "J0000000J", "W1234567D", "N0000000J", "V99999997",
   };
-  for (const auto& valido : kValidos) ComprobarCambiosDeUnCaracter(valido);
+  for (const auto& valido : validos) ComprobarCambiosDeUnCaracter(valido);
 }
 
 TEST(ClasificarNIF, AcceptsOneControlOrOneOfEachForm) {

@@ -1,9 +1,8 @@
-// Tests of the book-number check and of the conversions between ISBN-10 and ISBN-13.
+// tests/numero_libro_test.cpp: tests of the book-number check and the ISBN-10/13 conversions.
 #include "check/numero_libro.h"
 
 #include <gtest/gtest.h>
 
-#include <array>
 #include <random>
 #include <string>
 
@@ -18,24 +17,24 @@ struct Caso {
 };
 
 TEST(ValidarNumeroLibro, WeightsTheDigitsFromTheEnd) {
-  const std::array casos = {
+  const Caso casos[] = {
       // sum 132 = 12 * 11, and its neighbour 133
-      Caso{"0306406152", true},
-      Caso{"0-306-40615-2", true},
-      Caso{"0-306-40615-3", false},
+      {"0306406152", true},
+      {"0-306-40615-2", true},
+      {"0-306-40615-3", false},
       // no digits: sum 0
-      Caso{"", true},
-      Caso{"abc", true},
-      Caso{"-/.", true},
+      {"", true},
+      {"abc", true},
+      {"-/.", true},
       // short texts
-      Caso{"0", true},
-      Caso{"00000", true},
-      Caso{"19", true},  // 9*1 + 1*2 = 11
-      Caso{"1", false},
-      Caso{"12", false},
+      {"0", true},
+      {"00000", true},
+      {"19", true},  // 9*1 + 1*2 = 11
+      {"1", false},
+      {"12", false},
       // another real number, whose check digit is X, with wrong final digits
-      Caso{"84-376-0494-6", false},
-      Caso{"8437604949", false},
+      {"84-376-0494-6", false},
+      {"8437604949", false},
   };
   for (const auto& caso : casos) {
     SCOPED_TRACE(caso.texto);
@@ -56,19 +55,19 @@ TEST(ValidarNumeroLibro, IgnoresSeparatorsLettersAndBytesAbove127) {
 }
 
 TEST(ValidarNumeroLibro, FinalXIsACheckDigitOfTen) {
-  const std::array casos = {
-      Caso{"0-8044-2957-X", true},  // 160 + 10 = 170 = 15 * 11
-      Caso{"080442957x", true},
-      Caso{"0-8044-2957-X -", true},  // separators after it are set aside
-      Caso{"0 8044 2957 X.", true},
-      Caso{"0-8044-2958-X", false},
-      Caso{"84-376-0494-X", true},
+  const Caso casos[] = {
+      {"0-8044-2957-X", true},  // 160 + 10 = 170 = 15 * 11
+      {"080442957x", true},
+      {"0-8044-2957-X -", true},  // separators after it are set aside
+      {"0 8044 2957 X.", true},
+      {"0-8044-2958-X", false},
+      {"84-376-0494-X", true},
       // an X anywhere else is a letter like any other
-      Caso{"X-0-8044-2957", false},
-      Caso{"0-8044-2957-Xa", false},
-      Caso{"0-306-X-40615-2", true},
+      {"X-0-8044-2957", false},
+      {"0-8044-2957-Xa", false},
+      {"0-306-X-40615-2", true},
       // a lone X weighs 10 * 1
-      Caso{"X", false},
+      {"X", false},
   };
   for (const auto& caso : casos) {
     SCOPED_TRACE(caso.texto);
@@ -77,16 +76,16 @@ TEST(ValidarNumeroLibro, FinalXIsACheckDigitOfTen) {
 }
 
 TEST(ValidarNumeroLibro, ThirteenDigitsUseTheWeightsOneAndThree) {
-  const std::array casos = {
-      Caso{"978-0-306-40615-7", true},  // 100, divisible by 10
-      Caso{"9780306406157", true},
-      Caso{"978-0-306-40615-8", false},
-      Caso{"978-84-376-0494-7", true},
+  const Caso casos[] = {
+      {"978-0-306-40615-7", true},  // 100, divisible by 10
+      {"9780306406157", true},
+      {"978-0-306-40615-8", false},
+      {"978-84-376-0494-7", true},
       // twelve or fourteen digits keep the weighted sum modulo 11
-      Caso{"978030640615", false},
-      Caso{"97803064061570", false},
+      {"978030640615", false},
+      {"97803064061570", false},
       // thirteen digits with a final X are judged by the modulo-11 sum
-      Caso{"9780306406157X", false},
+      {"9780306406157X", false},
   };
   for (const auto& caso : casos) {
     SCOPED_TRACE(caso.texto);
@@ -95,22 +94,22 @@ TEST(ValidarNumeroLibro, ThirteenDigitsUseTheWeightsOneAndThree) {
 }
 
 TEST(ValidarNumeroLibro, ThirteenDigitsOfAnotherPrefixTakeTheTenDigitRule) {
-  const std::array casos = {
+  const Caso casos[] = {
       // a product's bar code, right by the thirteen-digit rule, not a book: modulo 11 it is 3
-      Caso{"4006381333931", false},
+      {"4006381333931", false},
       // the same digits with the last one that makes a multiple of 11
-      Caso{"4006381333939", true},
-      Caso{"400-6381-33393-9", true},
+      {"4006381333939", true},
+      {"400-6381-33393-9", true},
       // 979 is a book prefix like 978
-      Caso{"979-10-90636-07-1", true},
-      Caso{"979-10-90636-07-2", false},
-      Caso{"ISBN 979 10 90636 07 1", true},
+      {"979-10-90636-07-1", true},
+      {"979-10-90636-07-2", false},
+      {"ISBN 979 10 90636 07 1", true},
       // the prefix is the first three digits, wherever they are
-      Caso{"ISBN 978-0-306-40615-7", true},
-      Caso{"97-8-0306406157", true},
-      Caso{"a9b7c8-0-306-40615-7", true},
-      Caso{"977-0-306-40615-7", false},
-      Caso{"0978-306-40615-7", false},
+      {"ISBN 978-0-306-40615-7", true},
+      {"97-8-0306406157", true},
+      {"a9b7c8-0-306-40615-7", true},
+      {"977-0-306-40615-7", false},
+      {"0978-306-40615-7", false},
   };
   for (const auto& caso : casos) {
     SCOPED_TRACE(caso.texto);
@@ -148,24 +147,24 @@ struct CasoConversion {
 };
 
 TEST(ISBN13DesdeISBN10, PrefixesTheNineDigitsWith978) {
-  const std::array casos = {
-      CasoConversion{"0306406152", "9780306406157"},
-      CasoConversion{"0-306-40615-2", "9780306406157"},
-      CasoConversion{"0 306 40615 2", "9780306406157"},
-      CasoConversion{"84-376-0494-X", "9788437604947"},
-      CasoConversion{"84-376-0494-x", "9788437604947"},
-      CasoConversion{"0-8044-2957-X", "9780804429573"},
-      CasoConversion{"0000000000", "9780000000002"},
+  const CasoConversion casos[] = {
+      {"0306406152", "9780306406157"},
+      {"0-306-40615-2", "9780306406157"},
+      {"0 306 40615 2", "9780306406157"},
+      {"84-376-0494-X", "9788437604947"},
+      {"84-376-0494-x", "9788437604947"},
+      {"0-8044-2957-X", "9780804429573"},
+      {"0000000000", "9780000000002"},
       // not a valid ISBN-10
-      CasoConversion{"0-306-40615-3", ""},
-      CasoConversion{"0-306-40615", ""},
-      CasoConversion{"0-306-40615-22", ""},
-      CasoConversion{"X-306-40615-2", ""},
-      CasoConversion{"0-306-4061X-2", ""},
-      CasoConversion{"ISBN 0-306-40615-2", ""},
-      CasoConversion{"0306406152\xE9", ""},
-      CasoConversion{"978-0-306-40615-7", ""},
-      CasoConversion{"", ""},
+      {"0-306-40615-3", ""},
+      {"0-306-40615", ""},
+      {"0-306-40615-22", ""},
+      {"X-306-40615-2", ""},
+      {"0-306-4061X-2", ""},
+      {"ISBN 0-306-40615-2", ""},
+      {"0306406152\xE9", ""},
+      {"978-0-306-40615-7", ""},
+      {"", ""},
   };
   for (const auto& caso : casos) {
     SCOPED_TRACE(caso.texto);
@@ -174,22 +173,22 @@ TEST(ISBN13DesdeISBN10, PrefixesTheNineDigitsWith978) {
 }
 
 TEST(ISBN10DesdeISBN13, KeepsOnly978Numbers) {
-  const std::array casos = {
-      CasoConversion{"9780306406157", "0306406152"},
-      CasoConversion{"978-0-306-40615-7", "0306406152"},
-      CasoConversion{"978 84 376 0494 7", "843760494X"},
-      CasoConversion{"9780804429573", "080442957X"},
-      CasoConversion{"9780000000002", "0000000000"},
+  const CasoConversion casos[] = {
+      {"9780306406157", "0306406152"},
+      {"978-0-306-40615-7", "0306406152"},
+      {"978 84 376 0494 7", "843760494X"},
+      {"9780804429573", "080442957X"},
+      {"9780000000002", "0000000000"},
       // not a valid ISBN-13
-      CasoConversion{"978-0-306-40615-8", ""},
-      CasoConversion{"978-0-306-40615", ""},
-      CasoConversion{"978-0-306-40615-70", ""},
-      CasoConversion{"ISBN 978-0-306-40615-7", ""},
+      {"978-0-306-40615-8", ""},
+      {"978-0-306-40615", ""},
+      {"978-0-306-40615-70", ""},
+      {"ISBN 978-0-306-40615-7", ""},
       // valid, but with no ten-digit form: 979 numbers and other bar codes
-      CasoConversion{"979-10-90636-07-1", ""},
-      CasoConversion{"4006381333931", ""},
-      CasoConversion{"0-306-40615-2", ""},
-      CasoConversion{"", ""},
+      {"979-10-90636-07-1", ""},
+      {"4006381333931", ""},
+      {"0-306-40615-2", ""},
+      {"", ""},
   };
   for (const auto& caso : casos) {
     SCOPED_TRACE(caso.texto);

@@ -1,11 +1,11 @@
-// Tests of COleCurrency: construction, arithmetic by whole numbers and the parse from text.
+// tests/ole_currency_test.cpp: tests of COleCurrency: building, arithmetic and the parse from text.
 #include "moneda/ole_currency.h"
 
-#include <array>
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <string>
 
-#include "gtest/gtest.h"
 #include "tests/ayuda/importe.h"
 
 namespace moneda {
@@ -25,7 +25,7 @@ TEST(COleCurrency, BuildsFromUnitsAndTenThousandthsEachWithItsSign) {
     int32_t diezmilesimas;
     int64_t cuenta;
   };
-  constexpr std::array<Caso, 7> kCasos = {{
+  constexpr Caso kCasos[] = {
       {12, 3456, 123456},
       {-1, -5000, -15000},
       {1, -1, 9999},
@@ -33,7 +33,7 @@ TEST(COleCurrency, BuildsFromUnitsAndTenThousandthsEachWithItsSign) {
       {0, 123456, 123456},
       {INT32_MAX, INT32_MAX, int64_t{INT32_MAX} * 10000 + INT32_MAX},
       {INT32_MIN, INT32_MIN, int64_t{INT32_MIN} * 10000 + INT32_MIN},
-  }};
+  };
   for (const Caso& c : kCasos) {
     SCOPED_TRACE(testing::Message() << c.unidades << ", " << c.diezmilesimas);
     const COleCurrency importe(c.unidades, c.diezmilesimas);
@@ -50,7 +50,7 @@ struct CasoOperacion {
 };
 
 TEST(COleCurrency, MultipliesAndRefusesOverflow) {
-  constexpr std::array<CasoOperacion, 8> kCasos = {{
+  constexpr CasoOperacion kCasos[] = {
       {10000, 166, 1660000, COleCurrency::valid},
       {-60100, 166, -9976600, COleCurrency::valid},
       {123, -2, -246, COleCurrency::valid},
@@ -60,7 +60,7 @@ TEST(COleCurrency, MultipliesAndRefusesOverflow) {
       {INT64_MAX / 166 + 1, 166, INT64_MAX, COleCurrency::invalid},
       {INT64_MAX, -2, INT64_MIN, COleCurrency::invalid},
       {INT64_MIN, -1, INT64_MAX, COleCurrency::invalid},
-  }};
+  };
   for (const CasoOperacion& c : kCasos) {
     SCOPED_TRACE(testing::Message() << c.cuenta << " * " << c.operando);
     const COleCurrency producto = Importe(c.cuenta) * c.operando;
@@ -69,8 +69,35 @@ TEST(COleCurrency, MultipliesAndRefusesOverflow) {
   }
 }
 
+TEST(COleCurrency, MultipliesUpToBothEndsOfTheCount) {
+  constexpr int64_t k2a62 = int64_t{1} << 62;
+  const CasoOperacion casos[] = {
+      // INT64_MIN is reached from either sign; one step further is refused.
+      CasoOperacion{-k2a62, 2, INT64_MIN, COleCurrency::valid},
+      CasoOperacion{k2a62, -2, INT64_MIN, COleCurrency::valid},
+      CasoOperacion{INT64_MIN / 2 - 1, 2, INT64_MIN, COleCurrency::invalid},
+      // INT64_MAX is not 2^63.
+      CasoOperacion{k2a62, 2, INT64_MAX, COleCurrency::invalid},
+      CasoOperacion{-k2a62, -2, INT64_MAX, COleCurrency::invalid},
+      CasoOperacion{INT64_MAX, -1, -INT64_MAX, COleCurrency::valid},
+      CasoOperacion{-INT64_MAX, -1, INT64_MAX, COleCurrency::valid},
+      // The widest factors.
+      CasoOperacion{INT64_MIN, INT32_MIN, INT64_MAX, COleCurrency::invalid},
+      CasoOperacion{-1, INT32_MIN, int64_t{1} << 31, COleCurrency::valid},
+      CasoOperacion{4294967298, INT32_MIN, INT64_MIN, COleCurrency::invalid},
+      CasoOperacion{4294967296, INT32_MIN, INT64_MIN, COleCurrency::valid},
+      CasoOperacion{INT64_MAX, 0, 0, COleCurrency::valid},
+  };
+  for (const CasoOperacion& c : casos) {
+    SCOPED_TRACE(testing::Message() << c.cuenta << " * " << c.operando);
+    const COleCurrency producto = Importe(c.cuenta) * c.operando;
+    EXPECT_EQ(producto.m_cur, c.resultado);
+    EXPECT_EQ(producto.GetStatus(), c.status);
+  }
+}
+
 TEST(COleCurrency, DividesTruncatingTowardZero) {
-  constexpr std::array<CasoOperacion, 9> kCasos = {{
+  constexpr CasoOperacion kCasos[] = {
       {10000000, 166, 60240, COleCurrency::valid},
       {-10000000, 166, -60240, COleCurrency::valid},
       {-10000, 3, -3333, COleCurrency::valid},
@@ -81,7 +108,7 @@ TEST(COleCurrency, DividesTruncatingTowardZero) {
       // Division by zero and the one quotient beyond the count are refused.
       {12345, 0, 0, COleCurrency::invalid},
       {INT64_MIN, -1, INT64_MAX, COleCurrency::invalid},
-  }};
+  };
   for (const CasoOperacion& c : kCasos) {
     SCOPED_TRACE(testing::Message() << c.cuenta << " / " << c.operando);
     const COleCurrency cociente = Importe(c.cuenta) / c.operando;
@@ -106,7 +133,7 @@ TEST(COleCurrency, ParsesToTheNearestTenThousandth) {
     const char* texto;
     int64_t cuenta;
   };
-  constexpr std::array<Caso, 20> kCasos = {{
+  constexpr Caso kCasos[] = {
       // Whole digits, fraction, or both; the comma is always the decimal separator.
       {"1234,5678", 12345678},
       {"-1234,5678", -12345678},
@@ -130,7 +157,7 @@ TEST(COleCurrency, ParsesToTheNearestTenThousandth) {
       {"922337203685477,58074999", INT64_MAX},
       {"-922337203685477,5807", -INT64_MAX},
       {"-922337203685477,580749", -INT64_MAX},
-  }};
+  };
   for (const Caso& c : kCasos) {
     SCOPED_TRACE(c.texto);
     COleCurrency importe(5, 0);
@@ -141,14 +168,14 @@ TEST(COleCurrency, ParsesToTheNearestTenThousandth) {
 }
 
 TEST(COleCurrency, ParseRefusesWhatIsNotANumberOrOutOfRange) {
-  constexpr std::array<const char*, 24> kTextos = {
-      {// No digit at all.
-       "", "-", ",", "-,", "inf", "-inf", "nan", "abc",
-       // Anything beside the sign, digits and one comma.
-       "+1", " 1", "1 ", "1.5", "1.234,56", "1,2,3", "1-", "--1", "1,5a", "1e5",
-       // Beyond +-922 337 203 685 477,5807 once rounded.
-       "922337203685477,58075", "922337203685478", "-922337203685477,5808",
-       "99999999999999999999999999", "-1000000000000000", "18446744073709551616"}};
+  constexpr const char* kTextos[] = {
+      // No digit at all.
+      "", "-", ",", "-,", "inf", "-inf", "nan", "abc",
+      // Anything beside the sign, digits and one comma.
+      "+1", " 1", "1 ", "1.5", "1.234,56", "1,2,3", "1-", "--1", "1,5a", "1e5",
+      // Beyond +-922 337 203 685 477,5807 once rounded.
+      "922337203685477,58075", "922337203685478", "-922337203685477,5808",
+      "99999999999999999999999999", "-1000000000000000", "18446744073709551616"};
   for (const char* texto : kTextos) {
     SCOPED_TRACE(texto);
     COleCurrency importe(5, 0);

@@ -1,3 +1,4 @@
+// tests/ole_date_time_test.cpp: tests of COleDateTime, the Date value.
 #include "moneda/ole_date_time.h"
 
 #include <gtest/gtest.h>
@@ -50,40 +51,40 @@ struct CasoConstruir {
 TEST(COleDateTime, BuildsFromCalendarDateAndTime) {
   constexpr auto valid = COleDateTime::valid;
   constexpr auto invalid = COleDateTime::invalid;
-  const std::array casos = {
+  const CasoConstruir casos[] = {
       // the epoch and its neighbours; before it the fraction counts away from zero
-      CasoConstruir{{1899, 12, 30, 0, 0, 0}, 0.0, valid},
-      CasoConstruir{{1899, 12, 30, 12, 0, 0}, 0.5, valid},
-      CasoConstruir{{1899, 12, 29, 6, 0, 0}, -1.25, valid},
-      CasoConstruir{{1899, 12, 29, 18, 0, 0}, -1.75, valid},
-      CasoConstruir{{1900, 1, 1, 0, 0, 0}, 2.0, valid},
-      CasoConstruir{{2003, 3, 5, 6, 0, 0}, 37685.25, valid},
+      {{1899, 12, 30, 0, 0, 0}, 0.0, valid},
+      {{1899, 12, 30, 12, 0, 0}, 0.5, valid},
+      {{1899, 12, 29, 6, 0, 0}, -1.25, valid},
+      {{1899, 12, 29, 18, 0, 0}, -1.75, valid},
+      {{1900, 1, 1, 0, 0, 0}, 2.0, valid},
+      {{2003, 3, 5, 6, 0, 0}, 37685.25, valid},
       // the ends of the range
-      CasoConstruir{{100, 1, 1, 0, 0, 0}, -657434.0, valid},
-      CasoConstruir{{100, 1, 1, 12, 0, 0}, -657434.5, valid},
-      CasoConstruir{{9999, 12, 31, 0, 0, 0}, 2958465.0, valid},
-      CasoConstruir{{9999, 12, 31, 23, 59, 59}, 2958465.0 + 86399.0 / 86400.0, valid},
+      {{100, 1, 1, 0, 0, 0}, -657434.0, valid},
+      {{100, 1, 1, 12, 0, 0}, -657434.5, valid},
+      {{9999, 12, 31, 0, 0, 0}, 2958465.0, valid},
+      {{9999, 12, 31, 23, 59, 59}, 2958465.0 + 86399.0 / 86400.0, valid},
       // leap years: every fourth, not the centuries, but every fourth century
-      CasoConstruir{{2004, 2, 29, 0, 0, 0}, 38046.0, valid},
-      CasoConstruir{{2000, 2, 29, 0, 0, 0}, 36585.0, valid},
-      CasoConstruir{{2001, 2, 29, 0, 0, 0}, 0.0, invalid},
-      CasoConstruir{{1900, 2, 29, 0, 0, 0}, 0.0, invalid},
+      {{2004, 2, 29, 0, 0, 0}, 38046.0, valid},
+      {{2000, 2, 29, 0, 0, 0}, 36585.0, valid},
+      {{2001, 2, 29, 0, 0, 0}, 0.0, invalid},
+      {{1900, 2, 29, 0, 0, 0}, 0.0, invalid},
       // dates that do not exist
-      CasoConstruir{{2003, 0, 5, 0, 0, 0}, 0.0, invalid},
-      CasoConstruir{{2003, 13, 5, 0, 0, 0}, 0.0, invalid},
-      CasoConstruir{{2003, 2, 30, 0, 0, 0}, 0.0, invalid},
-      CasoConstruir{{2003, 4, 31, 0, 0, 0}, 0.0, invalid},
-      CasoConstruir{{2003, 1, 0, 0, 0, 0}, 0.0, invalid},
-      CasoConstruir{{2003, 1, 32, 0, 0, 0}, 0.0, invalid},
-      CasoConstruir{{99, 12, 31, 0, 0, 0}, 0.0, invalid},
-      CasoConstruir{{10000, 1, 1, 0, 0, 0}, 0.0, invalid},
-      CasoConstruir{{-2003, 3, 5, 0, 0, 0}, 0.0, invalid},
+      {{2003, 0, 5, 0, 0, 0}, 0.0, invalid},
+      {{2003, 13, 5, 0, 0, 0}, 0.0, invalid},
+      {{2003, 2, 30, 0, 0, 0}, 0.0, invalid},
+      {{2003, 4, 31, 0, 0, 0}, 0.0, invalid},
+      {{2003, 1, 0, 0, 0, 0}, 0.0, invalid},
+      {{2003, 1, 32, 0, 0, 0}, 0.0, invalid},
+      {{99, 12, 31, 0, 0, 0}, 0.0, invalid},
+      {{10000, 1, 1, 0, 0, 0}, 0.0, invalid},
+      {{-2003, 3, 5, 0, 0, 0}, 0.0, invalid},
       // times that do not exist
-      CasoConstruir{{2003, 3, 5, 24, 0, 0}, 0.0, invalid},
-      CasoConstruir{{2003, 3, 5, -1, 0, 0}, 0.0, invalid},
-      CasoConstruir{{2003, 3, 5, 0, 60, 0}, 0.0, invalid},
-      CasoConstruir{{2003, 3, 5, 0, 0, 60}, 0.0, invalid},
-      CasoConstruir{{2003, 3, 5, 0, 0, -1}, 0.0, invalid},
+      {{2003, 3, 5, 24, 0, 0}, 0.0, invalid},
+      {{2003, 3, 5, -1, 0, 0}, 0.0, invalid},
+      {{2003, 3, 5, 0, 60, 0}, 0.0, invalid},
+      {{2003, 3, 5, 0, 0, 60}, 0.0, invalid},
+      {{2003, 3, 5, 0, 0, -1}, 0.0, invalid},
   };
   for (const auto& caso : casos) {
     const auto& c = caso.campos;
@@ -104,33 +105,33 @@ struct CasoLeer {
 TEST(COleDateTime, ReadsDateAndTimeFromTheDayCount) {
   constexpr double kInf = std::numeric_limits<double>::infinity();
   constexpr std::array<int32_t, 6> kNada = {-1, -1, -1, -1, -1, -1};
-  const std::array casos = {
+  const CasoLeer casos[] = {
       // the whole part names the day on both sides of the epoch
-      CasoLeer{0.0, {1899, 12, 30, 0, 0, 0}},
-      CasoLeer{0.5, {1899, 12, 30, 12, 0, 0}},
-      CasoLeer{-0.5, {1899, 12, 30, 12, 0, 0}},
-      CasoLeer{-1.25, {1899, 12, 29, 6, 0, 0}},
-      CasoLeer{-1.75, {1899, 12, 29, 18, 0, 0}},
-      CasoLeer{1.0, {1899, 12, 31, 0, 0, 0}},
-      CasoLeer{37685.9, {2003, 3, 5, 21, 36, 0}},
+      {0.0, {1899, 12, 30, 0, 0, 0}},
+      {0.5, {1899, 12, 30, 12, 0, 0}},
+      {-0.5, {1899, 12, 30, 12, 0, 0}},
+      {-1.25, {1899, 12, 29, 6, 0, 0}},
+      {-1.75, {1899, 12, 29, 18, 0, 0}},
+      {1.0, {1899, 12, 31, 0, 0, 0}},
+      {37685.9, {2003, 3, 5, 21, 36, 0}},
       // the time is read to the nearest second and never spills into the next day
-      CasoLeer{0.5 + 0.4 / 86400.0, {1899, 12, 30, 12, 0, 0}},
-      CasoLeer{0.5 + 0.6 / 86400.0, {1899, 12, 30, 12, 0, 1}},
-      CasoLeer{0.9999999, {1899, 12, 30, 23, 59, 59}},
-      CasoLeer{-1.9999999, {1899, 12, 29, 23, 59, 59}},
+      {0.5 + 0.4 / 86400.0, {1899, 12, 30, 12, 0, 0}},
+      {0.5 + 0.6 / 86400.0, {1899, 12, 30, 12, 0, 1}},
+      {0.9999999, {1899, 12, 30, 23, 59, 59}},
+      {-1.9999999, {1899, 12, 29, 23, 59, 59}},
       // the ends of the range, with every time of their day
-      CasoLeer{-657434.0, {100, 1, 1, 0, 0, 0}},
-      CasoLeer{-657434.99, {100, 1, 1, 23, 45, 36}},
-      CasoLeer{2958465.0, {9999, 12, 31, 0, 0, 0}},
-      CasoLeer{2958465.999, {9999, 12, 31, 23, 58, 34}},
+      {-657434.0, {100, 1, 1, 0, 0, 0}},
+      {-657434.99, {100, 1, 1, 23, 45, 36}},
+      {2958465.0, {9999, 12, 31, 0, 0, 0}},
+      {2958465.999, {9999, 12, 31, 23, 58, 34}},
       // outside the years 100 to 9999, and values that are no day count
-      CasoLeer{-657435.0, kNada},
-      CasoLeer{2958466.0, kNada},
-      CasoLeer{1e300, kNada},
-      CasoLeer{-1e300, kNada},
-      CasoLeer{kInf, kNada},
-      CasoLeer{-kInf, kNada},
-      CasoLeer{std::numeric_limits<double>::quiet_NaN(), kNada},
+      {-657435.0, kNada},
+      {2958466.0, kNada},
+      {1e300, kNada},
+      {-1e300, kNada},
+      {kInf, kNada},
+      {-kInf, kNada},
+      {std::numeric_limits<double>::quiet_NaN(), kNada},
   };
   for (const auto& caso : casos) {
     SCOPED_TRACE(std::to_string(caso.dias));
@@ -159,8 +160,8 @@ TEST(COleDateTime, ReadsMinusOneUnlessTheStatusIsValid) {
 
 TEST(COleDateTime, KeepsEverySecondOfTheDayAtTheEndsOfTheRange) {
   // The widest day counts leave the fewest bits for the time: each second must still come back.
-  const std::array<std::array<int32_t, 3>, 4> fechas = {
-      {{100, 1, 1}, {1899, 12, 29}, {1899, 12, 30}, {9999, 12, 31}}};
+  const std::array<int32_t, 3> fechas[] = {
+      {100, 1, 1}, {1899, 12, 29}, {1899, 12, 30}, {9999, 12, 31}};
   for (const auto& f : fechas) {
     for (int32_t s = 0; s < 86400; ++s) {
       const COleDateTime fecha(f[0], f[1], f[2], s / 3600, s / 60 % 60, s % 60);

@@ -1,19 +1,22 @@
-// Tests of the Currency value texts, RedondearCurrency, TextoACurrency and the notice handler.
+// tests/textos_currency_test.cpp: tests of the Currency value texts, RedondearCurrency and
+// TextoACurrency.
 #include "moneda/textos_currency.h"
 
-#include <array>
-#include <cstdint>
-#include <string>
-#include <vector>
+#include <gtest/gtest.h>
 
-#include "gtest/gtest.h"
-#include "moneda/aviso.h"
+#include <cstdint>
+#include <span>
+#include <string>
+
+#include "moneda/escritura.h"  // DoubleATexto
 #include "moneda/ole_currency.h"
+#include "tests/ayuda/avisos.h"
 #include "tests/ayuda/importe.h"
 
 namespace moneda {
 namespace {
 
+using prueba::ContadorAvisos;
 using prueba::Importe;
 
 struct CasoTexto {
@@ -26,8 +29,7 @@ constexpr COleCurrency::CurrencyStatus kValido = COleCurrency::valid;
 constexpr COleCurrency::CurrencyStatus kInvalido = COleCurrency::invalid;
 constexpr COleCurrency::CurrencyStatus kNulo = COleCurrency::null;
 
-template <size_t N>
-void Comprobar(std::string (*rutina)(COleCurrency), const std::array<CasoTexto, N>& casos) {
+void Comprobar(std::string (*rutina)(COleCurrency), std::span<const CasoTexto> casos) {
   for (const CasoTexto& c : casos) {
     SCOPED_TRACE(testing::Message() << "count " << c.cuenta << ", status " << c.status);
     EXPECT_EQ(rutina(Importe(c.cuenta, c.status)), c.esperado);
@@ -35,7 +37,7 @@ void Comprobar(std::string (*rutina)(COleCurrency), const std::array<CasoTexto, 
 }
 
 TEST(CurrencyATexto, WritesTwoDecimalsRoundedHalvesAway) {
-  constexpr std::array<CasoTexto, 12> kCasos = {{
+  constexpr CasoTexto kCasos[] = {
       {12345678, kValido, "1.234,57"},
       {19950, kValido, "2,00"},
       {50, kValido, "0,01"},
@@ -51,12 +53,12 @@ TEST(CurrencyATexto, WritesTwoDecimalsRoundedHalvesAway) {
       // The ends of the 64-bit count.
       {INT64_MAX, kValido, "922.337.203.685.477,58"},
       {INT64_MIN, kNulo, "-922.337.203.685.477,58"},
-  }};
+  };
   Comprobar(CurrencyATexto, kCasos);
 }
 
 TEST(CurrencyEnteroATexto, WritesTheUnitsCarryingOnlyAHundredHundredths) {
-  constexpr std::array<CasoTexto, 9> kCasos = {{
+  constexpr CasoTexto kCasos[] = {
       {25000, kValido, "2"},
       {29949, kValido, "2"},
       {29950, kValido, "3"},
@@ -66,12 +68,12 @@ TEST(CurrencyEnteroATexto, WritesTheUnitsCarryingOnlyAHundredHundredths) {
       {0, kValido, "0"},
       {29950, kInvalido, "3"},
       {INT64_MIN, kValido, "-922.337.203.685.477"},
-  }};
+  };
   Comprobar(CurrencyEnteroATexto, kCasos);
 }
 
 TEST(EurosAPesetasTexto, MultipliesBy166AndRoundsOnTheHundredths) {
-  constexpr std::array<CasoTexto, 14> kCasos = {{
+  constexpr CasoTexto kCasos[] = {
       {10000, kValido, "166"},
       {60100, kValido, "998"},  // 997,66 pesetas
       {30, kValido, "1"},       // 0,4980: the hundredths show 50
@@ -88,12 +90,12 @@ TEST(EurosAPesetasTexto, MultipliesBy166AndRoundsOnTheHundredths) {
       {INT64_MIN / 166 - 1, kValido, ""},
       {10000, kInvalido, ""},
       {10000, kNulo, ""},
-  }};
+  };
   Comprobar(EurosAPesetasTexto, kCasos);
 }
 
 TEST(PesetasAEurosTexto, DividesBy166TruncatingThenWritesTwoDecimals) {
-  constexpr std::array<CasoTexto, 9> kCasos = {{
+  constexpr CasoTexto kCasos[] = {
       {1660000, kValido, "1,00"},
       {10000000, kValido, "6,02"},  // 6,0240
       {-10000000, kValido, "-6,02"},
@@ -103,7 +105,7 @@ TEST(PesetasAEurosTexto, DividesBy166TruncatingThenWritesTwoDecimals) {
       {INT64_MIN, kValido, "-5.556.248.214.972,76"},
       {1660000, kInvalido, ""},
       {1660000, kNulo, ""},
-  }};
+  };
   Comprobar(PesetasAEurosTexto, kCasos);
 }
 
@@ -113,7 +115,7 @@ TEST(RedondearCurrency, RoundsToTheHundredthAndIsAlwaysValid) {
     COleCurrency::CurrencyStatus status;
     int64_t redondeado;
   };
-  constexpr std::array<Caso, 13> kCasos = {{
+  constexpr Caso kCasos[] = {
       {12345, kValido, 12300},
       {12350, kValido, 12400},
       {-12350, kValido, -12400},
@@ -129,7 +131,7 @@ TEST(RedondearCurrency, RoundsToTheHundredthAndIsAlwaysValid) {
       {-(int64_t{30000000000} * 10000 + 9950), kValido, -(int64_t{30000000001} * 10000)},
       {INT64_MAX, kValido, INT64_MAX - 7},
       {INT64_MIN, kValido, INT64_MIN + 8},
-  }};
+  };
   for (const Caso& c : kCasos) {
     SCOPED_TRACE(testing::Message() << "count " << c.cuenta << ", status " << c.status);
     const COleCurrency redondeado = RedondearCurrency(Importe(c.cuenta, c.status));
@@ -138,27 +140,12 @@ TEST(RedondearCurrency, RoundsToTheHundredthAndIsAlwaysValid) {
   }
 }
 
-// Counts the notices sent while a test runs, and restores the previous handler.
-class ContadorAvisos {
- public:
-  ContadorAvisos() : anterior_(AsignarManejadorAviso(&Recibir)) { Recibidos().clear(); }
-  ~ContadorAvisos() { AsignarManejadorAviso(anterior_); }
-  static std::vector<std::string>& Recibidos() {
-    static std::vector<std::string> recibidos;
-    return recibidos;
-  }
-
- private:
-  static void Recibir(std::string texto) { Recibidos().push_back(texto); }
-  ManejadorAviso anterior_;
-};
-
 TEST(TextoACurrency, ReadsNumbersAndCalculationsAlwaysValid) {
   struct Caso {
     const char* texto;
     int64_t cuenta;
   };
-  constexpr std::array<Caso, 16> kCasos = {{
+  constexpr Caso kCasos[] = {
       {"", 0},
       {"1.234,56", 12345600},
       {"12", 120000},
@@ -179,7 +166,7 @@ TEST(TextoACurrency, ReadsNumbersAndCalculationsAlwaysValid) {
       {"1"
        "000000000000000000000000000000000000000",
        0},
-  }};
+  };
   const ContadorAvisos avisos;
   for (const Caso& c : kCasos) {
     SCOPED_TRACE(c.texto);
@@ -191,17 +178,22 @@ TEST(TextoACurrency, ReadsNumbersAndCalculationsAlwaysValid) {
   EXPECT_TRUE(ContadorAvisos::Recibidos().empty());
 }
 
-TEST(EnviarAviso, GoesToTheHandlerOrElseToStandardError) {
-  {
-    const ContadorAvisos avisos;
-    EnviarAviso("OleException_IDlg_VC");
-    EXPECT_EQ(ContadorAvisos::Recibidos(), std::vector<std::string>{"OleException_IDlg_VC"});
+TEST(TextoACurrency, TakesTheCountNearestToTheDigitsDoubleATextoWrites) {
+  // The double nearest to 0,00215 lies above it, but its rounded products by 10 write
+  // ",0021499...": the count is 21, not the 22 nearest to the text.
+  EXPECT_EQ(DoubleATexto(0.00215).substr(0, 8), ",0021499");
+  EXPECT_EQ(TextoACurrency("0,00215").m_cur, 21);
+  EXPECT_EQ(TextoACurrency("-0,00215").m_cur, -21);
+}
+
+TEST(TextoACurrency, ReadsEveryAmountWithTwoDecimalsExactly) {
+  // "0,00" to "999,99": whatever the processor's precision, the steps give the amount written.
+  for (int64_t centimos = 0; centimos < 100000; ++centimos) {
+    const std::string texto = std::to_string(centimos / 100) + "," +
+                              std::to_string(centimos % 100 / 10) + std::to_string(centimos % 10);
+    SCOPED_TRACE(texto);
+    ASSERT_EQ(TextoACurrency(texto).m_cur, centimos * 100);
   }
-  const ManejadorAviso anterior = AsignarManejadorAviso(nullptr);
-  testing::internal::CaptureStderr();
-  EnviarAviso("OleException_IDlg_VC");
-  EXPECT_EQ(testing::internal::GetCapturedStderr(), "OleException_IDlg_VC\n");
-  AsignarManejadorAviso(anterior);
 }
 
 }  // namespace

@@ -13,7 +13,8 @@ class CButton : public CWnd {
  public:
   // Operations
   // SetBitmap(): shows `hBitmap` on a BS_BITMAP button (BM_SETIMAGE, IMAGE_BITMAP) and returns the
-  // picture it showed before; the button does not take ownership. Null when no button is attached.
+  // picture it showed before; the button does not take ownership. Needs the button's window
+  // (ExigirVentana); a release build answers null when no button is attached.
   HBITMAP SetBitmap(HBITMAP hBitmap);
 };
 

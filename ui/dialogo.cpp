@@ -27,6 +27,7 @@ bool DevuelveResultado(UINT message) {
 
 void DDX_Control(CDataExchange* pDX, int nIDC, CWnd& control) {
   control.m_hWnd = pDX->m_pDlgWnd->GetDlgItem(nIDC).m_hWnd;
+  ExigirVentana(control.m_hWnd);  // no control with this id in the dialog's template
 }
 
 // clang-format off
@@ -52,6 +53,7 @@ INT_PTR CDialog::DoModal() {
 }
 
 void CDialog::EndDialog(int nResult) {
+  ExigirVentana(m_hWnd);
   if (m_hWnd != nullptr) ::EndDialog(m_hWnd, nResult);
 }
 

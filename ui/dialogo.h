@@ -26,7 +26,8 @@ class CDataExchange {
   BOOL m_bSaveAndValidate;  // TRUE: controls to members; FALSE: members to controls
 };
 
-// DDX_Control(): attaches control `nIDC` of the dialog to `control` (no window when there is none).
+// DDX_Control(): attaches control `nIDC` of the dialog to `control` (no window when there is none;
+// a debug build stops there, ExigirVentana).
 void DDX_Control(CDataExchange* pDX, int nIDC, CWnd& control);
 
 class CDialog : public CWnd {
@@ -43,7 +44,7 @@ class CDialog : public CWnd {
   // DoModal(): creates the window, runs it until it is ended and returns the EndDialog result;
   // -1 when the window could not be created.
   virtual INT_PTR DoModal();
-  // EndDialog(): ends the modal run with `nResult`.
+  // EndDialog(): ends the modal run with `nResult`; needs the window (ExigirVentana).
   void EndDialog(int nResult);
 
   // Overridables

@@ -1,7 +1,22 @@
 // ui/ventana.cpp: a window, by its handle, and the routing of its messages.
 #include "ui/ventana.h"
 
+#include <cstdio>   // std::snprintf, std::fputs
+#include <cstdlib>  // std::abort
+
 #include "ui/aplicacion.h"  // AfxGetApp
+
+#ifndef NDEBUG
+void ExigirVentana(HWND hWnd, std::source_location donde) {
+  if (::IsWindow(hWnd)) return;
+  char texto[512];
+  std::snprintf(texto, sizeof texto, "%s:%u: %s: no window attached\n", donde.file_name(),
+                static_cast<unsigned>(donde.line()), donde.function_name());
+  ::OutputDebugStringA(texto);
+  std::fputs(texto, stderr);
+  std::abort();
+}
+#endif
 
 CWnd::~CWnd() {
   if (CWinApp* app = AfxGetApp(); app != nullptr && app->m_pMainWnd == this) {
@@ -14,10 +29,12 @@ BOOL CWnd::IsIconic() const {
 }
 
 void CWnd::GetClientRect(RECT* rect) const {
+  ExigirVentana(m_hWnd);
   if (!::GetClientRect(m_hWnd, rect)) *rect = RECT{0, 0, 0, 0};
 }
 
 std::string CWnd::GetWindowText() const {
+  ExigirVentana(m_hWnd);
   if (m_hWnd == nullptr) return {};
   std::string texto(static_cast<size_t>(::GetWindowTextLengthA(m_hWnd)) + 1, '\0');
   texto.resize(
@@ -26,10 +43,12 @@ std::string CWnd::GetWindowText() const {
 }
 
 CMenu CWnd::GetSystemMenu(BOOL bRevert) const {
+  ExigirVentana(m_hWnd);
   return CMenu(m_hWnd != nullptr ? ::GetSystemMenu(m_hWnd, bRevert) : nullptr);
 }
 
 CWnd CWnd::GetDlgItem(int nID) const {
+  ExigirVentana(m_hWnd);
   return CWnd(m_hWnd != nullptr ? ::GetDlgItem(m_hWnd, nID) : nullptr);
 }
 
@@ -39,6 +58,7 @@ HICON CWnd::SetIcon(HICON hIcon, BOOL bBigIcon) {
 }
 
 LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam) const {
+  ExigirVentana(m_hWnd);
   return m_hWnd != nullptr ? ::SendMessageW(m_hWnd, message, wParam, lParam) : 0;
 }
 

@@ -2,6 +2,7 @@
 //
 // Classes in this file:
 //   CWnd  a window: its handle and the few calls the program makes on it
+// Functions: ExigirVentana
 //
 // windows.h renames some members (SendMessage, GetWindowText) to their A or W form; every file sees
 // the same renaming, so callers write the plain names.
@@ -10,10 +11,21 @@
 
 #include <windows.h>
 
+#include <source_location>
 #include <string>
 
 #include "ui/mapa_mensajes.h"
 #include "ui/menu.h"
+
+// ExigirVentana(): in a debug build, ends the program with a message naming the caller when `hWnd`
+// is not a window: a method that needs its window was called on an object with none (as a
+// DDX_Control with a wrong control id leaves its control, which would otherwise be a silently dead
+// button). A release build checks nothing, and the methods answer as their comments say.
+#ifdef NDEBUG
+inline void ExigirVentana(HWND, std::source_location = std::source_location::current()) {}
+#else
+void ExigirVentana(HWND hWnd, std::source_location donde = std::source_location::current());
+#endif
 
 class CWnd : public CCmdTarget {
  public:
@@ -30,6 +42,7 @@ class CWnd : public CCmdTarget {
   HWND GetSafeHwnd() const { return m_hWnd; }
   // IsIconic(): TRUE when the window is minimised.
   BOOL IsIconic() const;
+  // GetClientRect() to SendMessage() need the window (ExigirVentana).
   // GetClientRect(): the client area, origin 0, 0.
   void GetClientRect(RECT* rect) const;
   // GetWindowText(): the window's text (of a control: its caption or contents) in the ANSI code

@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "moneda/letras.h"  // kCasoMayusculas, kCasoMinusculas
+
 namespace moneda::detail {
 
 constexpr char Mayuscula(char c) {
@@ -17,12 +19,12 @@ constexpr bool EsDigito(char c) {
   return c >= '0' && c <= '9';
 }
 
-// The case codes of the word routines: 0 the whole text upper case, 1 lower case, any other value
-// leaves the text as it is.
+// The case codes of the word routines (letras.h): kCasoMayusculas the whole text upper case,
+// kCasoMinusculas lower case, any other value leaves the text as it is.
 inline std::string AplicarCaso(std::string texto, int caso) {
-  if (caso == 0) {
+  if (caso == kCasoMayusculas) {
     for (char& c : texto) c = Mayuscula(c);
-  } else if (caso == 1) {
+  } else if (caso == kCasoMinusculas) {
     for (char& c : texto) c = Minuscula(c);
   }
   return texto;

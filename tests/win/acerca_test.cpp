@@ -1,7 +1,7 @@
 // tests/win/acerca_test.cpp: the system menu, the About box, the contact links and the notices.
 #include <gtest/gtest.h>
 
-#include <array>
+#include <iterator>  // std::size
 #include <string>
 #include <vector>
 
@@ -79,17 +79,18 @@ TEST(MenuDeSistema, AboutBoxClosesByEscAndByItsCloseBox) {
   struct Caso {
     const char* nombre;
     void (*cerrar)(HWND acerca);
+    INT_PTR resultado;  // what DoModal() gives
   };
-  static constexpr std::array<Caso, 3> kCasos = {{
-      {"Aceptar", [](HWND a) { ::SendDlgItemMessageW(a, IDOK, BM_CLICK, 0, 0); }},
-      {"Esc key", [](HWND) { ::PostMessageW(::GetFocus(), WM_KEYDOWN, VK_ESCAPE, 0); }},
-      {"close box", [](HWND a) { ::PostMessageW(a, WM_SYSCOMMAND, SC_CLOSE, 0); }},
-  }};
+  static constexpr Caso kCasos[] = {
+      {"Aceptar", [](HWND a) { ::SendDlgItemMessageW(a, IDOK, BM_CLICK, 0, 0); }, IDOK},
+      {"Esc key", [](HWND) { ::PostMessageW(::GetFocus(), WM_KEYDOWN, VK_ESCAPE, 0); }, IDCANCEL},
+      {"close box", [](HWND a) { ::PostMessageW(a, WM_SYSCOMMAND, SC_CLOSE, 0); }, IDCANCEL},
+  };
   for (const Caso& caso : kCasos) {
     SCOPED_TRACE(caso.nombre);
     CAboutDlg acerca;
     EnModal([&](HWND dialogo) { caso.cerrar(dialogo); });
-    EXPECT_NE(acerca.DoModal(), -1);
+    EXPECT_EQ(acerca.DoModal(), caso.resultado);
   }
 }
 
@@ -113,11 +114,11 @@ TEST(Enlaces, StoredTargetsDecodeToTheirAddresses) {
     const char* almacenado;
     const char* plano;
   };
-  static constexpr std::array<Caso, 3> kCasos = {{
+  static constexpr Caso kCasos[] = {
       {"main dialog web", kWebPrincipal, "https://www.example.com/tamsel"},
       {"About e-mail", kCorreoAcerca, "mailto:tamsel@example.org"},
       {"About web", kWebAcerca, "https://www.example.org/tamsel"},
-  }};
+  };
   for (const Caso& caso : kCasos) {
     SCOPED_TRACE(caso.nombre);
     EXPECT_EQ(moneda::DecodificarTexto(caso.almacenado), caso.plano);
@@ -151,17 +152,14 @@ TEST(Enlaces, EachButtonOpensItsDecodedTargetOncePerClick) {
     HWND hwnd;
     const char* archivo;
   };
-  const std::array<Esperada, 6> esperadas = {{
-      {principal, "https://www.example.com/tamsel"},
-      {principal, "https://www.example.com/tamsel"},
-      {acerca, "mailto:tamsel@example.org"},
-      {acerca, "mailto:tamsel@example.org"},
-      {acerca, "https://www.example.org/tamsel"},
-      {acerca, "https://www.example.org/tamsel"},
-  }};
-  ASSERT_EQ(shell.Llamadas().size(), esperadas.size());
-  for (size_t i = 0; i < esperadas.size(); ++i) {
-    SCOPED_TRACE(esperadas[i].archivo);
+  const Esperada esperadas[] = {
+      {principal, "https://www.example.com/tamsel"}, {principal, "https://www.example.com/tamsel"},
+      {acerca, "mailto:tamsel@example.org"},         {acerca, "mailto:tamsel@example.org"},
+      {acerca, "https://www.example.org/tamsel"},    {acerca, "https://www.example.org/tamsel"},
+  };
+  ASSERT_EQ(shell.Llamadas().size(), std::size(esperadas));
+  for (size_t i = 0; i < std::size(esperadas); ++i) {
+    SCOPED_TRACE(testing::Message() << "call " << i << ", " << esperadas[i].archivo);
     const LlamadaShell& llamada = shell.Llamadas()[i];
     EXPECT_EQ(llamada.hwnd, esperadas[i].hwnd);
     EXPECT_EQ(llamada.verbo, "open");

@@ -1,7 +1,6 @@
 // tests/win/dialogo_principal_test.cpp: the main dialog as a person meets it, under Wine.
 #include <gtest/gtest.h>
 
-#include <array>
 #include <string>
 
 #include "app/Tamsel.h"
@@ -44,7 +43,7 @@ TEST(DialogoPrincipal, EveryChangeOfTheBoxChecksTheWholeText) {
     const char* texto;
     int valido;
   };
-  static constexpr std::array<Caso, 19> kCasos = {{
+  static constexpr Caso kCasos[] = {
       // The worked examples: digits weighted 10 down to 1.
       {"0-306-40615-2", 1},
       {"0-306-40615-3", 0},
@@ -71,7 +70,7 @@ TEST(DialogoPrincipal, EveryChangeOfTheBoxChecksTheWholeText) {
       {"0-8044-2957-X", 1},
       {"978-0-306-40615-7", 1},
       {"978-0-306-40615-8", 0},
-  }};
+  };
   CTamselDlg dlg;
   EnModal([&](HWND dialogo) {
     HWND caja = ::GetDlgItem(dialogo, IDC_NUMERO);
@@ -144,13 +143,13 @@ TEST(DialogoPrincipal, IconIsCentredWithTheOddPixelRightAndBelow) {
     int ancho, alto;
     LONG x, y;
   };
-  static constexpr std::array<Caso, 5> kCasos = {{
+  static constexpr Caso kCasos[] = {
       {"36 x 36 client, 32 x 32 icon", {0, 0, 36, 36}, 32, 32, 2, 2},
       {"odd spare pixels round up", {0, 0, 37, 39}, 32, 32, 3, 4},
       {"icon fills the client area", {0, 0, 32, 32}, 32, 32, 0, 0},
       {"client area smaller: truncated toward zero", {0, 0, 30, 27}, 32, 32, 0, -2},
       {"client rectangle not at the origin", {10, 20, 46, 56}, 32, 32, 2, 2},
-  }};
+  };
   for (const Caso& caso : kCasos) {
     SCOPED_TRACE(caso.nombre);
     const POINT punto = PosicionIcono(caso.cliente, caso.ancho, caso.alto);
@@ -200,7 +199,7 @@ struct Cierre {
   void (*hacer)(HWND dialogo);
   INT_PTR resultado;
 };
-constexpr std::array<Cierre, 4> kCierres = {{
+constexpr Cierre kCierres[] = {
     {"Cancel button", [](HWND d) { ::SendDlgItemMessageW(d, IDCANCEL, BM_CLICK, 0, 0); }, IDCANCEL},
     {"Esc key", [](HWND) { ::PostMessageW(::GetFocus(), WM_KEYDOWN, VK_ESCAPE, 0); }, IDCANCEL},
     {"close box", [](HWND d) { ::PostMessageW(d, WM_SYSCOMMAND, SC_CLOSE, 0); }, IDCANCEL},
@@ -211,7 +210,7 @@ constexpr std::array<Cierre, 4> kCierres = {{
        ::PostMessageW(caja, WM_KEYDOWN, VK_RETURN, 0);
      },
      IDOK},
-}};
+};
 
 TEST(DialogoPrincipal, EveryWayOfClosingEndsTheModalRun) {
   for (const Cierre& cierre : kCierres) {

@@ -53,12 +53,12 @@ constexpr std::string_view SinPrefijo(std::string_view texto) {
 constexpr std::size_t kLargoCorto = 12;  // "ES", nine characters and one more
 std::string_view Corto(std::string_view texto, std::array<char, kLargoCorto>& corto) {
   // Eight or nine digits and capitals with no "ES" in front, the form most numbers come in, are
-  // normal already: the bytes from '0' to '`' hold no blank, separator or small letter.
+  // normal already: the bytes from '0' to '`' hold no blank, separator or small letter. The last
+  // eight are read as one word (as a copy of the text most likely wrote them), the first alone.
   if (texto.size() == 8 || texto.size() == 9) {
-    const uint64_t palabra = detail::Palabra(texto.data());
-    constexpr uint64_t kES = 'E' | 'S' << 8;
-    if ((palabra & 0xFFFF) != kES && detail::OchoEntre(palabra, '0', '`') && texto.back() >= '0' &&
-        texto.back() <= '`') {
+    const char primera = texto[0];
+    if (primera >= '0' && primera <= '`' && !(primera == 'E' && texto[1] == 'S') &&
+        detail::OchoEntre(detail::Palabra(texto.data() + texto.size() - 8), '0', '`')) {
       return texto;
     }
   }
@@ -114,13 +114,13 @@ constexpr bool ControlCIFValido(char letra, int32_t cifra, char control) {
 // The kind of a normalised text of eight or nine characters.
 ClaseNIF Clasificar(std::string_view t) {
   // The eight characters before the control as a word whose first byte is the DNI's first digit
-  // or '0': seven digits of a DNI, or the letter of the other kinds.
+  // or '0': seven digits of a DNI, or the letter of the other kinds. Built from the last eight
+  // characters and the first, so the text's last eight bytes are read as one word.
   const bool dni_corto = t.size() == 8;
   const char primera = dni_corto ? '0' : t[0];
   const char control = t.back();
-  uint64_t palabra = dni_corto ? detail::Palabra(t.data()) << 8 : detail::Palabra(t.data());
-  palabra = (palabra & ~uint64_t{0xFF}) |
-            static_cast<unsigned char>(detail::EsDigito(primera) ? primera : '0');
+  const uint64_t palabra = (detail::Palabra(t.data() + t.size() - 8) << 8) |
+                           static_cast<unsigned char>(detail::EsDigito(primera) ? primera : '0');
   if (!detail::OchoCifras(palabra)) return ClaseNIF::ninguna;
   const int32_t numero = detail::ValorOchoCifras(palabra);
   if (detail::EsDigito(primera)) {

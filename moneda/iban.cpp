@@ -37,26 +37,27 @@ constexpr std::array<uint8_t, 256> kValor = [] {
   return valor;
 }();
 
-// Carries `resto` along the characters (capitals and digits) of a number whose remainder by 97
-// it is: a digit adds one decimal digit, a letter two, and a run of eight digits eight at once.
+// The remainder by 97 of a number written in IBAN characters, carried along as they come: a
+// digit adds one decimal digit, a letter (10 to 35) two, a run of eight digits eight at once.
 // Kept below 10^16, so that the next step (times 10^8 or 100) stays within 64 bits.
-uint64_t Resto97(std::string_view caracteres, uint64_t resto) {
-  constexpr uint64_t kLimite = 10'000'000'000'000'000;
-  std::size_t i = 0;
-  while (i < caracteres.size()) {
-    if (caracteres.size() - i >= 8) {
-      const uint64_t palabra = detail::Palabra(caracteres.data() + i);
-      if (detail::OchoCifras(palabra)) {
-        resto = resto % 97 * 100'000'000 + static_cast<uint64_t>(detail::ValorOchoCifras(palabra));
-        i += 8;
-        continue;
-      }
-    }
-    const uint64_t v = kValor[static_cast<unsigned char>(caracteres[i++])];
-    resto = resto * (v < 10 ? 10 : 100) + v;
-    if (resto >= kLimite) resto %= 97;
+class Resto97 {
+ public:
+  void Caracter(uint64_t valor) {
+    resto_ = resto_ * (valor < 10 ? 10 : 100) + valor;
+    if (resto_ >= kLimite) resto_ %= 97;
   }
-  return resto % 97;
+  void OchoCifras(uint64_t palabra) {
+    resto_ = resto_ % 97 * 100'000'000 + static_cast<uint64_t>(detail::ValorOchoCifras(palabra));
+  }
+  [[nodiscard]] uint64_t Valor() const { return resto_ % 97; }
+
+ private:
+  static constexpr uint64_t kLimite = 10'000'000'000'000'000;
+  uint64_t resto_ = 0;
+};
+
+uint64_t ValorDe(char c) {
+  return kValor[static_cast<unsigned char>(c)];
 }
 
 constexpr bool EsEspanol(std::string_view iban) {
@@ -65,9 +66,10 @@ constexpr bool EsEspanol(std::string_view iban) {
 
 // The check of a Spanish account: 20 digits whose CCC check digits (positions 8 and 9) are right.
 bool CuentaEspanola(std::string_view ccc) {
+  // Views of fixed size, so that each weighted sum unrolls.
   return std::all_of(ccc.begin(), ccc.end(), detail::EsDigito) &&
-         detail::CifraControlCuenta(ccc.substr(0, 8)) == ccc[8] &&
-         detail::CifraControlCuenta(ccc.substr(10)) == ccc[9];
+         detail::CifraControlCuenta({ccc.data(), 8}) == ccc[8] &&
+         detail::CifraControlCuenta({ccc.data() + 10, 10}) == ccc[9];
 }
 
 // Reads the IBAN in `texto` into `iban`: its characters in capitals without the blanks. Gives
@@ -76,18 +78,23 @@ using CaracteresIBAN = std::array<char, kLargoMaximo>;
 std::size_t LeerIBAN(std::string_view texto, CaracteresIBAN& iban) {
   std::size_t n = 0;
   std::size_t i = 0;
+  Resto97 resto;  // of the characters after the first four, read as they come
   while (i < texto.size()) {
-    // Runs of eight digits, the bulk of most account numbers, are copied at once.
-    if (texto.size() - i >= 8 && kLargoMaximo - n >= 8 &&
-        detail::OchoCifras(detail::Palabra(texto.data() + i))) {
-      std::copy_n(texto.data() + i, 8, iban.data() + n);
-      i += 8;
-      n += 8;
-      continue;
+    // After the first four, runs of eight digits, the bulk of most account numbers, at once.
+    if (n >= 4 && texto.size() - i >= 8 && kLargoMaximo - n >= 8) {
+      const uint64_t palabra = detail::Palabra(texto.data() + i);
+      if (detail::OchoCifras(palabra)) {
+        resto.OchoCifras(palabra);
+        std::copy_n(texto.data() + i, 8, iban.data() + n);
+        i += 8;
+        n += 8;
+        continue;
+      }
     }
     const uint8_t v = kValor[static_cast<unsigned char>(texto[i++])];
     if (v == kBlanco) continue;
     if (v == kOtro || n == kLargoMaximo) return 0;
+    if (n >= 4) resto.Caracter(v);
     iban[n++] = kCaracteres[v];
   }
   const std::string_view t(iban.data(), n);
@@ -100,7 +107,9 @@ std::size_t LeerIBAN(std::string_view texto, CaracteresIBAN& iban) {
   // would pass.
   const int32_t control = (t[2] - '0') * 10 + (t[3] - '0');
   if (control < 2 || control > 98) return 0;
-  if (Resto97(t.substr(0, 4), Resto97(t.substr(4), 0)) != 1) return 0;
+  // The first four characters count after the rest.
+  for (const char c : t.substr(0, 4)) resto.Caracter(ValorDe(c));
+  if (resto.Valor() != 1) return 0;
   if (EsEspanol(t) && !CuentaEspanola(t.substr(4))) return 0;
   return n;
 }
@@ -122,7 +131,9 @@ std::string IBANDesdeCuenta(std::string ccc) {
   }
   // The check digits make the remainder of account, "ES" and themselves 1: 98 minus the
   // remainder with "00" in their place.
-  const uint64_t control = 98 - Resto97("ES00", Resto97(cuenta, 0));
+  Resto97 resto;
+  for (const char c : cuenta + "ES00") resto.Caracter(ValorDe(c));
+  const uint64_t control = 98 - resto.Valor();
   std::string iban = "ES";
   iban += static_cast<char>('0' + control / 10);
   iban += static_cast<char>('0' + control % 10);

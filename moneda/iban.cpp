@@ -56,6 +56,7 @@ class Resto97 {
   uint64_t resto_ = 0;
 };
 
+// The value of a letter or digit in the check: 0 to 35.
 uint64_t ValorDe(char c) {
   return kValor[static_cast<unsigned char>(c)];
 }

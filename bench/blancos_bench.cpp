@@ -1,30 +1,27 @@
-// Throughput of the blank and digit filters on a mixed text of letters, digits and blank runs.
+// Bytes per second of the blank filters on a text of words, digits and runs of blanks, from 1 KiB
+// to 16 MiB, beside memcpy of the same text.
 #include <benchmark/benchmark.h>
 
 #include <cstddef>
-#include <cstdint>
 #include <string>
 
+#include "bench/medida.h"
 #include "moneda/blancos.h"
 
 namespace {
 
-std::string TextoMezclado(std::size_t largo) {
-  static constexpr char kPatron[] = "Calle  Mayor 12,   3B  28013 Madrid ";
-  std::string texto(largo, ' ');
-  for (std::size_t i = 0; i < largo; ++i) texto[i] = kPatron[i % (sizeof(kPatron) - 1)];
-  return texto;
+std::string Mezclado(std::size_t largo) {
+  return medida::Repetido("Calle  Mayor 12,   3B  28013 Madrid ", largo);
 }
 
-template <std::string (*Filtro)(std::string)>
-void BM_Filtro(benchmark::State& state) {
-  const std::string texto = TextoMezclado(static_cast<std::size_t>(state.range(0)));
-  for (auto _ : state) benchmark::DoNotOptimize(Filtro(texto));
-  state.SetBytesProcessed(state.iterations() * state.range(0));
+void BM_QuitarBlancos(benchmark::State& state) {
+  medida::PorByte(state, Mezclado, [](const std::string& t) { return moneda::QuitarBlancos(t); });
 }
+BENCHMARK(BM_QuitarBlancos)->Apply(medida::Largos);
 
-BENCHMARK_TEMPLATE(BM_Filtro, moneda::QuitarBlancos)->Range(1 << 10, 16 << 20);
-BENCHMARK_TEMPLATE(BM_Filtro, moneda::ReducirBlancos)->Range(1 << 10, 16 << 20);
-BENCHMARK_TEMPLATE(BM_Filtro, moneda::SinDigitos)->Range(1 << 10, 16 << 20);
+void BM_ReducirBlancos(benchmark::State& state) {
+  medida::PorByte(state, Mezclado, [](const std::string& t) { return moneda::ReducirBlancos(t); });
+}
+BENCHMARK(BM_ReducirBlancos)->Apply(medida::Largos);
 
 }  // namespace

@@ -2,9 +2,15 @@
 
 #include <algorithm>  // std::all_of
 #include <array>
+#include <cstddef>  // std::size_t
 #include <cstdint>
+#include <cstring>  // std::memcpy
 #include <string_view>
 #include <utility>  // std::move
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "moneda/filtros.h"
 
@@ -27,6 +33,112 @@ struct Suma {
   uint64_t digitos;
 };
 
+// With N digits, the i-th (from 1) weighs N - i + 1, so the weighted sum is (N + 1) * T - J, with
+// T the plain sum and J the sum of each digit times its index.
+#if defined(__SSE2__)
+
+// Sixteen bytes at a time, with no chain from block to block but one add. In each block, the
+// digits' values d and each digit's count within the block r (1 for the block's first digit): J
+// gains the sum of d * r (bytes, at most 9 * 16) and the block's T times the digits before it.
+struct Sumas {
+  __m128i total = _mm_setzero_si128();    // T, in two 64-bit lanes
+  __m128i indices = _mm_setzero_si128();  // J, in two 64-bit lanes
+  __m128i antes = _mm_setzero_si128();    // the digits before the block, in both 64-bit lanes
+};
+
+[[gnu::always_inline]] inline void SumarBloque(__m128i bytes, Sumas& sumas) {
+  const __m128i cero = _mm_setzero_si128();
+  const __m128i valor = _mm_sub_epi8(bytes, _mm_set1_epi8('0'));
+  const __m128i es_digito = _mm_cmpeq_epi8(_mm_min_epu8(valor, _mm_set1_epi8(9)), valor);
+  const __m128i d = _mm_and_si128(valor, es_digito);
+  const __m128i unos = _mm_and_si128(es_digito, _mm_set1_epi8(1));
+  __m128i r = _mm_add_epi8(unos, _mm_slli_si128(unos, 1));
+  r = _mm_add_epi8(r, _mm_slli_si128(r, 2));
+  r = _mm_add_epi8(r, _mm_slli_si128(r, 4));
+  r = _mm_add_epi8(r, _mm_slli_si128(r, 8));
+  // Byte products from 16-bit ones: the even bytes' product is the low byte, the odd bytes are
+  // shifted down and multiplied apart.
+  const __m128i pares = _mm_and_si128(_mm_mullo_epi16(d, r), _mm_set1_epi16(0xFF));
+  const __m128i impares =
+      _mm_slli_epi16(_mm_mullo_epi16(_mm_srli_epi16(d, 8), _mm_srli_epi16(r, 8)), 8);
+  const __m128i t = _mm_sad_epu8(d, cero);
+  sumas.indices = _mm_add_epi64(sumas.indices, _mm_sad_epu8(_mm_or_si128(pares, impares), cero));
+  sumas.indices = _mm_add_epi64(sumas.indices, _mm_mul_epu32(sumas.antes, t));
+  sumas.total = _mm_add_epi64(sumas.total, t);
+  const __m128i cuenta = _mm_sad_epu8(unos, cero);
+  sumas.antes = _mm_add_epi64(sumas.antes, _mm_add_epi64(cuenta, _mm_shuffle_epi32(cuenta, 0x4E)));
+}
+
+uint64_t Leer64(const char* datos, std::size_t largo) {
+  uint64_t bytes = 0;
+  std::memcpy(&bytes, datos, largo);
+  return bytes;
+}
+
+// The last 0-15 bytes in the low lanes of a block of zeros (never digits), read with overlapping
+// fixed-size loads, the first byte in the lowest lane.
+[[gnu::always_inline]] inline __m128i UltimoBloque(const char* datos, std::size_t largo) {
+  uint64_t bajos = 0;
+  uint64_t altos = 0;
+  if (largo > 8) {
+    bajos = Leer64(datos, 8);
+    altos = Leer64(datos + largo - 8, 8) >> (8 * (16 - largo));
+  } else if (largo >= 4) {
+    const uint64_t primeros = Leer64(datos, 4);
+    const uint64_t ultimos = Leer64(datos + largo - 4, 4);
+    bajos = primeros | ultimos << (8 * (largo - 4));
+  } else {
+    for (std::size_t i = largo; i > 0; --i) bajos = bajos << 8 | static_cast<uint8_t>(datos[i - 1]);
+  }
+  return _mm_set_epi64x(static_cast<int64_t>(altos), static_cast<int64_t>(bajos));
+}
+
+// Both halves of T and of J added up: {T, J}.
+std::array<uint64_t, 2> Totales(const Sumas& sumas) {
+  std::array<uint64_t, 2> totales;
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(totales.data()),
+                   _mm_add_epi64(_mm_unpacklo_epi64(sumas.total, sumas.indices),
+                                 _mm_unpackhi_epi64(sumas.total, sumas.indices)));
+  return totales;
+}
+
+Suma SumarDigitos(std::string_view texto) {
+  if (texto.size() < 16) {  // a typed number: one block, small sums, (N + 1) * T >= J
+    Sumas sumas;
+    SumarBloque(UltimoBloque(texto.data(), texto.size()), sumas);
+    const auto [t, j] = Totales(sumas);
+    const auto digitos = static_cast<uint32_t>(_mm_cvtsi128_si32(sumas.antes));
+    const auto ponderada = static_cast<uint32_t>((digitos + 1) * t - j);
+    return {ponderada % 11, static_cast<uint32_t>(t) % 11, digitos};
+  }
+  // Chunks of 2^24 bytes keep the digit counts within 32 bits for _mm_mul_epu32, and J within 64
+  // bits; each chunk is reduced modulo 11.
+  constexpr std::size_t kTrozo = std::size_t{1} << 24;
+  uint64_t total = 0;    // T modulo 11
+  uint64_t indices = 0;  // J modulo 11
+  uint64_t digitos = 0;  // N
+  std::size_t i = 0;
+  do {
+    const std::size_t fin = texto.size() - i <= kTrozo ? texto.size() : i + kTrozo;
+    Sumas sumas;
+    sumas.antes = _mm_set1_epi64x(static_cast<int64_t>(digitos % 11));
+    for (; i + 16 <= fin; i += 16) {
+      SumarBloque(_mm_loadu_si128(reinterpret_cast<const __m128i*>(texto.data() + i)), sumas);
+    }
+    if (i < fin || fin == texto.size()) {
+      SumarBloque(UltimoBloque(texto.data() + i, fin - i), sumas);
+      i = fin;
+    }
+    const auto [t, j] = Totales(sumas);
+    total = (total + t) % 11;
+    indices = (indices + j) % 11;
+    digitos += static_cast<uint64_t>(_mm_cvtsi128_si32(sumas.antes)) - digitos % 11;
+  } while (i < texto.size());
+  return {((digitos + 1) % 11 * total + 11 - indices) % 11, total, digitos};
+}
+
+#else  // the portable path
+
 // Each byte's value as a digit (0 for any other byte), and whether it is a digit.
 constexpr std::array<uint8_t, 256> kValor = [] {
   std::array<uint8_t, 256> valor{};
@@ -40,9 +152,8 @@ constexpr std::array<uint8_t, 256> kEsDigito = [] {
   return es;
 }();
 
-// With N digits, the i-th (from 1) weighs N - i + 1, so the weighted sum is (N + 1) * T - J, with
-// T the plain sum and J the sum of each digit times its index. Branch-free, with no chain longer
-// than one add per byte; reduced modulo 11 after each block short enough for 64 bits.
+// Branch-free, with no chain longer than one add per byte; reduced modulo 11 after each block
+// short enough for 64 bits.
 Suma SumarDigitos(std::string_view texto) {
   constexpr std::size_t kBloque = std::size_t{1} << 20;
   uint64_t total = 0;    // T modulo 11
@@ -66,6 +177,8 @@ Suma SumarDigitos(std::string_view texto) {
   }
   return {((digitos + 1) % 11 * total + 11 - indices) % 11, total, digitos};
 }
+
+#endif
 
 // The thirteen-digit rule: weights 1, 3, 1, 3, ... from the first digit, modulo 10.
 uint32_t SumaEan(std::string_view texto) {

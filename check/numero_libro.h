@@ -9,8 +9,9 @@
 //    'X'), are judged by the thirteen-digit rule: weights 1, 3, 1, 3, ... from the first digit,
 //    sum divisible by 10: 978-0-306-40615-7 is valid. Thirteen digits with another prefix, the bar
 //    code of a product that is not a book, take the ten-digit rule like any other count.
-// The check makes no copy of the text. It reads it whole once to sum its digits and a second time
-// only for thirteen digits of a book, beside short looks at its two ends; any length is fine.
+// The check makes no copy of the text. It reads it whole once to sum its digits, 16 bytes at a
+// time on x86 (SSE2), and a second time only for thirteen digits of a book, beside short looks at
+// its two ends; any length is fine.
 //
 // Beside the check, the two conversions between the ten- and thirteen-digit forms of an ISBN.
 // Each reads the text without the separators "-/_,. " and wants exactly the digits of its form.

@@ -1,4 +1,5 @@
-// fuzz/filtros_fuzz.cpp: the character filters keep exactly the right bytes, in order.
+// fuzz/filtros_fuzz.cpp: the character filters equal their plain versions on any bytes, and
+// SoloDigitos and SinDigitos share out every byte of the text between them.
 //
 // Input: the first byte is the length of the set of QuitarCaracteres, the rest is the set and text.
 #include <algorithm>  // std::min
@@ -7,8 +8,8 @@
 #include <string>
 
 #include "fuzz/exigir.h"
-#include "moneda/blancos.h"  // SinDigitos
 #include "moneda/filtros.h"
+#include "tests/referencia/filtros_planos.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, std::size_t largo) {
   if (largo == 0) return 0;
@@ -17,16 +18,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, std::size_t largo) {
   const std::string texto(reinterpret_cast<const char*>(datos + 1 + largo_conjunto),
                           largo - 1 - largo_conjunto);
 
-  std::string digitos;
-  std::string resto;
-  std::string sin_conjunto;
-  for (const char c : texto) {
-    ((c >= '0' && c <= '9') || c == ' ' ? digitos : resto) += c;
-    if (conjunto.find(c) == std::string::npos) sin_conjunto += c;
-  }
-  fuzz::Exigir(moneda::SoloDigitos(texto) == digitos);
+  const std::string digitos = moneda::SoloDigitos(texto);
+  const std::string resto = moneda::SinDigitos(texto);
+  fuzz::Exigir(digitos == moneda::referencia::SoloDigitosPlano(texto));
+  fuzz::Exigir(resto == moneda::referencia::SinDigitosPlano(texto));
+  fuzz::Exigir(moneda::QuitarCaracteres(conjunto, texto) ==
+               moneda::referencia::QuitarCaracteresPlano(conjunto, texto));
+
   // Every byte lands in exactly one of the two, in the text's order.
-  fuzz::Exigir(moneda::SinDigitos(texto) == resto);
-  fuzz::Exigir(moneda::QuitarCaracteres(conjunto, texto) == sin_conjunto);
+  fuzz::Exigir(digitos.size() + resto.size() == texto.size());
+  std::size_t d = 0;
+  std::size_t r = 0;
+  for (const char c : texto) {
+    fuzz::Exigir(c == (moneda::referencia::DigitoOBlanco(c) ? digitos[d++] : resto[r++]));
+  }
   return 0;
 }

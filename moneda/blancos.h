@@ -1,8 +1,8 @@
-// moneda/blancos.h: blank and digit filters, beside the character filters of moneda/filtros.h.
+// moneda/blancos.h: blank filters, beside the character filters of moneda/filtros.h.
 //
-// The blank is ' ' alone: tabs, line ends and other white space are ordinary characters. The
-// digits are '0'-'9'; bytes above 127 are never digits or blanks. Each routine is one
-// left-to-right pass with no limit on length.
+// The blank is ' ' alone: tabs, line ends and other white space are ordinary characters; bytes
+// above 127 are never blanks. Each routine is one left-to-right pass with no limit on length, 16
+// bytes at a time on x86 as the filters of moneda/filtros.h.
 #ifndef MONEDA_BLANCOS_H_
 #define MONEDA_BLANCOS_H_
 
@@ -22,12 +22,6 @@ namespace moneda {
 //   ReducirBlancos("  a   b  ") == " a b"    ReducirBlancos(" a") == " a"
 //   ReducirBlancos("a ") == "a"              ReducirBlancos("   ") == ""
 [[nodiscard]] std::string ReducirBlancos(std::string texto);
-
-// SinDigitos()
-//
-// Removes every digit and every blank: keeps exactly what SoloDigitos() drops.
-//   SinDigitos("Calle 12, 3\xBA B") == "Calle,\xBA" "B"      SinDigitos("12 34") == ""
-[[nodiscard]] std::string SinDigitos(std::string texto);
 
 }  // namespace moneda
 

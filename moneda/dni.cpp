@@ -2,6 +2,8 @@
 #include "moneda/dni.h"
 
 #include <array>
+#include <cstddef>  // std::size_t
+#include <cstdint>
 #include <utility>  // std::move
 
 #include "moneda/detail/ocho_cifras.h"  // Palabra, OchoCifras, ValorOchoCifras

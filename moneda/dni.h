@@ -1,7 +1,8 @@
 // moneda/dni.h: the control letter of a Spanish national identity number (DNI).
 //
 // The number followed by its letter is the person's tax number (NIF): 12345678Z. The letter is
-// the published table's entry for the number's remainder by 23, from 'T' (0) to 'E' (22).
+// the published table's entry for the number's remainder by 23, from 'T' (0) to 'E' (22). A text of
+// exactly eight digits is read in one step as a 64-bit word; any other text as NumeroANumero reads.
 #ifndef MONEDA_DNI_H_
 #define MONEDA_DNI_H_
 

@@ -1,23 +1,28 @@
 // moneda/filtros.cpp: character filters that clean a text before it is read.
 #include "moneda/filtros.h"
 
-#include <array>
-
-#include "moneda/detail/ascii.h"  // EsDigito
 #include "moneda/detail/filtrar.h"
 
 namespace moneda {
+namespace {
+
+constexpr detail::Clase kDigitosYBlanco(true, " ");
+
+}  // namespace
 
 std::string SoloDigitos(std::string texto) {
-  detail::Filtrar(texto, [](char c) { return detail::EsDigito(c) || c == ' '; });
+  detail::Filtrar(texto, kDigitosYBlanco, true);
+  return texto;
+}
+
+std::string SinDigitos(std::string texto) {
+  detail::Filtrar(texto, kDigitosYBlanco, false);
   return texto;
 }
 
 std::string QuitarCaracteres(std::string caracteres, std::string texto) {
   if (caracteres.empty()) return texto;
-  std::array<bool, 256> quitar{};
-  for (const char c : caracteres) quitar[static_cast<unsigned char>(c)] = true;
-  detail::Filtrar(texto, [&quitar](char c) { return !quitar[static_cast<unsigned char>(c)]; });
+  detail::Filtrar(texto, detail::Clase(false, caracteres), false);
   return texto;
 }
 

@@ -2,6 +2,10 @@
 //
 // Characters are single bytes compared by exact value: no case folding, no locale. Bytes above
 // 127 (accented letters in Windows-1252) are ordinary characters and never digits.
+//
+// On x86 the filters go 16 bytes at a time (SSE2, or a table shuffle when built for SSSE3); the
+// 32-bit Windows build and other processors take the byte-at-a-time path, with the same results.
+// QuitarCaracteres classifies in vector registers sets of up to eight distinct characters.
 #ifndef MONEDA_FILTROS_H_
 #define MONEDA_FILTROS_H_
 
@@ -19,6 +23,12 @@ inline constexpr char kSeparadores[] = "-/_,. ";
 //   SoloDigitos("ISBN 0-306-40615-2") == " 0306406152"
 //   SoloDigitos("-/_,. ") == " "
 [[nodiscard]] std::string SoloDigitos(std::string texto);
+
+// SinDigitos()
+//
+// Removes every digit and every blank: keeps exactly what SoloDigitos() drops.
+//   SinDigitos("Calle 12, 3\xBA B") == "Calle,\xBA" "B"      SinDigitos("12 34") == ""
+[[nodiscard]] std::string SinDigitos(std::string texto);
 
 // QuitarCaracteres()
 //

@@ -8,6 +8,9 @@
 // The gender and case codes are ints; the names below are the ones to call with. Any other gender
 // code gives the feminine hundreds and no word at all for a final 1 or 21; any other case code
 // acts as kCasoTalCual.
+//
+// The texts of 0 to 999 for each gender and case are tables built at compile time (about 300 KB of
+// read-only data); a number is a few of them joined, with one allocation.
 #ifndef MONEDA_LETRAS_H_
 #define MONEDA_LETRAS_H_
 

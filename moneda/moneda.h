@@ -13,7 +13,7 @@
 
 #include "moneda/alineacion.h"        // AlinearIzquierda, AlinearDerecha, Centrar, Blancos, ...
 #include "moneda/aviso.h"             // AsignarManejadorAviso, EnviarAviso
-#include "moneda/blancos.h"           // QuitarBlancos, ReducirBlancos, SinDigitos
+#include "moneda/blancos.h"           // QuitarBlancos, ReducirBlancos
 #include "moneda/cif.h"               // TipoEntidadCIF, CIFValido
 #include "moneda/cmoneda.h"           // CMoneda, amounts in euro cents
 #include "moneda/codificacion.h"      // CodificarTexto, DecodificarTexto (stored link texts)
@@ -25,7 +25,7 @@
 #include "moneda/escritura.h"         // FormatearEntero, FormatearImporte, EnteroATexto, ...
 #include "moneda/fecha_letras.h"      // FechaEnLetras
 #include "moneda/fechas.h"            // NombreMes, NumeroAMes, MesANumero, FechaATexto, SufijoAnio
-#include "moneda/filtros.h"           // SoloDigitos, QuitarCaracteres
+#include "moneda/filtros.h"           // SoloDigitos, SinDigitos, QuitarCaracteres
 #include "moneda/iban.h"              // IBANValido, IBANDesdeCuenta, CuentaDesdeIBAN, FormatearIBAN
 #include "moneda/lectura.h"           // NumeroANumero, NumeroANumeroDouble, NumeroANumeroInt64, ...
 #include "moneda/letras.h"            // NumeroALetras
@@ -34,5 +34,6 @@
 #include "moneda/ole_date_time.h"     // COleDateTime, the Date value
 #include "moneda/seguridad_social.h"  // NumeroSeguridadSocialValido
 #include "moneda/textos_currency.h"   // CurrencyATexto, EurosAPesetasTexto, TextoACurrency, ...
+#include "moneda/utf8.h"              // AUtf8, DesdeUtf8, PrimerErrorUtf8 (the UTF-8 bridge)
 
 #endif  // MONEDA_MONEDA_H_

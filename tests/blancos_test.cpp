@@ -1,12 +1,13 @@
-// tests/blancos_test.cpp: tests of the blank and digit filters.
+// tests/blancos_test.cpp: tests of the blank filters.
 #include "moneda/blancos.h"
 
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <random>
 #include <string>
 
-#include "moneda/filtros.h"  // SoloDigitos
+#include "tests/referencia/filtros_planos.h"
 
 namespace moneda {
 namespace {
@@ -55,62 +56,40 @@ TEST(ReducirBlancos, ReducesRunsAndDropsTrailingBlanks) {
   }
 }
 
-TEST(SinDigitos, RemovesDigitsAndBlanks) {
-  const Filtrado casos[] = {
-      {"Calle 12, 3\xBA B",
-       "Calle,\xBA"
-       "B"},
-      {"12 34", ""},
-      {"X-1", "X-"},
-      {"", ""},
-      // Signs, separators, tabs and bytes above 127 stay.
-      {"+-.,/\t\xE9\xF1", "+-.,/\t\xE9\xF1"},
-      // The neighbours of the digits stay.
-      {"/0123456789:", "/:"},
-  };
-  for (const Filtrado& caso : casos) {
-    SCOPED_TRACE("\"" + caso.texto + "\"");
-    EXPECT_EQ(SinDigitos(caso.texto), caso.esperado);
-  }
-}
-
-// Every byte of a text lands in exactly one of SoloDigitos() and SinDigitos(), in its order.
-TEST(SinDigitos, KeepsExactlyWhatSoloDigitosDrops) {
-  std::string todos(256, '\0');
-  for (std::size_t i = 0; i < todos.size(); ++i) todos[i] = static_cast<char>(i);
-  const std::string textos[] = {"", "Calle 12, 3\xBA B", "ISBN 0-306-40615-2", todos};
-  for (const std::string& texto : textos) {
-    SCOPED_TRACE(texto.substr(0, 20));
-    const std::string digitos = SoloDigitos(texto);
-    const std::string resto = SinDigitos(texto);
-    ASSERT_EQ(digitos.size() + resto.size(), texto.size());
-    std::size_t d = 0;
-    std::size_t r = 0;
-    for (const char c : texto) {
-      const bool es_digito_o_blanco = c == ' ' || (c >= '0' && c <= '9');
-      const char siguiente = es_digito_o_blanco ? digitos[d++] : resto[r++];
-      ASSERT_EQ(siguiente, c);
-    }
-  }
-}
-
 // A text of several megabytes passes through each filter.
 TEST(FiltrosDeBlancos, TakeMultiMegabyteTexts) {
   constexpr std::size_t kVeces = 1 << 20;
   std::string texto;
   std::string sin_blancos;
   std::string reducido;
-  std::string sin_digitos;
   for (std::size_t i = 0; i < kVeces; ++i) {
     texto += "a  1 b  ";
     sin_blancos += "a1b";
     reducido += "a 1 b ";
-    sin_digitos += "ab";
   }
   reducido.pop_back();
   EXPECT_EQ(QuitarBlancos(texto), sin_blancos);
   EXPECT_EQ(ReducirBlancos(texto), reducido);
-  EXPECT_EQ(SinDigitos(texto), sin_digitos);
+}
+
+// The filters read 16 bytes at a time, ReducirBlancos one more: every length, every place of the
+// runs of blanks against the blocks, runs across block edges and at the end of the text.
+TEST(FiltrosDeBlancos, AgreeWithThePlainFiltersAtEveryLengthAndPlace) {
+  const std::string kAlfabetos[] = {"ab ", "a    ", "a\t\xA0 ", std::string("a \0", 3)};
+  std::mt19937 azar(32);
+  for (const std::string& alfabeto : kAlfabetos) {
+    std::uniform_int_distribution<std::size_t> letra(0, alfabeto.size() - 1);
+    for (std::size_t largo = 0; largo <= 100; ++largo) {
+      for (std::size_t desplazado = 0; desplazado < 16; ++desplazado) {
+        std::string texto(desplazado, 'x');
+        while (texto.size() < largo) texto += alfabeto[letra(azar)];
+        texto.resize(largo);
+        SCOPED_TRACE("\"" + texto + "\"");
+        ASSERT_EQ(QuitarBlancos(texto), referencia::QuitarBlancosPlano(texto));
+        ASSERT_EQ(ReducirBlancos(texto), referencia::ReducirBlancosPlano(texto));
+      }
+    }
+  }
 }
 
 }  // namespace

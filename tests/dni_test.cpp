@@ -5,7 +5,11 @@
 
 #include <cstdint>
 #include <limits>
+#include <random>
 #include <string>
+#include <vector>
+
+#include "moneda/lectura.h"  // NumeroANumero
 
 namespace moneda {
 namespace {
@@ -76,6 +80,27 @@ TEST(LetraDNI, ReadsTheNumberOutOfAText) {
   for (const auto& caso : casos) {
     SCOPED_TRACE(caso.texto);
     EXPECT_EQ(LetraDNI(caso.texto), caso.esperado);
+  }
+}
+
+// Eight-digit texts take a shortcut; it gives what reading the number gives, for every byte in
+// every place of such a text and for random numbers.
+TEST(LetraDNI, EightDigitTextsGiveTheLetterOfTheNumberRead) {
+  std::vector<std::string> textos;
+  for (std::size_t lugar = 0; lugar < 8; ++lugar) {
+    for (int byte = 0; byte < 256; ++byte) {
+      std::string texto = "12345678";
+      texto[lugar] = static_cast<char>(byte);
+      textos.push_back(texto);
+    }
+  }
+  std::mt19937 azar(20261215);
+  for (int i = 0; i < 100000; ++i)
+    textos.push_back(std::to_string(azar() % 100000000 + 100000000).substr(1));
+  textos.insert(textos.end(), {"00000000", "99999999", "1234567", "123456789", "1234567\0"});
+  for (const std::string& texto : textos) {
+    SCOPED_TRACE(texto);
+    ASSERT_EQ(LetraDNI(texto), LetraDNI(NumeroANumero(texto)));
   }
 }
 

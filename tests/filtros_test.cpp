@@ -3,7 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <random>
 #include <string>
+
+#include "tests/referencia/filtros_planos.h"
 
 namespace moneda {
 namespace {
@@ -40,6 +44,45 @@ TEST(SoloDigitos, KeepsExactlyTheDigitsAndBlanksOfEveryByte) {
   std::string todos;
   for (int c = 0; c < 256; ++c) todos += static_cast<char>(c);
   EXPECT_EQ(SoloDigitos(todos), " 0123456789");
+}
+
+TEST(SinDigitos, RemovesDigitsAndBlanks) {
+  const Caso kCasos[] = {
+      {"Calle 12, 3\xBA B",
+       "Calle,\xBA"
+       "B"},
+      {"12 34", ""},
+      {"X-1", "X-"},
+      {"", ""},
+      // Signs, separators, tabs and bytes above 127 stay.
+      {"+-.,/\t\xE9\xF1", "+-.,/\t\xE9\xF1"},
+      // The neighbours of the digits stay.
+      {"/0123456789:", "/:"},
+  };
+  for (const Caso& caso : kCasos) {
+    SCOPED_TRACE("\"" + caso.texto + "\"");
+    EXPECT_EQ(SinDigitos(caso.texto), caso.esperado);
+  }
+}
+
+// Every byte of a text lands in exactly one of SoloDigitos() and SinDigitos(), in its order.
+TEST(SinDigitos, KeepsExactlyWhatSoloDigitosDrops) {
+  std::string todos(256, '\0');
+  for (std::size_t i = 0; i < todos.size(); ++i) todos[i] = static_cast<char>(i);
+  const std::string textos[] = {"", "Calle 12, 3\xBA B", "ISBN 0-306-40615-2", todos};
+  for (const std::string& texto : textos) {
+    SCOPED_TRACE(texto.substr(0, 20));
+    const std::string digitos = SoloDigitos(texto);
+    const std::string resto = SinDigitos(texto);
+    ASSERT_EQ(digitos.size() + resto.size(), texto.size());
+    std::size_t d = 0;
+    std::size_t r = 0;
+    for (const char c : texto) {
+      const bool es_digito_o_blanco = c == ' ' || (c >= '0' && c <= '9');
+      const char siguiente = es_digito_o_blanco ? digitos[d++] : resto[r++];
+      ASSERT_EQ(siguiente, c);
+    }
+  }
 }
 
 struct CasoQuitar {
@@ -90,6 +133,61 @@ TEST(Filtros, TakeMultiMegabyteTexts) {
   const std::string solo = SoloDigitos(texto);
   EXPECT_EQ(solo.size(), std::size_t{2} << 20);
   EXPECT_EQ(QuitarCaracteres(kSeparadores, solo), std::string(std::size_t{1} << 20, '9'));
+  std::string sin_digitos;
+  for (int i = 0; i < (1 << 20); ++i) sin_digitos += "-a";
+  EXPECT_EQ(SinDigitos(texto), sin_digitos);
+}
+
+// A text of `largo` bytes drawn from `alfabeto`, after `desplazado` letters: every length and
+// every place of the interesting bytes against the 16-byte blocks the filters read.
+std::string TextoAlAzar(std::mt19937& azar, const std::string& alfabeto, std::size_t desplazado,
+                        std::size_t largo) {
+  std::uniform_int_distribution<std::size_t> letra(0, alfabeto.size() - 1);
+  std::string texto(desplazado, 'a');
+  while (texto.size() < largo) texto += alfabeto[letra(azar)];
+  texto.resize(largo);
+  return texto;
+}
+
+// Digits, blank, separators, their neighbours ('/', ':'), the digits plus 128, NUL and 0xFF.
+const std::string kAlfabeto = std::string("0123456789  -/_,.:aXx\xB0\xB9\xFF") + '\0';
+
+TEST(Filtros, AgreeWithThePlainFiltersAtEveryLengthAndPlace) {
+  std::mt19937 azar(16);
+  for (std::size_t largo = 0; largo <= 100; ++largo) {
+    for (std::size_t desplazado = 0; desplazado < 16; ++desplazado) {
+      const std::string texto = TextoAlAzar(azar, kAlfabeto, desplazado, largo);
+      SCOPED_TRACE(testing::Message() << largo << " bytes: " << texto);
+      ASSERT_EQ(SoloDigitos(texto), referencia::SoloDigitosPlano(texto));
+      ASSERT_EQ(SinDigitos(texto), referencia::SinDigitosPlano(texto));
+      ASSERT_EQ(QuitarCaracteres(kSeparadores, texto),
+                referencia::QuitarCaracteresPlano(kSeparadores, texto));
+    }
+  }
+}
+
+// Sets of one byte, of the eight bytes classified in vector registers, and longer ones taken byte
+// by byte; repeated bytes, NUL and bytes above 127 in the set.
+TEST(QuitarCaracteres, AgreesWithThePlainFilterForSetsOfEverySize) {
+  const std::string kConjuntos[] = {
+      " ",
+      "0",
+      "-/_,. :a",
+      "-/_,. :aX",
+      "0123456789 -/_,.:aXx\xB0\xB9\xFF",
+      "aaaa  --",
+      "\xB0\xFF",
+      std::string("x\0y", 3),
+  };
+  std::mt19937 azar(17);
+  for (const std::string& conjunto : kConjuntos) {
+    for (std::size_t largo = 0; largo <= 100; ++largo) {
+      const std::string texto = TextoAlAzar(azar, kAlfabeto, largo % 16, largo);
+      SCOPED_TRACE(testing::Message() << "set " << conjunto << ", text " << texto);
+      ASSERT_EQ(QuitarCaracteres(conjunto, texto),
+                referencia::QuitarCaracteresPlano(conjunto, texto));
+    }
+  }
 }
 
 }  // namespace

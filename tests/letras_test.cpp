@@ -3,9 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
 #include <initializer_list>
+#include <random>
 #include <string>
+
+#include "tests/referencia/letras_plano.h"
 
 namespace moneda {
 namespace {
@@ -182,6 +186,64 @@ TEST(NumeroALetras, Int32OverloadWidensWithItsSign) {
   EXPECT_EQ(NumeroALetras(INT32_MIN, kGeneroMasculino, kCasoTalCual),
             " dos mil ciento cuarenta y siete Millones cuatrocientos ochenta y tres Mil "
             "Seiscientos Cuarenta y Ocho");
+}
+
+// Optimised builds without sanitizers check every value; the others every 101st, so the
+// sanitizer runs stay within seconds.
+#if defined(NDEBUG) && !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_UNDEFINED__)
+constexpr int64_t kPaso = 1;
+#else
+constexpr int64_t kPaso = 101;
+#endif
+
+// The words of `valor` by the plain rules, as spelt, compared in the three cases.
+void CompararConLasReglas(int64_t valor, int32_t genero) {
+  const std::string deletreado = referencia::LetrasPlano(valor, genero, 2);
+  const std::array<std::string, 3> esperados = {referencia::EnCaso(deletreado, true),
+                                                referencia::EnCaso(deletreado, false), deletreado};
+  for (int32_t caso = 0; caso < 3; ++caso) {
+    const std::string texto = NumeroALetras(valor, genero, caso);
+    if (texto != esperados[static_cast<std::size_t>(caso)]) {
+      ADD_FAILURE() << "NumeroALetras(" << valor << ", " << genero << ", " << caso << ") == \""
+                    << texto << "\"";
+    }
+  }
+}
+
+TEST(NumeroALetras, EqualsThePlainRulesForEveryValueBelowTwoMillion) {
+  for (int64_t valor = 0; valor < 2000000; valor += kPaso) {
+    for (int32_t genero = 0; genero < 3; ++genero) CompararConLasReglas(valor, genero);
+    if (HasFailure()) return;
+  }
+}
+
+TEST(NumeroALetras, EqualsThePlainRulesForRandomValues) {
+  std::mt19937_64 azar(20261215);
+  for (int64_t i = 0; i < 1000000; i += kPaso) {
+    const auto valor = static_cast<int64_t>(azar());
+    for (int32_t genero = 0; genero < 3; ++genero) CompararConLasReglas(valor, genero);
+    // Shorter values too, with a random count of digits so every group size turns up, and the
+    // gender codes in turn, 3 standing for any code beyond the three.
+    CompararConLasReglas(valor % (int64_t{1} << (i % 63)), static_cast<int32_t>(i % 4));
+    if (HasFailure()) return;
+  }
+}
+
+TEST(NumeroALetras, EqualsThePlainRulesAtTheEdges) {
+  const std::array kValores = {int64_t{0},
+                               int64_t{1},
+                               int64_t{-1},
+                               INT64_MAX,
+                               -INT64_MAX,
+                               INT64_MIN,
+                               int64_t{999999},
+                               int64_t{1000000},
+                               int64_t{1000001},
+                               int64_t{1000000000000},
+                               int64_t{1000001000000}};
+  for (const int64_t valor : kValores) {
+    for (const int32_t genero : {0, 1, 2, -1, 3, INT32_MAX}) CompararConLasReglas(valor, genero);
+  }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <random>
 #include <string>
 
@@ -138,6 +139,26 @@ TEST(ValidarNumeroLibro, AgreesWithTheFiltersOnRandomTexts) {
     for (std::size_t n = largo(azar); n > 0; --n) texto += alfabeto[letra(azar)];
     SCOPED_TRACE(texto);
     ASSERT_EQ(ValidarNumeroLibro(texto), referencia::NumeroLibroPlano(texto));
+  }
+}
+
+// The check reads 16 bytes at a time: every length from 0 to 100 and every place of the digits
+// against the block edges, with bytes next to the digits ('/', ':'), the digits plus 128, NUL,
+// long runs of nines (the largest products) and the separators before a final 'X'.
+TEST(ValidarNumeroLibro, AgreesWithThePlainCheckAtEveryLengthAndPlace) {
+  std::mt19937 azar(1316);
+  const std::string alfabeto = std::string("0123456789999999-/_,. Xx:\xB0\xB9\xFF") + '\0';
+  std::uniform_int_distribution<std::size_t> letra(0, alfabeto.size() - 1);
+  for (std::size_t largo = 0; largo <= 100; ++largo) {
+    for (std::size_t desplazado = 0; desplazado < 16; ++desplazado) {
+      for (int vez = 0; vez < 8; ++vez) {
+        std::string texto(desplazado, 'a');
+        while (texto.size() < largo) texto += alfabeto[letra(azar)];
+        texto.resize(largo);
+        SCOPED_TRACE(testing::Message() << largo << " bytes: " << texto);
+        ASSERT_EQ(ValidarNumeroLibro(texto), referencia::NumeroLibroPlano(texto));
+      }
+    }
   }
 }
 

@@ -284,7 +284,7 @@ TEST_F(Recursos, VersionIsOneZeroZeroOneWithTheSpanishStringTable) {
       {"FileDescription", "Aplicaci\xF3n MFC Tamsel"},
       {"FileVersion", "1, 0, 0, 1"},
       {"InternalName", "Tamsel"},
-      {"LegalCopyright", "Copyright (C) 2026"},
+      {"LegalCopyright", "Copyright (C) 2026. Licencia MIT"},
       {"LegalTrademarks", ""},
       {"OriginalFilename", "Tamsel.EXE"},
       {"ProductName", "Aplicaci\xF3n Tamsel"},

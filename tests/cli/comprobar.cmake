@@ -1,0 +1,37 @@
+# Runs the moneda program once and compares what it does with what is expected:
+#   cmake -DPROGRAMA=path -DNOMBRE=case -DARGUMENTOS=a|b|c [-DENTRADA=line|line] -DESTADO=n
+#         [-DSALIDA=line|line] [-DSALIDA_HEX=hex] [-DCONTIENE=text] -P comprobar.cmake
+# '|' separates the arguments, the lines given on standard input and the lines expected on
+# standard output; SALIDA_HEX gives the expected output as hexadecimal bytes instead.
+string(REPLACE "|" ";" argumentos "${ARGUMENTOS}")
+set(entrada ${CMAKE_CURRENT_BINARY_DIR}/entrada-${NOMBRE}.txt)
+if(DEFINED ENTRADA)
+  string(REPLACE "|" "\n" lineas "${ENTRADA}")
+  file(WRITE ${entrada} "${lineas}\n")
+else()
+  file(WRITE ${entrada} "")
+endif()
+execute_process(COMMAND ${PROGRAMA} ${argumentos} INPUT_FILE ${entrada}
+                OUTPUT_VARIABLE salida ERROR_VARIABLE errores RESULT_VARIABLE estado)
+set(visto "exit status ${estado}\nstdout:\n${salida}stderr:\n${errores}")
+if(NOT estado EQUAL ESTADO)
+  message(FATAL_ERROR "expected exit status ${ESTADO}; ${visto}")
+endif()
+if(DEFINED SALIDA)
+  string(REPLACE "|" "\n" esperado "${SALIDA}")
+  if(NOT salida STREQUAL "${esperado}\n")
+    message(FATAL_ERROR "expected stdout:\n${esperado}\n${visto}")
+  endif()
+endif()
+if(DEFINED SALIDA_HEX)
+  string(HEX "${salida}" hex)
+  if(NOT hex STREQUAL SALIDA_HEX)
+    message(FATAL_ERROR "expected the bytes ${SALIDA_HEX}, got ${hex}; ${visto}")
+  endif()
+endif()
+if(DEFINED CONTIENE)
+  string(FIND "${salida}" "${CONTIENE}" donde)
+  if(donde EQUAL -1)
+    message(FATAL_ERROR "expected stdout to contain: ${CONTIENE}\n${visto}")
+  endif()
+endif()

@@ -1,10 +1,12 @@
 #include "check/numero_libro.h"
 
+#include <algorithm>  // std::all_of
 #include <array>
 #include <cstddef>  // std::size_t
 #include <cstdint>
 #include <cstring>  // std::memcpy
 #include <string_view>
+#include <utility>  // std::move
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -216,14 +218,69 @@ uint32_t SumaEan(std::string_view texto) {
   return suma % 10;
 }
 
+// Do the text's first three digits make 978 or 979, the prefixes of books among the
+// thirteen-digit numbers? Reads only up to the third digit.
+bool PrefijoLibro(std::string_view texto) {
+  std::array<char, 3> prefijo{};
+  std::size_t n = 0;
+  for (std::size_t i = 0; i < texto.size() && n < prefijo.size(); ++i) {
+    if (texto[i] >= '0' && texto[i] <= '9') prefijo[n++] = texto[i];
+  }
+  return n == prefijo.size() && prefijo[0] == '9' && prefijo[1] == '7' &&
+         (prefijo[2] == '8' || prefijo[2] == '9');
+}
+
 }  // namespace
 
 bool ValidarNumeroLibro(std::string texto) {
   const bool x_final = TerminaEnX(texto);
   const Suma suma = SumarDigitos(texto);
-  if (suma.digitos == kDigitosEan && !x_final) return SumaEan(texto) == 0;
+  if (suma.digitos == kDigitosEan && !x_final && PrefijoLibro(texto)) return SumaEan(texto) == 0;
   const uint64_t ponderada = x_final ? suma.ponderada + suma.total + 10 : suma.ponderada;
   return ponderada % 11 == 0;
+}
+
+namespace {
+
+// The check character of nine digits in the ten-digit rule: the one that brings their sum,
+// weighted 10 down to 2, to a multiple of 11; 'X' for ten.
+char ControlISBN10(std::string_view nueve) {
+  uint32_t suma = 0;
+  for (std::size_t i = 0; i < nueve.size(); ++i) {
+    suma += static_cast<uint32_t>(nueve[i] - '0') * static_cast<uint32_t>(10 - i);
+  }
+  const uint32_t control = (11 - suma % 11) % 11;
+  return control == 10 ? 'X' : static_cast<char>('0' + control);
+}
+
+bool SoloCifras(std::string_view texto) {
+  return std::all_of(texto.begin(), texto.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+}  // namespace
+
+std::string ISBN13DesdeISBN10(std::string texto) {
+  const std::string isbn = QuitarCaracteres(kSeparadores, std::move(texto));
+  const std::string_view nueve = std::string_view(isbn).substr(0, 9);
+  if (isbn.size() != 10 || !SoloCifras(nueve) ||
+      (isbn[9] == 'x' ? 'X' : isbn[9]) != ControlISBN10(nueve)) {
+    return "";
+  }
+  std::string resultado = "978";
+  resultado += nueve;
+  resultado += static_cast<char>('0' + (10 - SumaEan(resultado)) % 10);
+  return resultado;
+}
+
+std::string ISBN10DesdeISBN13(std::string texto) {
+  const std::string isbn = QuitarCaracteres(kSeparadores, std::move(texto));
+  if (isbn.size() != kDigitosEan || !SoloCifras(isbn) || !isbn.starts_with("978") ||
+      SumaEan(isbn) != 0) {
+    return "";
+  }
+  std::string resultado = isbn.substr(3, 9);
+  resultado += ControlISBN10(resultado);
+  return resultado;
 }
 
 }  // namespace moneda

@@ -20,7 +20,9 @@
 #include "moneda/fecha_letras.h"
 #include "moneda/fechas.h"
 #include "moneda/filtros.h"
+#include "moneda/iban.h"
 #include "moneda/letras.h"
+#include "moneda/nif.h"
 #include "moneda/ole_date_time.h"
 #include "moneda/seguridad_social.h"
 
@@ -222,6 +224,54 @@ Respuesta Isbn(const std::string& valor) {
     return Ilegible("no es un ISBN: diez cifras (la \xFAltima puede ser X) o trece");
   }
   return Veredicto01(valor, ValidarNumeroLibro(valor), "el d\xEDgito de control no corresponde");
+}
+
+Respuesta Nif(const std::string& valor) {
+  const std::string nif = NormalizarNIF(valor);
+  switch (ClasificarNIF(nif)) {
+    case ClaseNIF::dni: return Correcto(nif + ": v\xE1lido (DNI)");
+    case ClaseNIF::nie: return Correcto(nif + ": v\xE1lido (NIE)");
+    case ClaseNIF::klm: return Correcto(nif + ": v\xE1lido (NIF de K, L o M)");
+    case ClaseNIF::cif: return Correcto(nif + ": v\xE1lido (CIF)");
+    case ClaseNIF::ninguna: break;
+  }
+  // Read, with a wrong control: seven digits between a first character and the control.
+  const bool legible = (nif.size() == 9 && SoloCifras(nif.substr(1, 7))) ||
+                       (nif.size() == 8 && SoloCifras(nif.substr(0, 7)));
+  if (legible) {
+    return NoValido(valor,
+                    "el car\xE1"
+                    "cter de control no corresponde");
+  }
+  return Ilegible("no es un NIF: como 12345678Z, X1234567L o B58378431");
+}
+
+Respuesta Iban(const std::string& valor) {
+  const std::string c = SinSeparadores(valor);
+  if (c.size() == 20 && SoloCifras(c)) {
+    const std::string iban = IBANDesdeCuenta(c);
+    if (iban.empty()) {
+      return NoValido(valor, "los d\xEDgitos de control de la cuenta (CCC) no corresponden");
+    }
+    return Correcto(FormatearIBAN(iban));
+  }
+  if (IBANValido(valor)) return Correcto(FormatearIBAN(valor) + ": v\xE1lido");
+  // Read, with wrong check digits: two letters, two digits and letters and digits after them.
+  const std::string iban = QuitarCaracteres(" ", valor);
+  const bool legible = iban.size() > 4 &&
+                       std::all_of(iban.begin(), iban.end(),
+                                   [](char x) {
+                                     return (x >= '0' && x <= '9') || (x >= 'A' && x <= 'Z') ||
+                                            (x >= 'a' && x <= 'z');
+                                   }) &&
+                       SoloCifras(iban.substr(2, 2)) && !SoloCifras(iban.substr(0, 1));
+  if (legible) {
+    return NoValido(valor,
+                    "los d\xEDgitos de control no corresponden, o el pa\xEDs no usa esa "
+                    "longitud");
+  }
+  return Ilegible(
+      "no es un IBAN (dos letras, dos cifras y la cuenta) ni una cuenta de veinte cifras");
 }
 
 }  // namespace moneda::cli

@@ -63,11 +63,17 @@ using Conversion = std::function<Respuesta(const std::string& valor)>;
 //   Ccc("2100-0418-45-0200051332") -> "2100-0418-45-0200051332: v\xE1lida"
 //   Nss("28/12345678/40") -> "28/12345678/40: v\xE1lido"
 //   Isbn("0-306-40615-2") -> "0-306-40615-2: v\xE1lido"
+//   Nif("x-1234567-l") -> "X1234567L: v\xE1lido (NIE)"    Nif("X1234567Z") -> no v\xE1lido
+// Iban() checks an IBAN and prints it in groups of four, or builds the Spanish one of a CCC.
+//   Iban("es9121000418450200051332") -> "ES91 2100 0418 4502 0005 1332: v\xE1lido"
+//   Iban("2100-0418-45-0200051332") -> "ES91 2100 0418 4502 0005 1332"
 [[nodiscard]] Respuesta Dni(const std::string& valor);
 [[nodiscard]] Respuesta Cif(const std::string& valor);
 [[nodiscard]] Respuesta Ccc(const std::string& valor);
 [[nodiscard]] Respuesta Nss(const std::string& valor);
 [[nodiscard]] Respuesta Isbn(const std::string& valor);
+[[nodiscard]] Respuesta Nif(const std::string& valor);
+[[nodiscard]] Respuesta Iban(const std::string& valor);
 
 }  // namespace moneda::cli
 

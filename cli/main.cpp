@@ -155,6 +155,11 @@ int main(int argc, char** argv) {
         "Ejemplo: moneda nss 28/12345678/40", moneda::cli::Nss);
   Orden(app, programa, "isbn", "Comprueba un ISBN de diez o trece cifras",
         "Ejemplo: moneda isbn 0-306-40615-2", moneda::cli::Isbn);
+  Orden(app, programa, "nif", "Comprueba un NIF: DNI, NIE, NIF de K, L o M, o CIF",
+        "Ejemplo: moneda nif X1234567L", moneda::cli::Nif);
+  Orden(app, programa, "iban",
+        "Comprueba un IBAN y lo escribe en grupos de cuatro, o da el de una cuenta (CCC)",
+        "Ejemplo: moneda iban 2100-0418-45-0200051332", moneda::cli::Iban);
 
   try {
     app.parse(argc, argv);

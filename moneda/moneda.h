@@ -26,8 +26,10 @@
 #include "moneda/fecha_letras.h"      // FechaEnLetras
 #include "moneda/fechas.h"            // NombreMes, NumeroAMes, MesANumero, FechaATexto, SufijoAnio
 #include "moneda/filtros.h"           // SoloDigitos, SinDigitos, QuitarCaracteres
+#include "moneda/iban.h"              // IBANValido, IBANDesdeCuenta, CuentaDesdeIBAN, FormatearIBAN
 #include "moneda/lectura.h"           // NumeroANumero, NumeroANumeroDouble, NumeroANumeroInt64, ...
 #include "moneda/letras.h"            // NumeroALetras
+#include "moneda/nif.h"               // ClasificarNIF, NIFValido, NormalizarNIF, LetraNIE
 #include "moneda/ole_currency.h"      // COleCurrency, the Currency value
 #include "moneda/ole_date_time.h"     // COleDateTime, the Date value
 #include "moneda/seguridad_social.h"  // NumeroSeguridadSocialValido

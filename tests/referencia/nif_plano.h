@@ -31,7 +31,7 @@ inline char LetraNIEPlano(const std::string& texto) {
 
 inline ClaseNIF ClaseNIFPlano(const std::string& texto) {
   std::string t = NormalizarNIF(texto);
-  if (t.size() == 8) t.insert(0, "0");  // seven digits of a DNI
+  if (t.size() == 8) t = "0" + t;  // seven digits of a DNI
   if (t.size() != 9) return ClaseNIF::ninguna;
   const int32_t numero = CifrasPlano(t, 1, 8);
   if (numero < 0) return ClaseNIF::ninguna;

@@ -1,3 +1,4 @@
+// check/numero_libro.cpp: the book-number check and the conversions between ISBN-10 and ISBN-13.
 #include "check/numero_libro.h"
 
 #include <algorithm>  // std::all_of

@@ -1,3 +1,5 @@
+// bench/blancos_bench.cpp: benchmarks of the blank filters.
+//
 // Bytes per second of the blank filters on a text of words, digits and runs of blanks, from 1 KiB
 // to 16 MiB, beside memcpy of the same text.
 #include <benchmark/benchmark.h>

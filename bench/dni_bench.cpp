@@ -1,3 +1,5 @@
+// bench/dni_bench.cpp: benchmarks of the DNI letter.
+//
 // Speed of the DNI letter of an eight-digit text, beside a plain loop on the same texts.
 #include <benchmark/benchmark.h>
 

@@ -1,3 +1,5 @@
+// bench/edicion_bench.cpp: benchmarks of the replacement.
+//
 // ReemplazarTexto() where a plain search is slowest: a long run of one letter, searched for a long
 // text of that letter ending, or starting, with another.
 #include <benchmark/benchmark.h>

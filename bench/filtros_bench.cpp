@@ -1,3 +1,5 @@
+// bench/filtros_bench.cpp: benchmarks of the character filters.
+//
 // Bytes per second of the character filters on a pasted text of digits, separators and words,
 // from 1 KiB to 16 MiB, beside memcpy of the same text.
 #include <benchmark/benchmark.h>

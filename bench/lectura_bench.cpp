@@ -1,3 +1,5 @@
+// bench/lectura_bench.cpp: benchmarks of the tolerant readers.
+//
 // Bytes per second of the tolerant readers on long texts, from 1 KiB to 16 MiB, beside memcpy of
 // the same text.
 #include <benchmark/benchmark.h>

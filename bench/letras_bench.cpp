@@ -1,3 +1,5 @@
+// bench/letras_bench.cpp: benchmarks of numbers in words.
+//
 // Speed of NumeroALetras beside ICU's Spanish spell-out (RuleBasedNumberFormat, with the UTF-8
 // conversion a char caller pays) on the same values: every value below a million, and random
 // values below 10^12.

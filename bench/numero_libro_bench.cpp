@@ -1,3 +1,5 @@
+// bench/numero_libro_bench.cpp: benchmarks of the book-number check.
+//
 // Speed of the book-number check: a million hyphenated ten-digit numbers beside a plain loop that
 // checks the same texts, and long pasted texts beside memcpy of the same text.
 #include <benchmark/benchmark.h>

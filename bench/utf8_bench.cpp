@@ -1,3 +1,5 @@
+// bench/utf8_bench.cpp: benchmarks of the UTF-8 bridge.
+//
 // Bytes per second of the UTF-8 bridge on mostly-ASCII Spanish text (one accented letter or euro
 // sign in about forty bytes), 1 KiB to 16 MiB, beside a plain copy of the same bytes.
 #include <benchmark/benchmark.h>

@@ -5,7 +5,6 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
-#include <numeric>  // std::accumulate
 #include <random>
 #include <string>
 #include <vector>
@@ -34,20 +33,14 @@ const std::vector<std::string>& IBANs() {
   return ibans;
 }
 
-// The reference: the copy of its argument that every routine pays, and a plain loop that adds up
-// the text's bytes.
-uint32_t SumaPlana(std::string texto) {
-  return std::accumulate(texto.begin(), texto.end(), 0u);
-}
-
 void BM_IBANValido(benchmark::State& state) {
-  medida::PorElemento(state, IBANs(), "plain", SumaPlana,
+  medida::PorElemento(state, IBANs(), "plain", medida::CopiaYSuma,
                       [](const std::string& t) { return moneda::IBANValido(t); });
 }
 BENCHMARK(BM_IBANValido);
 
 void BM_FormatearIBAN(benchmark::State& state) {
-  medida::PorElemento(state, IBANs(), "plain", SumaPlana,
+  medida::PorElemento(state, IBANs(), "plain", medida::CopiaYSuma,
                       [](const std::string& t) { return moneda::FormatearIBAN(t); });
 }
 BENCHMARK(BM_FormatearIBAN);

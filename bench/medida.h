@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstring>
 #include <ctime>
+#include <numeric>  // std::accumulate
 #include <string>
 #include <vector>
 
@@ -102,6 +103,12 @@ void PorElemento(benchmark::State& state, const std::vector<Entrada>& entradas,
   }
   state.SetItemsProcessed(state.iterations());
   Razon(state, nombre, static_cast<double>(state.iterations()), reloj, ritmo);
+}
+
+// The reference of the per-text checks: the copy of its argument that every routine pays, and a
+// plain loop that adds up the text's bytes.
+inline uint32_t CopiaYSuma(std::string texto) {
+  return std::accumulate(texto.begin(), texto.end(), 0u);
 }
 
 // The lengths of the long-text benchmarks: 1 KiB to 16 MiB.

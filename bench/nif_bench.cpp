@@ -5,7 +5,6 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
-#include <numeric>  // std::accumulate
 #include <random>
 #include <string>
 #include <vector>
@@ -59,26 +58,20 @@ const std::vector<std::string>& NIEs() {
   return nies;
 }
 
-// The reference: the copy of its argument that every routine pays, and a plain loop that adds up
-// the text's bytes.
-uint32_t SumaPlana(std::string texto) {
-  return std::accumulate(texto.begin(), texto.end(), 0u);
-}
-
 void BM_NIFValido(benchmark::State& state) {
-  medida::PorElemento(state, NIFs(), "plain", SumaPlana,
+  medida::PorElemento(state, NIFs(), "plain", medida::CopiaYSuma,
                       [](const std::string& t) { return moneda::NIFValido(t); });
 }
 BENCHMARK(BM_NIFValido);
 
 void BM_ClasificarNIF(benchmark::State& state) {
-  medida::PorElemento(state, NIFs(), "plain", SumaPlana,
+  medida::PorElemento(state, NIFs(), "plain", medida::CopiaYSuma,
                       [](const std::string& t) { return moneda::ClasificarNIF(t); });
 }
 BENCHMARK(BM_ClasificarNIF);
 
 void BM_LetraNIE(benchmark::State& state) {
-  medida::PorElemento(state, NIEs(), "plain", SumaPlana,
+  medida::PorElemento(state, NIEs(), "plain", medida::CopiaYSuma,
                       [](const std::string& t) { return moneda::LetraNIE(t); });
 }
 BENCHMARK(BM_LetraNIE);

@@ -1,7 +1,6 @@
 // check/numero_libro.cpp: the book-number check and the conversions between ISBN-10 and ISBN-13.
 #include "check/numero_libro.h"
 
-#include <algorithm>  // std::all_of
 #include <array>
 #include <cstddef>  // std::size_t
 #include <cstdint>
@@ -13,6 +12,7 @@
 #include <emmintrin.h>
 #endif
 
+#include "moneda/detail/ascii.h"  // EsDigito, SoloCifras
 #include "moneda/filtros.h"
 
 namespace moneda {
@@ -212,7 +212,7 @@ uint32_t SumaEan(std::string_view texto) {
   uint32_t suma = 0;
   uint32_t peso = 1;
   for (const char c : texto) {
-    if (c < '0' || c > '9') continue;
+    if (!detail::EsDigito(c)) continue;
     suma += static_cast<uint32_t>(c - '0') * peso;
     peso = 4 - peso;
   }
@@ -225,7 +225,7 @@ bool PrefijoLibro(std::string_view texto) {
   std::array<char, 3> prefijo{};
   std::size_t n = 0;
   for (std::size_t i = 0; i < texto.size() && n < prefijo.size(); ++i) {
-    if (texto[i] >= '0' && texto[i] <= '9') prefijo[n++] = texto[i];
+    if (detail::EsDigito(texto[i])) prefijo[n++] = texto[i];
   }
   return n == prefijo.size() && prefijo[0] == '9' && prefijo[1] == '7' &&
          (prefijo[2] == '8' || prefijo[2] == '9');
@@ -254,16 +254,12 @@ char ControlISBN10(std::string_view nueve) {
   return control == 10 ? 'X' : static_cast<char>('0' + control);
 }
 
-bool SoloCifras(std::string_view texto) {
-  return std::all_of(texto.begin(), texto.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
 }  // namespace
 
 std::string ISBN13DesdeISBN10(std::string texto) {
   const std::string isbn = QuitarCaracteres(kSeparadores, std::move(texto));
   const std::string_view nueve = std::string_view(isbn).substr(0, 9);
-  if (isbn.size() != 10 || !SoloCifras(nueve) ||
+  if (isbn.size() != 10 || !detail::SoloCifras(nueve) ||
       (isbn[9] == 'x' ? 'X' : isbn[9]) != ControlISBN10(nueve)) {
     return "";
   }
@@ -275,7 +271,7 @@ std::string ISBN13DesdeISBN10(std::string texto) {
 
 std::string ISBN10DesdeISBN13(std::string texto) {
   const std::string isbn = QuitarCaracteres(kSeparadores, std::move(texto));
-  if (isbn.size() != kDigitosEan || !SoloCifras(isbn) || !isbn.starts_with("978") ||
+  if (isbn.size() != kDigitosEan || !detail::SoloCifras(isbn) || !isbn.starts_with("978") ||
       SumaEan(isbn) != 0) {
     return "";
   }

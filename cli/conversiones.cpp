@@ -15,6 +15,7 @@
 #include "moneda/cif.h"
 #include "moneda/cmoneda.h"
 #include "moneda/cuenta.h"
+#include "moneda/detail/ascii.h"  // Mayuscula, SoloCifras
 #include "moneda/dni.h"
 #include "moneda/escritura.h"
 #include "moneda/fecha_letras.h"
@@ -39,9 +40,9 @@ Respuesta Ilegible(const std::string& esperado) {
   return {Veredicto::ilegible, esperado};
 }
 
+// At least one digit, and nothing else.
 bool SoloCifras(std::string_view texto) {
-  return !texto.empty() &&
-         std::all_of(texto.begin(), texto.end(), [](char c) { return c >= '0' && c <= '9'; });
+  return !texto.empty() && detail::SoloCifras(texto);
 }
 
 // The words as the library writes them, each with one blank in front and some with two, as a
@@ -168,8 +169,7 @@ Respuesta Dni(const std::string& valor) {
   }
   const char letra = LetraDNI(numero);
   const std::string correcto = std::string(8 - numero.size(), '0') + numero + letra;
-  const char dada =
-      nif.back() >= 'a' && nif.back() <= 'z' ? static_cast<char>(nif.back() - 32) : nif.back();
+  const char dada = detail::Mayuscula(nif.back());
   if (!con_letra || dada == letra) return Correcto(correcto);
   return NoValido(valor, std::string("la letra no corresponde, deber\xED"
                                      "a ser ") +

@@ -1,10 +1,11 @@
 // moneda/cif.cpp: the tax code of Spanish companies and other entities (CIF).
 #include "moneda/cif.h"
 
-#include <algorithm>  // std::all_of
-#include <utility>    // std::move
+#include <string>
+#include <string_view>
+#include <utility>  // std::move
 
-#include "moneda/detail/ascii.h"  // Mayuscula, EsDigito
+#include "moneda/detail/ascii.h"  // Mayuscula, SoloCifras
 #include "moneda/filtros.h"       // QuitarCaracteres, kSeparadores
 
 namespace moneda {
@@ -32,7 +33,7 @@ std::string TipoEntidadCIF(char letra) {
 
 int32_t CIFValido(std::string cif) {
   const std::string t = QuitarCaracteres(kSeparadores, std::move(cif));
-  if (t.size() != 9 || !std::all_of(t.begin() + 1, t.begin() + 8, detail::EsDigito)) return 0;
+  if (t.size() != 9 || !detail::SoloCifras(std::string_view(t).substr(1, 7))) return 0;
   int32_t suma = 0;
   for (std::size_t i = 1; i <= 7; ++i) {
     const int32_t cifra = t[i] - '0';

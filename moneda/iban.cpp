@@ -8,7 +8,7 @@
 #include <utility>  // std::move
 
 #include "moneda/cuenta.h"                 // CuentaValida
-#include "moneda/detail/ascii.h"           // EsDigito
+#include "moneda/detail/ascii.h"           // EsDigito, SoloCifras
 #include "moneda/detail/control_cuenta.h"  // CifraControlCuenta
 #include "moneda/detail/ocho_cifras.h"     // Palabra, OchoCifras, ValorOchoCifras
 #include "moneda/detail/paises_iban.h"     // kLargoIBAN
@@ -68,8 +68,7 @@ constexpr bool EsEspanol(std::string_view iban) {
 // The check of a Spanish account: 20 digits whose CCC check digits (positions 8 and 9) are right.
 bool CuentaEspanola(std::string_view ccc) {
   // Views of fixed size, so that each weighted sum unrolls.
-  return std::all_of(ccc.begin(), ccc.end(), detail::EsDigito) &&
-         detail::CifraControlCuenta({ccc.data(), 8}) == ccc[8] &&
+  return detail::SoloCifras(ccc) && detail::CifraControlCuenta({ccc.data(), 8}) == ccc[8] &&
          detail::CifraControlCuenta({ccc.data() + 10, 10}) == ccc[9];
 }
 
@@ -124,8 +123,7 @@ bool IBANValido(std::string texto) {
 
 std::string IBANDesdeCuenta(std::string ccc) {
   const std::string cuenta = QuitarCaracteres(" -", std::move(ccc));
-  if (cuenta.size() != kLargoCuenta ||
-      !std::all_of(cuenta.begin(), cuenta.end(), detail::EsDigito) ||
+  if (cuenta.size() != kLargoCuenta || !detail::SoloCifras(cuenta) ||
       CuentaValida(cuenta.substr(0, 4), cuenta.substr(4, 4), cuenta.substr(8, 2),
                    cuenta.substr(10)) != 1) {
     return "";

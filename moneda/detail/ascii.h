@@ -1,9 +1,11 @@
 // moneda/detail/ascii.h: letter case of the ASCII letters only; bytes above 127 keep their case.
-// Internal to the library: shared by the routines that write words and edit texts.
+// Internal to the library: shared by the routines that write words, edit texts and read codes.
 #ifndef MONEDA_DETAIL_ASCII_H_
 #define MONEDA_DETAIL_ASCII_H_
 
+#include <algorithm>  // std::all_of
 #include <string>
+#include <string_view>
 
 #include "moneda/letras.h"  // kCasoMayusculas, kCasoMinusculas
 
@@ -17,6 +19,10 @@ constexpr char Minuscula(char c) {
 }
 constexpr bool EsDigito(char c) {
   return c >= '0' && c <= '9';
+}
+// Is every byte a digit '0'-'9'? True for the empty text.
+constexpr bool SoloCifras(std::string_view texto) {
+  return std::all_of(texto.begin(), texto.end(), EsDigito);
 }
 
 // The case codes of the word routines (letras.h): kCasoMayusculas the whole text upper case,

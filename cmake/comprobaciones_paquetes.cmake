@@ -69,11 +69,15 @@ comprobacion_paquete(pkg-config_estatica NECESITA instalado
 comprobacion_paquete(simbolos NECESITA instalado
   COMMAND ${paquete} simbolos ${prefijo}/${CMAKE_INSTALL_LIBDIR} libmoneda.so.${soversion})
 
-# This source added to a user's project, with either library, natively and for Windows.
+# This source added to a user's project, with either library, natively and for Windows. Natively
+# the project's code is position-dependent unless asked (as with compilers that do not make
+# position-independent executables by default): the static library still links into the user's
+# shared library only because it is compiled position-independent of its own accord.
+set(dependiente -DCMAKE_CXX_FLAGS=-fno-pie -DCMAKE_EXE_LINKER_FLAGS=-no-pie)
 foreach(biblioteca estatica compartida)
   string(COMPARE EQUAL ${biblioteca} compartida compartida)
   set(fuente -DMONEDA_FUENTE=${PROJECT_SOURCE_DIR} -DBUILD_SHARED_LIBS=${compartida})
-  consumidor(add_subdirectory_${biblioteca} OPCIONES ${fuente})
+  consumidor(add_subdirectory_${biblioteca} OPCIONES ${fuente} ${dependiente})
   consumidor(add_subdirectory_windows_${biblioteca} WINDOWS OPCIONES ${fuente})
 endforeach()
 

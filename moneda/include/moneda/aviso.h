@@ -11,6 +11,8 @@
 
 #include <string>
 
+#include "moneda/api.h"
+
 namespace moneda {
 
 // The handler: receives the text of one notice.
@@ -21,14 +23,14 @@ using ManejadorAviso = void (*)(std::string texto);
 // Sets the handler for every later notice and returns the one it replaces; nullptr restores
 // standard error. Safe to call from any thread.
 //   auto anterior = AsignarManejadorAviso(&MostrarMensaje);
-ManejadorAviso AsignarManejadorAviso(ManejadorAviso manejador);
+MONEDA_API ManejadorAviso AsignarManejadorAviso(ManejadorAviso manejador);
 
 // EnviarAviso()
 //
 // Hands `texto` to the current handler, or writes it and a new line to standard error in one
 // write when there is none. Safe to call from any thread.
 //   EnviarAviso("OleException_IDlg_VC");
-void EnviarAviso(std::string texto);
+MONEDA_API void EnviarAviso(std::string texto);
 
 }  // namespace moneda
 

@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <string>
 
+#include "moneda/api.h"
+
 namespace moneda {
 
 // TipoEntidadCIF()
@@ -21,7 +23,7 @@ namespace moneda {
 //   TipoEntidadCIF('x') == "Extrangero Ver NIE"       TipoEntidadCIF('K') == ""
 //   TipoEntidadCIF('Z') == "Error en primera letra"
 //   TipoEntidadCIF('1') == "Error en primera letra"
-[[nodiscard]] std::string TipoEntidadCIF(char letra);
+[[nodiscard]] MONEDA_API std::string TipoEntidadCIF(char letra);
 
 // CIFValido()
 //
@@ -35,7 +37,7 @@ namespace moneda {
 //   CIFValido("Q1234567D") == 0       (Q takes the digit form: "Q12345674" == 1)
 //   CIFValido("A1234567") == 0        (eight characters)
 //   CIFValido("A123456O4") == 0       (a letter O among the digits)
-[[nodiscard]] int32_t CIFValido(std::string cif);
+[[nodiscard]] MONEDA_API int32_t CIFValido(std::string cif);
 
 }  // namespace moneda
 

@@ -8,6 +8,8 @@
 
 #include <string>
 
+#include "moneda/api.h"
+
 namespace moneda {
 
 // ReemplazarTexto()
@@ -17,8 +19,8 @@ namespace moneda {
 // time in proportion to the two lengths, whatever the texts.
 //   ReemplazarTexto("a-b-c", "-", "+") == "a+b-c"     ReemplazarTexto("abc", "", "X") == "Xabc"
 //   ReemplazarTexto("aaa", "a", "aa") == "aaaa"       ReemplazarTexto("Abc", "a", "x") == "Abc"
-[[nodiscard]] std::string ReemplazarTexto(std::string texto, std::string buscado,
-                                          std::string nuevo);
+[[nodiscard]] MONEDA_API std::string ReemplazarTexto(std::string texto, std::string buscado,
+                                                     std::string nuevo);
 
 // ReemplazarCaracter()
 //
@@ -26,14 +28,14 @@ namespace moneda {
 // `viejo` of '\0' puts `nuevo` in front and a `nuevo` of '\0' removes the first `viejo`.
 //   ReemplazarCaracter("1.234.567", '.', ',') == "1,234.567"
 //   ReemplazarCaracter("abc", '\0', 'x') == "xabc"     ReemplazarCaracter("abc", 'b', '\0') == "ac"
-[[nodiscard]] std::string ReemplazarCaracter(std::string texto, char viejo, char nuevo);
+[[nodiscard]] MONEDA_API std::string ReemplazarCaracter(std::string texto, char viejo, char nuevo);
 
 // PrimeraMayuscula()
 //
 // The first character upper-cased, the rest unchanged.
 //   PrimeraMayuscula("jos\xE9") == "Jos\xE9"     PrimeraMayuscula("\xF1u") == "\xF1u"
 //   PrimeraMayuscula("1a") == "1a"               PrimeraMayuscula("") == ""
-[[nodiscard]] std::string PrimeraMayuscula(std::string texto);
+[[nodiscard]] MONEDA_API std::string PrimeraMayuscula(std::string texto);
 
 }  // namespace moneda
 

@@ -12,6 +12,8 @@
 
 #include <string>
 
+#include "moneda/api.h"
+
 namespace moneda {
 
 // The separators that the book-number, CIF and Social Security checks set aside:
@@ -23,13 +25,13 @@ inline constexpr char kSeparadores[] = "-/_,. ";
 // Keeps the digits '0'-'9' and the blank, in their order; drops everything else.
 //   SoloDigitos("ISBN 0-306-40615-2") == " 0306406152"
 //   SoloDigitos("-/_,. ") == " "
-[[nodiscard]] std::string SoloDigitos(std::string texto);
+[[nodiscard]] MONEDA_API std::string SoloDigitos(std::string texto);
 
 // SinDigitos()
 //
 // Removes every digit and every blank: keeps exactly what SoloDigitos() drops.
 //   SinDigitos("Calle 12, 3\xBA B") == "Calle,\xBA" "B"      SinDigitos("12 34") == ""
-[[nodiscard]] std::string SinDigitos(std::string texto);
+[[nodiscard]] MONEDA_API std::string SinDigitos(std::string texto);
 
 // QuitarCaracteres()
 //
@@ -37,7 +39,7 @@ inline constexpr char kSeparadores[] = "-/_,. ";
 // second). An empty set leaves the text unchanged. Case-sensitive.
 //   QuitarCaracteres("-/_,. ", "0-306/40615.2") == "0306406152"
 //   QuitarCaracteres("x", "xX") == "X"
-[[nodiscard]] std::string QuitarCaracteres(std::string caracteres, std::string texto);
+[[nodiscard]] MONEDA_API std::string QuitarCaracteres(std::string caracteres, std::string texto);
 
 }  // namespace moneda
 

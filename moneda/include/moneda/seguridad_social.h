@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <string>
 
+#include "moneda/api.h"
+
 namespace moneda {
 
 // NumeroSeguridadSocialValido()
@@ -21,7 +23,7 @@ namespace moneda {
 //   NumeroSeguridadSocialValido("28123456742") == 1        (eleven-digit form)
 //   NumeroSeguridadSocialValido("281234567841") == 0       (wrong control)
 //   NumeroSeguridadSocialValido("2812345678400") == 0      (13 characters)
-[[nodiscard]] int32_t NumeroSeguridadSocialValido(std::string numero);
+[[nodiscard]] MONEDA_API int32_t NumeroSeguridadSocialValido(std::string numero);
 
 }  // namespace moneda
 

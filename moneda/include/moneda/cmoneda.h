@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "moneda/api.h"
 #include "moneda/escritura.h"  // kConRelleno, kSinRelleno: the fill codes FormatearEuros() takes
@@ -42,6 +43,12 @@ class MONEDA_API CMoneda {
   // result saturates at INT32_MAX or INT32_MIN.
   [[nodiscard]] int32_t Pesetas() const;
 
+  // PesetasExactas()
+  //
+  // The amount in whole pesetas as Pesetas() reckons it, on 64 bits: never saturated.
+  //   CMoneda(INT32_MAX).PesetasExactas() == 3573112141      CMoneda(601).PesetasExactas() == 1000
+  [[nodiscard]] int64_t PesetasExactas() const;
+
   // AsignarPesetas()
   //
   // Sets the amount from whole pesetas, rounded to the cent.
@@ -60,7 +67,7 @@ class MONEDA_API CMoneda {
   //   "1.234,56" -> 123     "12, 5" -> 125     "1,2,3" -> 1230
   //   "12 EUR" -> 12        "EUR 12,50" -> 1250
   // Amounts beyond the 32-bit range of cents saturate at INT32_MAX or INT32_MIN.
-  void AsignarTexto(std::string texto);
+  void AsignarTexto(std::string_view texto);
 
   // EurosEnLetras()
   //

@@ -3,7 +3,8 @@
 
 #include <utility>  // std::move
 
-#include "moneda/detail/control_cuenta.h"  // CifraControlCuenta
+#include "moneda/detail/ascii.h"           // EsDigito
+#include "moneda/detail/control_cuenta.h"  // CifraControlCuenta, DigitosControlCCC
 #include "moneda/division.h"               // RellenarCeros
 
 namespace moneda {
@@ -21,6 +22,22 @@ int32_t CuentaValida(std::string entidad, std::string oficina, std::string dc, s
                  RellenarCeros(std::move(dc), 2)
              ? 1
              : 0;
+}
+
+VeredictoCuenta ExaminarCuenta(std::string_view ccc) {
+  constexpr std::size_t kLargo = 20;
+  std::array<char, kLargo> cifras;
+  std::size_t n = 0;
+  for (const char c : ccc) {
+    if (c == ' ' || c == '-') continue;
+    if (!detail::EsDigito(c)) return {MotivoCuenta::caracter, {}};
+    if (n < kLargo) cifras[n] = c;
+    ++n;
+  }
+  if (n != kLargo) return {MotivoCuenta::largo, {}};
+  const std::array<char, 2> digitos = detail::DigitosControlCCC({cifras.data(), kLargo});
+  if (cifras[8] != digitos[0] || cifras[9] != digitos[1]) return {MotivoCuenta::control, digitos};
+  return {MotivoCuenta::valido, {}};
 }
 
 }  // namespace moneda

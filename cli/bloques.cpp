@@ -1,5 +1,5 @@
 // cli/bloques.cpp: lines read and written in large blocks over POSIX read() and write().
-#include "cli/bloques.h"
+#include "bloques.h"
 
 #include <unistd.h>  // read, write
 

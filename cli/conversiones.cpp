@@ -1,6 +1,6 @@
 // cli/conversiones.cpp: the subcommands' conversions over the library, the strict readers of the
 // numbers and dates they take, and the messages of the library's verdicts.
-#include "cli/conversiones.h"
+#include "conversiones.h"
 
 #include <array>
 #include <charconv>  // std::from_chars
@@ -9,7 +9,6 @@
 #include <string>
 #include <string_view>
 
-#include "check/numero_libro.h"
 #include "moneda/blancos.h"
 #include "moneda/cmoneda.h"
 #include "moneda/cuenta.h"
@@ -19,6 +18,7 @@
 #include "moneda/filtros.h"
 #include "moneda/iban.h"
 #include "moneda/nif.h"
+#include "moneda/numero_libro.h"
 #include "moneda/ole_date_time.h"
 #include "moneda/seguridad_social.h"
 

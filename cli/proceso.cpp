@@ -1,6 +1,6 @@
 // cli/proceso.cpp: the values of a subcommand, from its arguments or its standard input, and
 // their lines.
-#include "cli/proceso.h"
+#include "proceso.h"
 
 #include <cerrno>
 #include <cstdint>
@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "cli/bloques.h"
+#include "bloques.h"
 #include "moneda/utf8.h"
 
 namespace moneda::cli {

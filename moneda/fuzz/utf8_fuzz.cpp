@@ -1,0 +1,25 @@
+// moneda/fuzz/utf8_fuzz.cpp: the UTF-8 bridge on any bytes equals the plain conversion, and every
+// text survives the round trip.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "exigir.h"
+#include "moneda/utf8.h"
+#include "referencia/utf8_plano.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, std::size_t largo) {
+  const std::string texto(reinterpret_cast<const char*>(datos), largo);
+  const std::string utf8 = moneda::AUtf8(texto);
+  fuzz::Exigir(utf8 == moneda::referencia::AUtf8Plano(texto));
+  std::string ansi;
+  fuzz::Exigir(moneda::DesdeUtf8(utf8, ansi) && ansi == texto);
+
+  // The same bytes read as UTF-8.
+  std::string plano;
+  const int64_t posicion = moneda::referencia::DesdeUtf8Plano(texto, plano);
+  fuzz::Exigir(moneda::DesdeUtf8(texto, ansi) == (posicion < 0) && ansi == plano);
+  fuzz::Exigir(moneda::PrimerErrorUtf8(texto) == posicion);
+  fuzz::Exigir(posicion >= 0 || moneda::AUtf8(ansi) == texto);
+  return 0;
+}

@@ -1,0 +1,43 @@
+// moneda/src/cuenta.cpp: the check digits of a Spanish bank account code (CCC).
+#include "moneda/cuenta.h"
+
+#include <utility>  // std::move
+
+#include "detail/ascii.h"           // EsDigito
+#include "detail/control_cuenta.h"  // CifraControlCuenta, DigitosControlCCC
+#include "moneda/division.h"        // RellenarCeros
+
+namespace moneda {
+
+std::string DigitosControlCuenta(std::string entidad, std::string oficina, std::string cuenta) {
+  std::string resultado(2, '0');
+  resultado[0] = detail::CifraControlCuenta(RellenarCeros(std::move(entidad), 4) +
+                                            RellenarCeros(std::move(oficina), 4));
+  resultado[1] = detail::CifraControlCuenta(RellenarCeros(std::move(cuenta), 10));
+  return resultado;
+}
+
+int32_t CuentaValida(std::string entidad, std::string oficina, std::string dc, std::string cuenta) {
+  return DigitosControlCuenta(std::move(entidad), std::move(oficina), std::move(cuenta)) ==
+                 RellenarCeros(std::move(dc), 2)
+             ? 1
+             : 0;
+}
+
+VeredictoCuenta ExaminarCuenta(std::string_view ccc) {
+  constexpr std::size_t kLargo = 20;
+  std::array<char, kLargo> cifras;
+  std::size_t n = 0;
+  for (const char c : ccc) {
+    if (c == ' ' || c == '-') continue;
+    if (!detail::EsDigito(c)) return {MotivoCuenta::caracter, {}};
+    if (n < kLargo) cifras[n] = c;
+    ++n;
+  }
+  if (n != kLargo) return {MotivoCuenta::largo, {}};
+  const std::array<char, 2> digitos = detail::DigitosControlCCC({cifras.data(), kLargo});
+  if (cifras[8] != digitos[0] || cifras[9] != digitos[1]) return {MotivoCuenta::control, digitos};
+  return {MotivoCuenta::valido, {}};
+}
+
+}  // namespace moneda

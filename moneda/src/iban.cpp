@@ -1,0 +1,172 @@
+// moneda/src/iban.cpp: the IBAN, and the Spanish one built from a bank account code (CCC).
+#include "moneda/iban.h"
+
+#include <algorithm>  // std::copy_n
+#include <array>
+#include <cstdint>
+#include <string_view>
+#include <utility>  // std::move
+
+#include "detail/ascii.h"           // EsDigito, SoloCifras
+#include "detail/control_cuenta.h"  // DigitosControlCCC
+#include "detail/ocho_cifras.h"     // Palabra, OchoCifras, ValorOchoCifras
+#include "detail/paises_iban.h"     // kLargoIBAN
+#include "moneda/cuenta.h"          // ExaminarCuenta
+#include "moneda/filtros.h"         // QuitarCaracteres
+
+namespace moneda {
+namespace {
+
+constexpr std::size_t kLargoMaximo = 34;  // ISO 13616: no IBAN is longer
+constexpr std::string_view kCaracteres = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+
+// The value of each byte in the check: '0'-'9' 0 to 9, a letter of either case 10 to 35; a
+// blank is passed over and every other byte ends the reading.
+constexpr uint8_t kBlanco = 0xFE;
+constexpr uint8_t kOtro = 0xFF;
+constexpr std::array<uint8_t, 256> kValor = [] {
+  std::array<uint8_t, 256> valor{};
+  valor.fill(kOtro);
+  valor[' '] = kBlanco;
+  for (std::size_t v = 0; v < kCaracteres.size(); ++v) {
+    const auto c = static_cast<unsigned char>(kCaracteres[v]);
+    valor[c] = static_cast<uint8_t>(v);
+    if (v >= 10) valor[static_cast<std::size_t>(c - 'A' + 'a')] = static_cast<uint8_t>(v);
+  }
+  return valor;
+}();
+
+// The remainder by 97 of a number written in IBAN characters, carried along as they come: a
+// digit adds one decimal digit, a letter (10 to 35) two, a run of eight digits eight at once.
+// Kept below 10^16, so that the next step (times 10^8 or 100) stays within 64 bits.
+class Resto97 {
+ public:
+  void Caracter(uint64_t valor) {
+    resto_ = resto_ * (valor < 10 ? 10 : 100) + valor;
+    if (resto_ >= kLimite) resto_ %= 97;
+  }
+  void OchoCifras(uint64_t palabra) {
+    resto_ = resto_ % 97 * 100'000'000 + static_cast<uint64_t>(detail::ValorOchoCifras(palabra));
+  }
+  [[nodiscard]] uint64_t Valor() const { return resto_ % 97; }
+
+ private:
+  static constexpr uint64_t kLimite = 10'000'000'000'000'000;
+  uint64_t resto_ = 0;
+};
+
+// The value of a letter or digit in the check: 0 to 35.
+uint64_t ValorDe(char c) {
+  return kValor[static_cast<unsigned char>(c)];
+}
+
+constexpr bool EsEspanol(std::string_view iban) {
+  return iban.size() >= 2 && iban[0] == 'E' && iban[1] == 'S';
+}
+
+// Reads the IBAN in `texto` into `iban`: its characters in capitals without the blanks, `n` of
+// them. Gives the verdict; the characters read are the IBAN only where it is valido. A fixed
+// buffer: no allocation.
+using CaracteresIBAN = std::array<char, kLargoMaximo>;
+VeredictoIBAN LeerIBAN(std::string_view texto, CaracteresIBAN& iban, std::size_t& n) {
+  constexpr std::array<char, 2> kNinguno{};
+  n = 0;
+  std::size_t i = 0;
+  Resto97 resto;  // of the characters after the first four, read as they come
+  while (i < texto.size()) {
+    // After the first four, runs of eight digits, the bulk of most account numbers, at once.
+    if (n >= 4 && texto.size() - i >= 8 && kLargoMaximo - n >= 8) {
+      const uint64_t palabra = detail::Palabra(texto.data() + i);
+      if (detail::OchoCifras(palabra)) {
+        resto.OchoCifras(palabra);
+        std::copy_n(texto.data() + i, 8, iban.data() + n);
+        i += 8;
+        n += 8;
+        continue;
+      }
+    }
+    const uint8_t v = kValor[static_cast<unsigned char>(texto[i++])];
+    if (v == kBlanco) continue;
+    if (v == kOtro) return {MotivoIBAN::caracter, kNinguno};
+    if (n == kLargoMaximo) return {MotivoIBAN::largo, kNinguno};
+    if (n >= 4) resto.Caracter(v);
+    iban[n++] = kCaracteres[v];
+  }
+  const std::string_view t(iban.data(), n);
+  // The country's two letters, its length, and two check digits.
+  if (n < 2) return {MotivoIBAN::largo, kNinguno};
+  if (t[0] < 'A' || t[1] < 'A') return {MotivoIBAN::caracter, kNinguno};
+  const uint8_t largo_pais =
+      detail::kLargoIBAN[static_cast<std::size_t>((t[0] - 'A') * 26 + (t[1] - 'A'))];
+  if (largo_pais == 0) return {MotivoIBAN::pais, kNinguno};
+  if (largo_pais != n) return {MotivoIBAN::largo, kNinguno};
+  if (!detail::EsDigito(t[2]) || !detail::EsDigito(t[3])) return {MotivoIBAN::caracter, kNinguno};
+  if (EsEspanol(t)) {
+    const std::string_view ccc = t.substr(4);
+    if (!detail::SoloCifras(ccc)) return {MotivoIBAN::caracter, kNinguno};
+    const std::array<char, 2> digitos = detail::DigitosControlCCC(ccc);
+    if (ccc[8] != digitos[0] || ccc[9] != digitos[1]) return {MotivoIBAN::cuenta, digitos};
+  }
+  // The country's letters count after the account, then the check digits: those that make the
+  // remainder 1 are 98 minus the remainder with "00" in their place, from 02 to 98 (00, 01 and 99
+  // never occur, even where the sum would pass).
+  resto.Caracter(ValorDe(t[0]));
+  resto.Caracter(ValorDe(t[1]));
+  const uint64_t control = 98 - resto.Valor() * 100 % 97;
+  const std::array<char, 2> esperado = {static_cast<char>('0' + control / 10),
+                                        static_cast<char>('0' + control % 10)};
+  if (t[2] != esperado[0] || t[3] != esperado[1]) return {MotivoIBAN::control, esperado};
+  return {MotivoIBAN::valido, kNinguno};
+}
+
+// The IBAN's characters read from `texto` where it is valid; the empty view otherwise.
+std::string_view IBANLeido(std::string_view texto, CaracteresIBAN& iban) {
+  std::size_t largo;
+  const bool valido = LeerIBAN(texto, iban, largo).motivo == MotivoIBAN::valido;
+  return {iban.data(), valido ? largo : 0};
+}
+
+}  // namespace
+
+VeredictoIBAN ExaminarIBAN(std::string_view texto) {
+  CaracteresIBAN iban;
+  std::size_t largo;
+  return LeerIBAN(texto, iban, largo);
+}
+
+bool IBANValido(std::string texto) {
+  return ExaminarIBAN(texto).motivo == MotivoIBAN::valido;
+}
+
+std::string IBANDesdeCuenta(std::string ccc) {
+  if (ExaminarCuenta(ccc).motivo != MotivoCuenta::valido) return "";
+  const std::string cuenta = QuitarCaracteres(" -", std::move(ccc));
+  // The check digits make the remainder of account, "ES" and themselves 1: 98 minus the
+  // remainder with "00" in their place.
+  Resto97 resto;
+  for (const char c : cuenta + "ES00") resto.Caracter(ValorDe(c));
+  const uint64_t control = 98 - resto.Valor();
+  std::string iban = "ES";
+  iban += static_cast<char>('0' + control / 10);
+  iban += static_cast<char>('0' + control % 10);
+  return iban + cuenta;
+}
+
+std::string CuentaDesdeIBAN(std::string iban) {
+  CaracteresIBAN leido;
+  const std::string_view t = IBANLeido(iban, leido);
+  return EsEspanol(t) ? std::string(t.substr(4)) : std::string();
+}
+
+std::string FormatearIBAN(std::string iban) {
+  CaracteresIBAN leido;
+  const std::string_view t = IBANLeido(iban, leido);
+  std::string resultado;
+  for (std::size_t i = 0; i < t.size(); i += 4) {
+    if (i != 0) resultado += ' ';
+    resultado += t.substr(i, 4);
+  }
+  return resultado;
+}
+
+}  // namespace moneda

@@ -3,6 +3,7 @@
 
 #include <unistd.h>  // read, write
 
+#include <algorithm>  // std::max
 #include <cerrno>
 #include <cstring>  // std::memchr, std::memmove
 #include <string>
@@ -42,8 +43,9 @@ void Lector::Leer() {
     inicio_ = 0;
     fin_ = empezada;
   }
-  // The buffer grows only for a line longer than what it holds.
-  if (datos_.size() < fin_ + kBloque) datos_.resize(fin_ + kBloque);
+  // The buffer grows only for a line longer than what it holds, doubling, so that a long line is
+  // moved a few times and not once per block.
+  if (datos_.size() < fin_ + kBloque) datos_.resize(std::max(fin_ + kBloque, 2 * datos_.size()));
   ssize_t leidos;
   do {
     leidos = read(fd_, datos_.data() + fin_, kBloque);

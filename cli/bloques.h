@@ -1,6 +1,7 @@
 // cli/bloques.h: lines read from a file descriptor and lines written to one, in large blocks.
 //
-// Reading keeps one buffer of a block plus the longest line met, whatever the input's length;
+// Reading keeps one buffer of a block and the longest line met (at most twice that: it grows by
+// doubling), whatever the input's length;
 // writing gathers lines and hands the system a block at a time, never one call per line. Both
 // remember the first error (errno) and then stop.
 #ifndef CLI_BLOQUES_H_

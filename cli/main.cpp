@@ -203,7 +203,9 @@ int main(int argc, char** argv) {
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp& e) {
     app.exit(e);
-    return std::cout.flush() ? moneda::cli::kTodosValidos : moneda::cli::kErrorDeEntradaSalida;
+    if (std::cout.flush()) return moneda::cli::kTodosValidos;
+    std::cerr << Texto("moneda: no se puede escribir la ayuda en la salida est\xE1ndar\n");
+    return moneda::cli::kErrorDeEntradaSalida;
   } catch (const CLI::ParseError& e) {
     // No subcommand: CLI11 says one is required before it names what it did not know.
     if (static_cast<CLI::ExitCodes>(e.get_exit_code()) == CLI::ExitCodes::RequiredError) {

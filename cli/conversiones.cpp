@@ -140,7 +140,7 @@ const char kMasDeDieciseis[] = "tiene m\xE1s de 16 cifras enteras, y la orden to
 // The text without the separators people write in identifiers, for the readers of the library
 // that take none (the account code and the IBAN).
 std::string SinSeparadores(std::string_view valor) {
-  return QuitarCaracteres(kSeparadoresIdentificador, std::string(valor));
+  return QuitarCaracteres(kSeparadoresIdentificador, valor);
 }
 
 // How a valid tax number's kind is named.
@@ -311,7 +311,7 @@ Veredicto Nif(std::string_view valor, const Opciones&, std::string& texto) {
   const std::string_view control(&veredicto.control, 1);
   switch (veredicto.motivo) {
     case MotivoNIF::valido:
-      return Responder(Veredicto::correcto, texto, NormalizarNIF(std::string(valor)), kValido, " (",
+      return Responder(Veredicto::correcto, texto, NormalizarNIF(valor), kValido, " (",
                        NombreDeClase(veredicto.clase), ")");
     case MotivoNIF::control:
       if (veredicto.clase == ClaseNIF::cif) {

@@ -100,9 +100,9 @@ class Lineas {
   bool Valor(std::string_view donde, int64_t numero, std::string_view valor) {
     std::string_view ansi = valor;
     if (!cp1252_ && !EsAscii(valor)) {
-      if (!DesdeUtf8(std::string(valor), ansi_)) {
+      if (!DesdeUtf8(valor, ansi_)) {
         Escribir(Donde(donde, numero) + ": no se puede leer: el byte " +
-                 std::to_string(PrimerErrorUtf8(std::string(valor)) + 1) +
+                 std::to_string(PrimerErrorUtf8(valor) + 1) +
                  " no es UTF-8 v\xE1lido o su car\xE1"
                  "cter no existe en Windows-1252");
         return false;

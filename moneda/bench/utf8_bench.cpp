@@ -29,7 +29,7 @@ void PorByte(benchmark::State& state, const std::string& texto, Rutina rutina) {
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * state.range(0));
 }
 
-// The baseline: copying the text (a memcpy), which every routine taking its text by value pays.
+// The baseline: copying the text (a memcpy), the least a routine that writes a new text pays.
 void BM_CopiaUtf8(benchmark::State& state) {
   const std::string texto = Factura(static_cast<std::size_t>(state.range(0)));
   PorByte(state, texto, [](const std::string& t) { return std::string(t); });

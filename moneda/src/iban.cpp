@@ -5,7 +5,6 @@
 #include <array>
 #include <cstdint>
 #include <string_view>
-#include <utility>  // std::move
 
 #include "detail/ascii.h"           // EsDigito, SoloCifras
 #include "detail/control_cuenta.h"  // DigitosControlCCC
@@ -134,13 +133,13 @@ VeredictoIBAN ExaminarIBAN(std::string_view texto) {
   return LeerIBAN(texto, iban, largo);
 }
 
-bool IBANValido(std::string texto) {
+bool IBANValido(std::string_view texto) {
   return ExaminarIBAN(texto).motivo == MotivoIBAN::valido;
 }
 
-std::string IBANDesdeCuenta(std::string ccc) {
+std::string IBANDesdeCuenta(std::string_view ccc) {
   if (ExaminarCuenta(ccc).motivo != MotivoCuenta::valido) return "";
-  const std::string cuenta = QuitarCaracteres(" -", std::move(ccc));
+  const std::string cuenta = QuitarCaracteres(" -", ccc);
   // The check digits make the remainder of account, "ES" and themselves 1: 98 minus the
   // remainder with "00" in their place.
   Resto97 resto;
@@ -152,13 +151,13 @@ std::string IBANDesdeCuenta(std::string ccc) {
   return iban + cuenta;
 }
 
-std::string CuentaDesdeIBAN(std::string iban) {
+std::string CuentaDesdeIBAN(std::string_view iban) {
   CaracteresIBAN leido;
   const std::string_view t = IBANLeido(iban, leido);
   return EsEspanol(t) ? std::string(t.substr(4)) : std::string();
 }
 
-std::string FormatearIBAN(std::string iban) {
+std::string FormatearIBAN(std::string_view iban) {
   CaracteresIBAN leido;
   const std::string_view t = IBANLeido(iban, leido);
   std::string resultado;

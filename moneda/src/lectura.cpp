@@ -85,27 +85,26 @@ double Operar(double izquierda, char operador, double derecha) {
 
 }  // namespace
 
-int32_t AcumularNumero(std::string texto, int32_t valor) {
+int32_t AcumularNumero(std::string_view texto, int32_t valor) {
   return static_cast<int32_t>(Escanear(texto, static_cast<uint32_t>(valor)));
 }
 
-int32_t NumeroANumero(std::string texto) {
+int32_t NumeroANumero(std::string_view texto) {
   return static_cast<int32_t>(LeerEntero<uint32_t>(texto));
 }
 
-double NumeroANumeroDouble(std::string texto) {
+double NumeroANumeroDouble(std::string_view texto) {
   return LeerEntero<double>(texto);
 }
 
-int64_t NumeroANumeroInt64(std::string texto) {
+int64_t NumeroANumeroInt64(std::string_view texto) {
   return static_cast<int64_t>(LeerEntero<uint64_t>(texto));
 }
 
 // The rules read a number, then combine it with the value of everything after the operator or
 // comma that ends it: v0 op1 (v1 op2 (v2 ...)). So the text is taken from its right end, one number
 // at a time, each read forward from the terminator before it: no recursion, no stack.
-double NumeroANumeroDoubleEx(std::string texto, double acumulado, int32_t decimales) {
-  const std::string_view s = texto;
+double NumeroANumeroDoubleEx(std::string_view s, double acumulado, int32_t decimales) {
   double resultado = 0.0;
   char derecha = '\0';  // the terminator after the current number; '\0' is the end of the text
   std::size_t fin = s.size();

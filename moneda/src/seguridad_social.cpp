@@ -3,8 +3,8 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <string_view>
-#include <utility>  // std::move
 
 #include "detail/ascii.h"    // EsDigito
 #include "moneda/filtros.h"  // QuitarCaracteres, kSeparadores
@@ -21,8 +21,8 @@ std::size_t InicioNumero(std::string_view t) {
 
 }  // namespace
 
-int32_t NumeroSeguridadSocialValido(std::string numero) {
-  const std::string t = QuitarCaracteres(kSeparadores, std::move(numero));
+int32_t NumeroSeguridadSocialValido(std::string_view numero) {
+  const std::string t = QuitarCaracteres(kSeparadores, numero);
   if (t.size() != 11 && t.size() != 12) return 0;
   // Province, then the number.
   const std::size_t inicio = InicioNumero(t);

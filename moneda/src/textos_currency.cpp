@@ -4,7 +4,6 @@
 #include <cmath>  // std::isfinite
 #include <cstdint>
 #include <string>
-#include <utility>  // std::move
 
 #include "detail/centesimas.h"
 #include "detail/magnitud.h"
@@ -75,10 +74,10 @@ COleCurrency RedondearCurrency(COleCurrency importe) {
   return redondeado;
 }
 
-COleCurrency TextoACurrency(std::string texto) {
+COleCurrency TextoACurrency(std::string_view texto) {
   COleCurrency importe;
   if (texto.empty()) return importe;
-  const double valor = NumeroANumeroDoubleEx(std::move(texto), 0.0, 0);
+  const double valor = NumeroANumeroDoubleEx(texto, 0.0, 0);
   if (!std::isfinite(valor) || !importe.ParseCurrency(DoubleATexto(valor))) return COleCurrency();
   return importe;
 }

@@ -5,8 +5,10 @@
 #include <bit>  // std::countr_zero, std::countl_zero, std::endian
 #include <cstddef>
 #include <cstdint>
-#include <cstring>  // std::memcpy
+#include <cstring>     // std::memcpy
+#include <functional>  // std::less
 #include <string>
+#include <string_view>
 
 #include "detail/windows1252.h"
 
@@ -160,7 +162,7 @@ Paso CaracterUtf8(const char* entrada, std::size_t quedan, char* salida) {
 
 // `utf8` into `ansi`; -1, or the offset of the first sequence that does not convert (then `ansi`
 // holds the text before it).
-int64_t DeUtf8(const std::string& utf8, std::string& ansi) {
+int64_t DeUtf8(std::string_view utf8, std::string& ansi) {
   ansi.resize(utf8.size());  // never more bytes than UTF-8 has
   const Paso fin = Convertir(utf8.data(), utf8.size(), ansi.data(), CaracterUtf8);
   ansi.resize(fin.escritos);
@@ -169,7 +171,7 @@ int64_t DeUtf8(const std::string& utf8, std::string& ansi) {
 
 }  // namespace
 
-std::string AUtf8(std::string texto) {
+std::string AUtf8(std::string_view texto) {
   // One byte for each ASCII byte, at most three for each other: one allocation, cut at the end.
   std::string utf8(texto.size() + 2 * BytesAltos(texto.data(), texto.size()), '\0');
   const Paso fin = Convertir(
@@ -182,13 +184,18 @@ std::string AUtf8(std::string texto) {
   return utf8;
 }
 
-bool DesdeUtf8(std::string utf8, std::string& ansi) {
+bool DesdeUtf8(std::string_view utf8, std::string& ansi) {
+  // A view of `ansi` itself, which the conversion overwrites, is read from a copy.
+  const std::less<const char*> antes;
+  if (!antes(utf8.data(), ansi.data()) && antes(utf8.data(), ansi.data() + ansi.size())) {
+    return DesdeUtf8(std::string(utf8), ansi);
+  }
   if (DeUtf8(utf8, ansi) < 0) return true;
   ansi.clear();
   return false;
 }
 
-int64_t PrimerErrorUtf8(std::string utf8) {
+int64_t PrimerErrorUtf8(std::string_view utf8) {
   std::string ansi;
   return DeUtf8(utf8, ansi);
 }

@@ -37,7 +37,7 @@ namespace moneda {
 //   IBANValido("ES00 9348 0309 7488 5760 3941") == false  (the sum passes, but the check digits
 //                                                           of this account are 97)
 //   IBANValido("ES54 2100 0418 4502 0005 133A") == false  (the sum passes; a letter in a CCC)
-[[nodiscard]] bool IBANValido(std::string texto);
+[[nodiscard]] bool IBANValido(std::string_view texto);
 
 // Why a text is not a valid IBAN, in the order the reasons are looked for.
 enum class MotivoIBAN : uint8_t {
@@ -83,7 +83,7 @@ struct VeredictoIBAN {
 //   IBANDesdeCuenta("2100 0418 46 0200051332") == ""   (wrong CCC check digits)
 //   IBANDesdeCuenta("2100 0418 45 020005133") == ""    (19 digits)
 //   IBANDesdeCuenta("2100.0418.45.0200051332") == ""   ('.' is not passed over)
-[[nodiscard]] std::string IBANDesdeCuenta(std::string ccc);
+[[nodiscard]] std::string IBANDesdeCuenta(std::string_view ccc);
 
 // CuentaDesdeIBAN()
 //
@@ -92,7 +92,7 @@ struct VeredictoIBAN {
 //   CuentaDesdeIBAN("ES91 2100 0418 4502 0005 1332") == "21000418450200051332"
 //   CuentaDesdeIBAN("DE89 3704 0044 0532 0130 00") == ""
 //   CuentaDesdeIBAN("ES92 2100 0418 4502 0005 1332") == ""
-[[nodiscard]] std::string CuentaDesdeIBAN(std::string iban);
+[[nodiscard]] std::string CuentaDesdeIBAN(std::string_view iban);
 
 // FormatearIBAN()
 //
@@ -103,7 +103,7 @@ struct VeredictoIBAN {
 //   FormatearIBAN("GB82WEST12345698765432") == "GB82 WEST 1234 5698 7654 32"
 //   FormatearIBAN("NO93 8601 1117 947") == "NO93 8601 1117 947"
 //   FormatearIBAN("ES92 2100 0418 4502 0005 1332") == ""
-[[nodiscard]] std::string FormatearIBAN(std::string iban);
+[[nodiscard]] std::string FormatearIBAN(std::string_view iban);
 
 }  // namespace moneda
 

@@ -34,7 +34,7 @@ namespace moneda {
 //   ValidarNumeroLibro("978-0-306-40615-8") == false
 //   ValidarNumeroLibro("4006381333931") == false   (a product's bar code: 13 digits, prefix 400)
 //   ValidarNumeroLibro("4006381333939") == false   (right by the ten-digit rule: still no book)
-[[nodiscard]] bool ValidarNumeroLibro(std::string texto);
+[[nodiscard]] bool ValidarNumeroLibro(std::string_view texto);
 
 // The form of a book number: ten digits (the last may be an X) or thirteen.
 enum class ClaseLibro : uint8_t { ninguna, isbn10, isbn13 };
@@ -81,7 +81,7 @@ struct VeredictoLibro {
 //   ISBN13DesdeISBN10("84-376-0494-x") == "9788437604947"
 //   ISBN13DesdeISBN10("0-306-40615-3") == ""   (wrong check digit)
 //   ISBN13DesdeISBN10("ISBN 0-306-40615-2") == ""  ISBN13DesdeISBN10("0-306-40615") == ""
-[[nodiscard]] std::string ISBN13DesdeISBN10(std::string texto);
+[[nodiscard]] std::string ISBN13DesdeISBN10(std::string_view texto);
 
 // ISBN10DesdeISBN13()
 //
@@ -93,7 +93,7 @@ struct VeredictoLibro {
 //   ISBN10DesdeISBN13("978-0-306-40615-8") == ""   (wrong check digit)
 //   ISBN10DesdeISBN13("979-10-90636-07-1") == ""   (a 979 number)
 //   ISBN10DesdeISBN13("4006381333931") == ""       (not a book)
-[[nodiscard]] std::string ISBN10DesdeISBN13(std::string texto);
+[[nodiscard]] std::string ISBN10DesdeISBN13(std::string_view texto);
 
 }  // namespace moneda
 

@@ -8,7 +8,6 @@
 
 #include <array>
 #include <cstdint>
-#include <string>
 #include <string_view>
 
 namespace moneda {
@@ -23,7 +22,7 @@ namespace moneda {
 //   NumeroSeguridadSocialValido("28123456742") == 1        (eleven-digit form)
 //   NumeroSeguridadSocialValido("281234567841") == 0       (wrong control)
 //   NumeroSeguridadSocialValido("2812345678400") == 0      (13 characters)
-[[nodiscard]] int32_t NumeroSeguridadSocialValido(std::string numero);
+[[nodiscard]] int32_t NumeroSeguridadSocialValido(std::string_view numero);
 
 // Why a text is not a valid Social Security number, in the order the reasons are looked for.
 enum class MotivoSeguridadSocial : uint8_t {

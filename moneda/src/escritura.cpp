@@ -55,8 +55,11 @@ std::string FormatearImporte(double importe, int32_t relleno, int32_t ancho) {
       std::round(detail::ComoDouble(importe * 100.0));  // halves away from zero
   // Exactly the range of int64_t, -2^63 included; written so that a NaN fails too.
   if (!(centesimas >= -0x1p63 && centesimas < 0x1p63)) return "";
-  const auto h = static_cast<int64_t>(centesimas);
-  uint64_t m = detail::Magnitud(h);
+  return FormatearCentesimas(static_cast<int64_t>(centesimas), relleno, ancho);
+}
+
+std::string FormatearCentesimas(int64_t centesimas, int32_t relleno, int32_t ancho) {
+  uint64_t m = detail::Magnitud(centesimas);
   Cifras cifras;
   int32_t n = 0;
   for (; m != 0 || n < 3; m /= 10, ++n) {  // at least "0,dd"
@@ -64,7 +67,7 @@ std::string FormatearImporte(double importe, int32_t relleno, int32_t ancho) {
     if (n >= 5 && (n - 5) % 3 == 0) cifras.Poner('.');
     cifras.PonerDigito(m % 10);
   }
-  if (h < 0) cifras.Poner('-');
+  if (centesimas < 0) cifras.Poner('-');
   return ConRelleno(cifras.Texto(), n, relleno, ancho);
 }
 

@@ -52,6 +52,20 @@ std::string FormatearEntero(char, int32_t, int32_t) = delete;
 [[nodiscard]] MONEDA_API std::string FormatearImporte(double importe, int32_t relleno,
                                                       int32_t ancho);
 
+// FormatearCentesimas()
+//
+// An amount given as a whole count of hundredths, written as FormatearImporte() writes it (two
+// decimals, thousands points, the optional '*' fill), exact at every int64_t value: no double
+// stands in between.
+//   FormatearCentesimas(4174876113259227, kSinRelleno, 0) == "41.748.761.132.592,27"
+//   FormatearCentesimas(123450, kConRelleno, 8) == "***1.234,50"
+//   FormatearCentesimas(-5, kConRelleno, 3) == "*-0,05"
+//   FormatearCentesimas(0, kSinRelleno, 0) == "0,00"
+//   FormatearCentesimas(INT64_MIN, kSinRelleno, 0) == "-92.233.720.368.547.758,08"
+[[nodiscard]] MONEDA_API std::string FormatearCentesimas(int64_t centesimas, int32_t relleno, int32_t ancho);
+// A character is not a number: FormatearCentesimas('5', ...) would write 0,53.
+std::string FormatearCentesimas(char, int32_t, int32_t) = delete;
+
 // EnteroATexto()
 //
 // A whole number as plain digits, with no separator and no fill.

@@ -21,6 +21,11 @@ namespace moneda {
 // hyphen, slash, underscore, comma, full stop and blank.
 inline constexpr char kSeparadores[] = "-/_,. ";
 
+// The separators people write inside tax numbers, account codes and IBANs: blank, hyphen, full
+// stop and slash. NormalizarNIF() (moneda/nif.h) passes over them, and the moneda command takes
+// them out of every identifier it reads.
+inline constexpr char kSeparadoresIdentificador[] = " -./";
+
 // SoloDigitos()
 //
 // Keeps the digits '0'-'9' and the blank, in their order; drops everything else.

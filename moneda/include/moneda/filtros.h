@@ -13,6 +13,8 @@
 #include <string>
 #include <string_view>
 
+#include "moneda/api.h"
+
 namespace moneda {
 
 // The separators that the book-number, CIF and Social Security checks set aside:
@@ -29,13 +31,13 @@ inline constexpr char kSeparadoresIdentificador[] = " -./";
 // Keeps the digits '0'-'9' and the blank, in their order; drops everything else.
 //   SoloDigitos("ISBN 0-306-40615-2") == " 0306406152"
 //   SoloDigitos("-/_,. ") == " "
-[[nodiscard]] std::string SoloDigitos(std::string_view texto);
+[[nodiscard]] MONEDA_API std::string SoloDigitos(std::string_view texto);
 
 // SinDigitos()
 //
 // Removes every digit and every blank: keeps exactly what SoloDigitos() drops.
 //   SinDigitos("Calle 12, 3\xBA B") == "Calle,\xBA" "B"      SinDigitos("12 34") == ""
-[[nodiscard]] std::string SinDigitos(std::string_view texto);
+[[nodiscard]] MONEDA_API std::string SinDigitos(std::string_view texto);
 
 // QuitarCaracteres()
 //
@@ -43,7 +45,8 @@ inline constexpr char kSeparadoresIdentificador[] = " -./";
 // second). An empty set leaves the text unchanged. Case-sensitive.
 //   QuitarCaracteres("-/_,. ", "0-306/40615.2") == "0306406152"
 //   QuitarCaracteres("x", "xX") == "X"
-[[nodiscard]] std::string QuitarCaracteres(std::string_view caracteres, std::string_view texto);
+[[nodiscard]] MONEDA_API std::string QuitarCaracteres(std::string_view caracteres,
+                                                      std::string_view texto);
 
 }  // namespace moneda
 

@@ -16,6 +16,8 @@
 #include <string>
 #include <string_view>
 
+#include "moneda/api.h"
+
 namespace moneda {
 
 // IBANValido()
@@ -37,7 +39,7 @@ namespace moneda {
 //   IBANValido("ES00 9348 0309 7488 5760 3941") == false  (the sum passes, but the check digits
 //                                                           of this account are 97)
 //   IBANValido("ES54 2100 0418 4502 0005 133A") == false  (the sum passes; a letter in a CCC)
-[[nodiscard]] bool IBANValido(std::string_view texto);
+[[nodiscard]] MONEDA_API bool IBANValido(std::string_view texto);
 
 // Why a text is not a valid IBAN, in the order the reasons are looked for.
 enum class MotivoIBAN : uint8_t {
@@ -71,7 +73,7 @@ struct VeredictoIBAN {
 //   ExaminarIBAN("ES54 2100 0418 4502 0005 133A") == {caracter, "\0\0"}
 //   ExaminarIBAN("ES12") == {largo, "\0\0"}     (Spain has 24)
 //   ExaminarIBAN("US91 2100 0418 4502 0005 1332") == {pais, "\0\0"}
-[[nodiscard]] VeredictoIBAN ExaminarIBAN(std::string_view texto);
+[[nodiscard]] MONEDA_API VeredictoIBAN ExaminarIBAN(std::string_view texto);
 
 // IBANDesdeCuenta()
 //
@@ -83,7 +85,7 @@ struct VeredictoIBAN {
 //   IBANDesdeCuenta("2100 0418 46 0200051332") == ""   (wrong CCC check digits)
 //   IBANDesdeCuenta("2100 0418 45 020005133") == ""    (19 digits)
 //   IBANDesdeCuenta("2100.0418.45.0200051332") == ""   ('.' is not passed over)
-[[nodiscard]] std::string IBANDesdeCuenta(std::string_view ccc);
+[[nodiscard]] MONEDA_API std::string IBANDesdeCuenta(std::string_view ccc);
 
 // CuentaDesdeIBAN()
 //
@@ -92,7 +94,7 @@ struct VeredictoIBAN {
 //   CuentaDesdeIBAN("ES91 2100 0418 4502 0005 1332") == "21000418450200051332"
 //   CuentaDesdeIBAN("DE89 3704 0044 0532 0130 00") == ""
 //   CuentaDesdeIBAN("ES92 2100 0418 4502 0005 1332") == ""
-[[nodiscard]] std::string CuentaDesdeIBAN(std::string_view iban);
+[[nodiscard]] MONEDA_API std::string CuentaDesdeIBAN(std::string_view iban);
 
 // FormatearIBAN()
 //
@@ -103,7 +105,7 @@ struct VeredictoIBAN {
 //   FormatearIBAN("GB82WEST12345698765432") == "GB82 WEST 1234 5698 7654 32"
 //   FormatearIBAN("NO93 8601 1117 947") == "NO93 8601 1117 947"
 //   FormatearIBAN("ES92 2100 0418 4502 0005 1332") == ""
-[[nodiscard]] std::string FormatearIBAN(std::string_view iban);
+[[nodiscard]] MONEDA_API std::string FormatearIBAN(std::string_view iban);
 
 }  // namespace moneda
 

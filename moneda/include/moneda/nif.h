@@ -17,6 +17,8 @@
 #include <string>
 #include <string_view>
 
+#include "moneda/api.h"
+
 namespace moneda {
 
 // The kind of a complete, correct tax number; `ninguna` for any other text.
@@ -28,7 +30,7 @@ enum class ClaseNIF { ninguna, dni, nie, klm, cif };
 // and '/', and without one leading "ES" (the EU VAT prefix). Nothing else is checked or removed.
 //   NormalizarNIF("es-b 5837843.1") == "B58378431"   NormalizarNIF("12.345.678-z") == "12345678Z"
 //   NormalizarNIF("ESES1") == "ES1"                   NormalizarNIF("a_b\t\xE9") == "A_B\t\xE9"
-[[nodiscard]] std::string NormalizarNIF(std::string_view texto);
+[[nodiscard]] MONEDA_API std::string NormalizarNIF(std::string_view texto);
 
 // ClasificarNIF()
 //
@@ -57,14 +59,14 @@ enum class ClaseNIF { ninguna, dni, nie, klm, cif };
 // The forms a person writes:
 //      ClasificarNIF("es 12.345.678-z") == dni  ClasificarNIF("ESB58378431") == cif
 //      ClasificarNIF("12345678_Z") == ninguna ('_' is not one of the separators)
-[[nodiscard]] ClaseNIF ClasificarNIF(std::string_view texto);
+[[nodiscard]] MONEDA_API ClaseNIF ClasificarNIF(std::string_view texto);
 
 // NIFValido()
 //
 // true when ClasificarNIF(texto) is not ClaseNIF::ninguna.
 //   NIFValido("X1234567L") == true   NIFValido("es-b 5837843.1") == true
 //   NIFValido("X1234567Z") == false  NIFValido("B5837843") == false
-[[nodiscard]] bool NIFValido(std::string_view texto);
+[[nodiscard]] MONEDA_API bool NIFValido(std::string_view texto);
 
 // Why a text is not a valid tax number, in the order the reasons are looked for.
 enum class MotivoNIF : uint8_t {
@@ -101,7 +103,7 @@ struct VeredictoNIF {
 //   ExaminarNIF("I58378431") == {ninguna, entidad, '\0'}
 //   ExaminarNIF("X123456T") == {ninguna, largo, '\0'}  (a NIE has nine characters)
 //   ExaminarNIF("ES ES Y5277343F") == {ninguna, largo, '\0'}  (one "ES" prefix only)
-[[nodiscard]] VeredictoNIF ExaminarNIF(std::string_view texto);
+[[nodiscard]] MONEDA_API VeredictoNIF ExaminarNIF(std::string_view texto);
 
 // NIFDesdeDNI()
 //
@@ -113,7 +115,7 @@ struct VeredictoNIF {
 //   NIFDesdeDNI("1234567-l") == "01234567L"      NIFDesdeDNI("12345678Z") == "12345678Z"
 //   NIFDesdeDNI("12345678A") == ""  (wrong letter)   NIFDesdeDNI("123456789") == ""
 //   NIFDesdeDNI("23T") == ""  (with its letter, a DNI is written with seven or eight digits)
-[[nodiscard]] std::string NIFDesdeDNI(std::string_view texto);
+[[nodiscard]] MONEDA_API std::string NIFDesdeDNI(std::string_view texto);
 
 // EntidadNIF()
 //
@@ -125,7 +127,7 @@ struct VeredictoNIF {
 //   EntidadNIF("q-2826000-h") == "Organismo p\xFA" "blico"
 //   EntidadNIF("W1234567D") == "Establecimiento permanente de una entidad no residente"
 //   EntidadNIF("12345678Z") == ""     EntidadNIF("X1234567L") == ""     EntidadNIF("") == ""
-[[nodiscard]] std::string EntidadNIF(std::string_view texto);
+[[nodiscard]] MONEDA_API std::string EntidadNIF(std::string_view texto);
 
 // LetraNIE()
 //
@@ -134,7 +136,7 @@ struct VeredictoNIF {
 // letter rule. '\0' for any other text, a NIE that already carries its letter included.
 //   LetraNIE("X1234567") == 'L'      LetraNIE("Y1234567") == 'X'     LetraNIE("z-1234567") == 'R'
 //   LetraNIE("Y1234567X") == '\0'    LetraNIE("A1234567") == '\0'    LetraNIE("X123456") == '\0'
-[[nodiscard]] char LetraNIE(std::string_view texto);
+[[nodiscard]] MONEDA_API char LetraNIE(std::string_view texto);
 
 }  // namespace moneda
 

@@ -23,6 +23,8 @@
 #include <string>
 #include <string_view>
 
+#include "moneda/api.h"
+
 namespace moneda {
 
 // ValidarNumeroLibro()
@@ -34,7 +36,7 @@ namespace moneda {
 //   ValidarNumeroLibro("978-0-306-40615-8") == false
 //   ValidarNumeroLibro("4006381333931") == false   (a product's bar code: 13 digits, prefix 400)
 //   ValidarNumeroLibro("4006381333939") == false   (right by the ten-digit rule: still no book)
-[[nodiscard]] bool ValidarNumeroLibro(std::string_view texto);
+[[nodiscard]] MONEDA_API bool ValidarNumeroLibro(std::string_view texto);
 
 // The form of a book number: ten digits (the last may be an X) or thirteen.
 enum class ClaseLibro : uint8_t { ninguna, isbn10, isbn13 };
@@ -70,7 +72,7 @@ struct VeredictoLibro {
 //   ExaminarNumeroLibro("ISBN 0-306-40615-2") == {isbn10, valido, '\0', true}
 //   ExaminarNumeroLibro("00000") == {ninguna, largo, '\0', true}
 //   ExaminarNumeroLibro("") == {ninguna, largo, '\0', true}
-[[nodiscard]] VeredictoLibro ExaminarNumeroLibro(std::string_view texto);
+[[nodiscard]] MONEDA_API VeredictoLibro ExaminarNumeroLibro(std::string_view texto);
 
 // ISBN13DesdeISBN10()
 //
@@ -81,7 +83,7 @@ struct VeredictoLibro {
 //   ISBN13DesdeISBN10("84-376-0494-x") == "9788437604947"
 //   ISBN13DesdeISBN10("0-306-40615-3") == ""   (wrong check digit)
 //   ISBN13DesdeISBN10("ISBN 0-306-40615-2") == ""  ISBN13DesdeISBN10("0-306-40615") == ""
-[[nodiscard]] std::string ISBN13DesdeISBN10(std::string_view texto);
+[[nodiscard]] MONEDA_API std::string ISBN13DesdeISBN10(std::string_view texto);
 
 // ISBN10DesdeISBN13()
 //
@@ -93,7 +95,7 @@ struct VeredictoLibro {
 //   ISBN10DesdeISBN13("978-0-306-40615-8") == ""   (wrong check digit)
 //   ISBN10DesdeISBN13("979-10-90636-07-1") == ""   (a 979 number)
 //   ISBN10DesdeISBN13("4006381333931") == ""       (not a book)
-[[nodiscard]] std::string ISBN10DesdeISBN13(std::string_view texto);
+[[nodiscard]] MONEDA_API std::string ISBN10DesdeISBN13(std::string_view texto);
 
 }  // namespace moneda
 

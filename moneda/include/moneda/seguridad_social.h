@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "moneda/api.h"
+
 namespace moneda {
 
 // NumeroSeguridadSocialValido()
@@ -22,7 +24,7 @@ namespace moneda {
 //   NumeroSeguridadSocialValido("28123456742") == 1        (eleven-digit form)
 //   NumeroSeguridadSocialValido("281234567841") == 0       (wrong control)
 //   NumeroSeguridadSocialValido("2812345678400") == 0      (13 characters)
-[[nodiscard]] int32_t NumeroSeguridadSocialValido(std::string_view numero);
+[[nodiscard]] MONEDA_API int32_t NumeroSeguridadSocialValido(std::string_view numero);
 
 // Why a text is not a valid Social Security number, in the order the reasons are looked for.
 enum class MotivoSeguridadSocial : uint8_t {
@@ -47,7 +49,7 @@ struct VeredictoSeguridadSocial {
 //   ExaminarNumeroSeguridadSocial("281234567841") == {control, "40"}
 //   ExaminarNumeroSeguridadSocial("28a234567818") == {caracter, "\0\0"}
 //   ExaminarNumeroSeguridadSocial("2812345678") == {largo, "\0\0"}
-[[nodiscard]] VeredictoSeguridadSocial ExaminarNumeroSeguridadSocial(std::string_view numero);
+[[nodiscard]] MONEDA_API VeredictoSeguridadSocial ExaminarNumeroSeguridadSocial(std::string_view numero);
 
 }  // namespace moneda
 

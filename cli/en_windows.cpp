@@ -7,7 +7,7 @@
 #include <windows.h>
 
 #include <algorithm>  // std::min
-#include <cstdio>     // _fileno, stdin, stdout
+#include <cstdio>     // _fileno, stdin, stdout, stderr
 #include <iostream>
 #include <streambuf>
 #include <string>
@@ -91,8 +91,7 @@ ArgumentosUtf8::ArgumentosUtf8(int argc, const wchar_t* const* argv) {
 }
 
 void PrepararEntradaSalida() {
-  _setmode(_fileno(stdin), _O_BINARY);
-  _setmode(_fileno(stdout), _O_BINARY);
+  for (FILE* flujo : {stdin, stdout, stderr}) _setmode(_fileno(flujo), _O_BINARY);
   if (EsConsola(_fileno(stdout))) {
     static BufferDeConsola salida(std::cout, _fileno(stdout));
   }

@@ -3,9 +3,9 @@
 //
 // Windows hands a program its arguments as UTF-16: the command takes them as characters and reads
 // them in UTF-8, whatever the code pages (and whatever --cp1252 says, which is about bytes), so
-// `moneda nif` of a text with "ñ" or "€" reads what it reads on Linux. Standard input and output
-// are binary: lines end in "\n" as on Linux (a "\r" before it is dropped on reading), and no byte
-// ends the input early. A console is written as characters, through WriteConsoleW, so the
+// `moneda nif` of a text with "ñ" or "€" reads what it reads on Linux. The standard streams are
+// binary: lines end in "\n" as on Linux (a "\r" before it is dropped on reading), and no byte ends
+// the input early. A console is written as characters, through WriteConsoleW, so the
 // accents show whatever its code page, with --cp1252 too; a pipe or a file gets the bytes, UTF-8
 // or Windows-1252 as --cp1252 says.
 #ifndef CLI_EN_WINDOWS_H_
@@ -31,7 +31,7 @@ class ArgumentosUtf8 {
   std::vector<const char*> punteros_;  // into textos_, with the final null pointer
 };
 
-// Standard input and output in binary mode; std::cout and std::cerr, where they are consoles,
+// The standard streams in binary mode; std::cout and std::cerr, where they are consoles,
 // written through EscribirEnConsola() (the help and the messages). Called once, first.
 void PrepararEntradaSalida();
 

@@ -1,4 +1,5 @@
-// moneda/utf8.cpp: Windows-1252 to UTF-8 and back, with runs of ASCII copied a word at a time.
+// moneda/utf8.cpp: Windows-1252 to UTF-8 and back: on x86 ASCII and the two-byte letters 16 bytes
+// at a time, elsewhere runs of ASCII a word at a time; every other character alone.
 #include "moneda/utf8.h"
 
 #include <array>
@@ -7,11 +8,16 @@
 #include <cstdint>
 #include <cstring>  // std::memcpy
 #include <string>
+#include <string_view>
 
+#include "moneda/detail/empaque.h"  // Camino, EmpaqueSse2, EmpaqueSsse3
+#include "moneda/detail/utf8.h"
 #include "moneda/detail/windows1252.h"
 
 namespace moneda {
 namespace {
+
+using detail::Camino;
 
 constexpr uint64_t kBitsAltos = 0x8080808080808080u;
 
@@ -109,14 +115,15 @@ struct Paso {
   std::size_t escritos;
 };
 
-// Converts `entrada` into `salida`: runs of ASCII are copied a word at a time, a lone ASCII byte
-// as it is, and for every other byte `caracter(entrada + i, quedan, salida + j)` writes its
-// character and says how far it went. Returns where reading and writing ended: short of `largo`
-// when a step read nothing.
+// Converts `entrada` into `salida` from where `desde` says: runs of ASCII are copied a word at a
+// time, a lone ASCII byte as it is, and for every other byte `caracter(entrada + i, quedan,
+// salida + j)` writes its character and says how far it went. Returns where reading and writing
+// ended: short of `largo` when a step read nothing.
 template <typename Caracter>
-Paso Convertir(const char* entrada, std::size_t largo, char* salida, Caracter caracter) {
-  std::size_t i = 0;
-  std::size_t j = 0;
+Paso Convertir(const char* entrada, std::size_t largo, char* salida, Paso desde,
+               Caracter caracter) {
+  std::size_t i = desde.leidos;
+  std::size_t j = desde.escritos;
   while (i < largo) {
     const std::size_t ascii = CopiarAscii(entrada + i, largo - i, salida + j);
     i += ascii;
@@ -132,6 +139,13 @@ Paso Convertir(const char* entrada, std::size_t largo, char* salida, Caracter ca
     j += paso.escritos;
   }
   return {i, j};
+}
+
+// One Windows-1252 byte as UTF-8, from the table; three bytes are written at `salida`.
+Paso ByteAUtf8(const char* entrada, std::size_t /*quedan*/, char* salida) {
+  const Secuencia& s = kSecuencias[static_cast<unsigned char>(*entrada)];
+  std::memcpy(salida, s.bytes.data(), s.bytes.size());
+  return Paso{1, s.largo};
 }
 
 // One UTF-8 character (its first byte above 127) as its Windows-1252 byte; nothing read when
@@ -158,39 +172,214 @@ Paso CaracterUtf8(const char* entrada, std::size_t quedan, char* salida) {
   return {bytes, 1};
 }
 
-// `utf8` into `ansi`; -1, or the offset of the first sequence that does not convert (then `ansi`
-// holds the text before it).
-int64_t DeUtf8(const std::string& utf8, std::string& ansi) {
-  ansi.resize(utf8.size());  // never more bytes than UTF-8 has
-  const Paso fin = Convertir(utf8.data(), utf8.size(), ansi.data(), CaracterUtf8);
-  ansi.resize(fin.escritos);
-  return fin.leidos == utf8.size() ? -1 : static_cast<int64_t>(fin.leidos);
+// One character of either direction's plain path: an ASCII byte as it is, any other by
+// `caracter`.
+template <typename Caracter>
+Paso UnCaracter(const char* entrada, std::size_t quedan, char* salida, Caracter caracter) {
+  if (static_cast<unsigned char>(*entrada) >= 0x80) return caracter(entrada, quedan, salida);
+  *salida = *entrada;
+  return {1, 1};
+}
+
+#if defined(__SSE2__)
+// 0xFF in the lanes before lane `n` (0 to 16), 0 from it on.
+inline __m128i LanesAntes(std::size_t n) {
+  const __m128i lanes = _mm_setr_epi8(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
+  return _mm_cmpgt_epi8(_mm_set1_epi8(static_cast<char>(n)), lanes);
+}
+
+// `a` where `mascara` is 0, `b` where it is 0xFF.
+inline __m128i Elegir(__m128i mascara, __m128i a, __m128i b) {
+  return _mm_or_si128(_mm_andnot_si128(mascara, a), _mm_and_si128(mascara, b));
+}
+
+// The lanes before the first one of `fuera` (bit i for lane i), 16 when there is none.
+inline std::size_t Antes(unsigned fuera) {
+  return static_cast<std::size_t>(std::countr_zero(fuera | 0x10000u));
+}
+
+// How many bytes of the text are above 127, 16 at a time: each block subtracts its high lanes
+// (0xFF, that is -1) from byte-wide counters, added up before any of them can pass 255.
+inline std::size_t BytesAltosSse2(const char* texto, std::size_t largo) {
+  std::size_t cuenta = 0;
+  std::size_t i = 0;
+  while (largo - i >= 16) {
+    __m128i contadores = _mm_setzero_si128();
+    for (int k = 0; k < 255 && largo - i >= 16; ++k, i += 16) {
+      const __m128i bloque = _mm_loadu_si128(reinterpret_cast<const __m128i*>(texto + i));
+      contadores = _mm_sub_epi8(contadores, _mm_cmplt_epi8(bloque, _mm_setzero_si128()));
+    }
+    const __m128i sumas = _mm_sad_epu8(contadores, _mm_setzero_si128());
+    cuenta += static_cast<std::size_t>(_mm_cvtsi128_si32(sumas)) +
+              static_cast<std::size_t>(_mm_cvtsi128_si32(_mm_unpackhi_epi64(sumas, sumas)));
+  }
+  return cuenta + BytesAltos(texto + i, largo - i);
+}
+
+// Windows-1252 to UTF-8, 16 bytes at a time while 17 remain. The lanes before the first byte of
+// 0x80-0x9F (the euro sign, the quotes: two or three bytes each, by the table) are written at
+// once: each byte spread over two lanes, an ASCII byte keeping its first, a letter of 0xA0-0xFF
+// both as its two UTF-8 bytes, packed by `Empaque` half a block at a time. Then the byte after
+// them goes by the table, whatever it is, so no branch depends on the text. Writes up to 32
+// bytes past where it ends.
+using detail::EmpaqueSse2;
+using detail::EmpaqueSsse3;
+
+template <class Empaque>
+Paso AUtf8Bloques(const char* entrada, std::size_t largo, char* salida) {
+  const __m128i cero = _mm_setzero_si128();
+  const __m128i primeros = _mm_set1_epi16(0x00FF);  // the first lane of each pair
+  Paso paso{0, 0};
+  while (largo - paso.leidos >= 17) {
+    const char* const p = entrada + paso.leidos;
+    const __m128i bloque = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    // 0x80-0x9F are the signed bytes below -96.
+    const std::size_t n = Antes(static_cast<unsigned>(
+        _mm_movemask_epi8(_mm_cmplt_epi8(bloque, _mm_set1_epi8(static_cast<char>(0xA0))))));
+    const __m128i antes = LanesAntes(n);
+    char* q = salida + paso.escritos;
+    for (const bool alta : {false, true}) {
+      const __m128i pares =
+          alta ? _mm_unpackhi_epi8(bloque, bloque) : _mm_unpacklo_epi8(bloque, bloque);
+      const __m128i dentro =
+          alta ? _mm_unpackhi_epi8(antes, antes) : _mm_unpacklo_epi8(antes, antes);
+      // A letter b of 0xA0-0xFF is 0xC2 (below 0xC0) or 0xC3, then 0x80 | (b & 0x3F).
+      const __m128i letra = _mm_cmplt_epi8(pares, cero);
+      const __m128i c3 = _mm_cmpgt_epi8(pares, _mm_set1_epi8(static_cast<char>(0xBF)));
+      const __m128i primero = _mm_sub_epi8(_mm_set1_epi8(static_cast<char>(0xC2)), c3);
+      const __m128i segundo = _mm_and_si128(pares, _mm_set1_epi8(static_cast<char>(0xBF)));
+      const __m128i bytes = Elegir(letra, pares, Elegir(primeros, segundo, primero));
+      const __m128i quedan = _mm_and_si128(_mm_or_si128(primeros, letra), dentro);
+      q += Empaque::Empaquetar(q, bytes, quedan);
+    }
+    const Paso byte = ByteAUtf8(p + n, 0, q);
+    paso = {paso.leidos + n + byte.leidos, static_cast<std::size_t>(q - salida) + byte.escritos};
+  }
+  return paso;
+}
+
+// UTF-8 to Windows-1252, 16 bytes at a time while 17 remain (each block looks at the byte after
+// it). The lanes before the first that is neither ASCII nor part of a letter of U+00A0-U+00FF
+// (0xC2 0xA0-0xBF, or 0xC3 and a continuation byte) are written at once: an ASCII byte as it is,
+// a letter as its byte in its first lane, packed by `Empaque`; a letter that ends the block takes
+// its second byte from the next. Then the character after them goes by the plain path, which
+// stops at the first that does not convert.
+template <class Empaque>
+Paso DeUtf8Bloques(const char* entrada, std::size_t largo, char* salida) {
+  const __m128i seis_bits = _mm_set1_epi8(static_cast<char>(0xC0));
+  Paso paso{0, 0};
+  while (largo - paso.leidos >= 17) {
+    const char* const p = entrada + paso.leidos;
+    const __m128i bloque = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    const __m128i siguiente = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 1));
+    const __m128i ascii = _mm_cmpgt_epi8(bloque, _mm_set1_epi8(-1));
+    const __m128i c3 = _mm_cmpeq_epi8(bloque, _mm_set1_epi8(static_cast<char>(0xC3)));
+    const __m128i c2 = _mm_cmpeq_epi8(bloque, _mm_set1_epi8(static_cast<char>(0xC2)));
+    const __m128i continua =
+        _mm_cmpeq_epi8(_mm_and_si128(siguiente, seis_bits), _mm_set1_epi8(static_cast<char>(0x80)));
+    const __m128i desde_a0 = _mm_cmpgt_epi8(siguiente, _mm_set1_epi8(static_cast<char>(0x9F)));
+    const __m128i letra = _mm_and_si128(continua, _mm_or_si128(c3, _mm_and_si128(c2, desde_a0)));
+    const __m128i sencillo = _mm_or_si128(_mm_or_si128(ascii, letra), _mm_slli_si128(letra, 1));
+    const auto letras = static_cast<unsigned>(_mm_movemask_epi8(letra));
+    const std::size_t n = Antes(~static_cast<unsigned>(_mm_movemask_epi8(sencillo)) & 0xFFFFu);
+    // 0xC3 adds 0x40 to its continuation byte; 0xC2 takes it as it is.
+    const __m128i byte = _mm_add_epi8(siguiente, _mm_and_si128(c3, _mm_set1_epi8(0x40)));
+    const __m128i bytes = Elegir(letra, bloque, byte);
+    const __m128i quedan = _mm_and_si128(_mm_or_si128(ascii, letra), LanesAntes(n));
+    const std::size_t escritos = Empaque::Empaquetar(salida + paso.escritos, bytes, quedan);
+    // A letter in the last lane took the next byte too.
+    const std::size_t leidos = n + (n == 16 ? letras >> 15 : 0);
+    paso = {paso.leidos + leidos, paso.escritos + escritos};
+    if (paso.leidos == largo) break;
+    const Paso caracter = UnCaracter(entrada + paso.leidos, largo - paso.leidos,
+                                     salida + paso.escritos, CaracterUtf8);
+    if (caracter.leidos == 0) break;
+    paso = {paso.leidos + caracter.leidos, paso.escritos + caracter.escritos};
+  }
+  return paso;
+}
+
+// The block loops built for SSSE3, everything they call in their bodies.
+[[gnu::target("ssse3"), gnu::flatten]] Paso AUtf8BloquesSsse3(const char* entrada,
+                                                              std::size_t largo, char* salida) {
+  return AUtf8Bloques<EmpaqueSsse3>(entrada, largo, salida);
+}
+[[gnu::target("ssse3"), gnu::flatten]] Paso DeUtf8BloquesSsse3(const char* entrada,
+                                                               std::size_t largo, char* salida) {
+  return DeUtf8Bloques<EmpaqueSsse3>(entrada, largo, salida);
+}
+#endif
+
+// The bytes AUtf8() writes for `texto`, and the room its blocks need beyond them.
+std::size_t LargoUtf8(std::string_view texto, [[maybe_unused]] Camino camino) {
+#if defined(__SSE2__)
+  if (camino != Camino::kPlano)
+    return texto.size() + 2 * BytesAltosSse2(texto.data(), texto.size()) + 32;
+#endif
+  return texto.size() + 2 * BytesAltos(texto.data(), texto.size());
+}
+
+// The blocks of `camino`, in either direction; nothing on the plain path.
+Paso AUtf8EnBloques([[maybe_unused]] Camino camino, [[maybe_unused]] const char* entrada,
+                    [[maybe_unused]] std::size_t largo, [[maybe_unused]] char* salida) {
+#if defined(__SSE2__)
+  switch (camino) {
+    case Camino::kSsse3: return AUtf8BloquesSsse3(entrada, largo, salida);
+    case Camino::kSse2: return AUtf8Bloques<EmpaqueSse2>(entrada, largo, salida);
+    case Camino::kPlano: break;
+  }
+#endif
+  return {0, 0};
+}
+Paso DeUtf8EnBloques([[maybe_unused]] Camino camino, [[maybe_unused]] const char* entrada,
+                     [[maybe_unused]] std::size_t largo, [[maybe_unused]] char* salida) {
+#if defined(__SSE2__)
+  switch (camino) {
+    case Camino::kSsse3: return DeUtf8BloquesSsse3(entrada, largo, salida);
+    case Camino::kSse2: return DeUtf8Bloques<EmpaqueSse2>(entrada, largo, salida);
+    case Camino::kPlano: break;
+  }
+#endif
+  return {0, 0};
 }
 
 }  // namespace
 
-std::string AUtf8(std::string texto) {
-  // One byte for each ASCII byte, at most three for each other: one allocation, cut at the end.
-  std::string utf8(texto.size() + 2 * BytesAltos(texto.data(), texto.size()), '\0');
-  const Paso fin = Convertir(
-      texto.data(), texto.size(), utf8.data(), [](const char* entrada, std::size_t, char* salida) {
-        const Secuencia& s = kSecuencias[static_cast<unsigned char>(*entrada)];
-        std::memcpy(salida, s.bytes.data(), s.bytes.size());  // room: above
-        return Paso{1, s.largo};
-      });
+namespace detail {
+
+std::string AUtf8(std::string_view texto, Camino camino) {
+  // One allocation, cut at the end: one byte for each ASCII byte, at most three for each other,
+  // and the room the blocks write beyond their end.
+  std::string utf8(LargoUtf8(texto, camino), '\0');
+  const Paso bloques = AUtf8EnBloques(camino, texto.data(), texto.size(), utf8.data());
+  const Paso fin = Convertir(texto.data(), texto.size(), utf8.data(), bloques, ByteAUtf8);
   utf8.resize(fin.escritos);
   return utf8;
 }
 
+int64_t DeUtf8(std::string_view utf8, std::string& ansi, Camino camino) {
+  ansi.resize(utf8.size());  // never more bytes than UTF-8 has; the blocks write within it
+  const Paso bloques = DeUtf8EnBloques(camino, utf8.data(), utf8.size(), ansi.data());
+  const Paso fin = Convertir(utf8.data(), utf8.size(), ansi.data(), bloques, CaracterUtf8);
+  ansi.resize(fin.escritos);
+  return fin.leidos == utf8.size() ? -1 : static_cast<int64_t>(fin.leidos);
+}
+
+}  // namespace detail
+
+std::string AUtf8(std::string texto) {
+  return detail::AUtf8(texto, detail::CaminoDeLaMaquina());
+}
+
 bool DesdeUtf8(std::string utf8, std::string& ansi) {
-  if (DeUtf8(utf8, ansi) < 0) return true;
+  if (detail::DeUtf8(utf8, ansi, detail::CaminoDeLaMaquina()) < 0) return true;
   ansi.clear();
   return false;
 }
 
 int64_t PrimerErrorUtf8(std::string utf8) {
   std::string ansi;
-  return DeUtf8(utf8, ansi);
+  return detail::DeUtf8(utf8, ansi, detail::CaminoDeLaMaquina());
 }
 
 }  // namespace moneda

@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "moneda/detail/empaque.h"  // Camino, EmpaqueSse2, EmpaqueSsse3
+#include "moneda/detail/empaque.h"  // Camino, EmpaqueSsse3, kTablaEmpaque
 #include "moneda/detail/utf8.h"
 #include "moneda/detail/windows1252.h"
 
@@ -216,80 +216,132 @@ inline std::size_t BytesAltosSse2(const char* texto, std::size_t largo) {
   return cuenta + BytesAltos(texto + i, largo - i);
 }
 
-// Windows-1252 to UTF-8, 16 bytes at a time while 17 remain. The lanes before the first byte of
-// 0x80-0x9F (the euro sign, the quotes: two or three bytes each, by the table) are written at
-// once: each byte spread over two lanes, an ASCII byte keeping its first, a letter of 0xA0-0xFF
-// both as its two UTF-8 bytes, packed by `Empaque` half a block at a time. Then the byte after
-// them goes by the table, whatever it is, so no branch depends on the text. Writes up to 32
-// bytes past where it ends.
-using detail::EmpaqueSse2;
 using detail::EmpaqueSsse3;
+using detail::kTablaEmpaque;
 
-template <class Empaque>
-Paso AUtf8Bloques(const char* entrada, std::size_t largo, char* salida) {
-  const __m128i cero = _mm_setzero_si128();
-  const __m128i primeros = _mm_set1_epi16(0x00FF);  // the first lane of each pair
+// The UTF-8 bytes of the letters of 0xA0-0xFF in `lanes`, where each letter b fills two lanes:
+// 0xC2 (b below 0xC0) or 0xC3 in the lane `primero` marks (a letter's first), then
+// 0x80 | (b & 0x3F), that is b without its bit 0x40. Every byte below 0x80 stays as it is.
+inline __m128i BytesDeLetras(__m128i lanes, __m128i primero) {
+  const __m128i letra = _mm_cmplt_epi8(lanes, _mm_setzero_si128());
+  const __m128i segundo = _mm_andnot_si128(_mm_and_si128(letra, _mm_set1_epi8(0x40)), lanes);
+  // 1 for b of 0xC0 and up: b - 0xBF, saturated, then at most 1.
+  const __m128i c3 =
+      _mm_min_epu8(_mm_subs_epu8(lanes, _mm_set1_epi8(static_cast<char>(0xBF))), _mm_set1_epi8(1));
+  return Elegir(primero, segundo, _mm_add_epi8(c3, _mm_set1_epi8(static_cast<char>(0xC2))));
+}
+
+// For each mask of letters among eight bytes: the lane of the byte each output lane takes, two
+// for a letter, one for any other byte; 0x80 (a zero) in the lanes after them.
+constexpr auto kEnsanche = [] {
+  std::array<std::array<uint8_t, 16>, 256> lanes{};
+  for (std::size_t letras = 0; letras < lanes.size(); ++letras) {
+    std::size_t j = 0;
+    for (uint8_t lane = 0; lane < 8; ++lane) {
+      lanes[letras][j++] = lane;
+      if ((letras >> lane & 1) != 0) lanes[letras][j++] = lane;
+    }
+    for (; j < 16; ++j) lanes[letras][j] = 0x80;
+  }
+  return lanes;
+}();
+
+// Widens the eight bytes in the low lanes of `bajos` (ASCII, or letters of 0xA0-0xFF where
+// `letras` has their bits) to UTF-8 at `destino` by one shuffle from the table: a lane that takes
+// the same byte as the next is a letter's first. Writes 16 bytes; returns how many count, eight
+// and one more per letter.
+[[gnu::target("ssse3")]] inline std::size_t Ensanchar(char* destino, __m128i bajos,
+                                                      unsigned letras) {
+  const __m128i lanes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(kEnsanche[letras].data()));
+  const __m128i bytes = _mm_shuffle_epi8(bajos, lanes);
+  const __m128i primero = _mm_cmpeq_epi8(lanes, _mm_srli_si128(lanes, 1));
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(destino), BytesDeLetras(bytes, primero));
+  return 8 + kTablaEmpaque.cuenta[letras];
+}
+
+// Windows-1252 to UTF-8, 16 bytes at a time while 17 remain. A block of ASCII and letters of
+// 0xA0-0xFF, the usual one, is widened half by half. In a block with a byte of 0x80-0x9F (the
+// euro sign, the quotes: two or three bytes each) the lanes before the first such byte are
+// widened, that byte goes by the table, and the next block begins after it. Writes up to 32 bytes
+// past where it ends.
+[[gnu::target("ssse3"), gnu::flatten]] Paso AUtf8BloquesSsse3(const char* entrada,
+                                                              std::size_t largo, char* salida) {
   Paso paso{0, 0};
   while (largo - paso.leidos >= 17) {
     const char* const p = entrada + paso.leidos;
+    char* const q = salida + paso.escritos;
     const __m128i bloque = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    const __m128i altos_bloque = _mm_srli_si128(bloque, 8);
+    const auto altos = static_cast<unsigned>(_mm_movemask_epi8(bloque));
     // 0x80-0x9F are the signed bytes below -96.
-    const std::size_t n = Antes(static_cast<unsigned>(
-        _mm_movemask_epi8(_mm_cmplt_epi8(bloque, _mm_set1_epi8(static_cast<char>(0xA0))))));
-    const __m128i antes = LanesAntes(n);
-    char* q = salida + paso.escritos;
-    for (const bool alta : {false, true}) {
-      const __m128i pares =
-          alta ? _mm_unpackhi_epi8(bloque, bloque) : _mm_unpacklo_epi8(bloque, bloque);
-      const __m128i dentro =
-          alta ? _mm_unpackhi_epi8(antes, antes) : _mm_unpacklo_epi8(antes, antes);
-      // A letter b of 0xA0-0xFF is 0xC2 (below 0xC0) or 0xC3, then 0x80 | (b & 0x3F).
-      const __m128i letra = _mm_cmplt_epi8(pares, cero);
-      const __m128i c3 = _mm_cmpgt_epi8(pares, _mm_set1_epi8(static_cast<char>(0xBF)));
-      const __m128i primero = _mm_sub_epi8(_mm_set1_epi8(static_cast<char>(0xC2)), c3);
-      const __m128i segundo = _mm_and_si128(pares, _mm_set1_epi8(static_cast<char>(0xBF)));
-      const __m128i bytes = Elegir(letra, pares, Elegir(primeros, segundo, primero));
-      const __m128i quedan = _mm_and_si128(_mm_or_si128(primeros, letra), dentro);
-      q += Empaque::Empaquetar(q, bytes, quedan);
+    const auto tabla = static_cast<unsigned>(
+        _mm_movemask_epi8(_mm_cmplt_epi8(bloque, _mm_set1_epi8(static_cast<char>(0xA0)))));
+    const std::size_t primeros = Ensanchar(q, bloque, altos & 0xFF);
+    if (tabla == 0) {
+      paso.escritos += primeros + Ensanchar(q + primeros, altos_bloque, altos >> 8);
+      paso.leidos += 16;
+      continue;
     }
-    const Paso byte = ByteAUtf8(p + n, 0, q);
-    paso = {paso.leidos + n + byte.leidos, static_cast<std::size_t>(q - salida) + byte.escritos};
+    const std::size_t n = Antes(tabla);
+    static_cast<void>(Ensanchar(q + primeros, altos_bloque, altos >> 8));  // lanes 8 to n - 1
+    const unsigned letras = altos & ((1u << n) - 1);
+    const std::size_t escritos =
+        n + kTablaEmpaque.cuenta[letras & 0xFF] + kTablaEmpaque.cuenta[letras >> 8];
+    const Paso byte = ByteAUtf8(p + n, 0, q + escritos);
+    paso = {paso.leidos + n + byte.leidos, paso.escritos + escritos + byte.escritos};
   }
   return paso;
 }
 
 // UTF-8 to Windows-1252, 16 bytes at a time while 17 remain (each block looks at the byte after
-// it). The lanes before the first that is neither ASCII nor part of a letter of U+00A0-U+00FF
-// (0xC2 0xA0-0xBF, or 0xC3 and a continuation byte) are written at once: an ASCII byte as it is,
-// a letter as its byte in its first lane, packed by `Empaque`; a letter that ends the block takes
-// its second byte from the next. Then the character after them goes by the plain path, which
-// stops at the first that does not convert.
-template <class Empaque>
-Paso DeUtf8Bloques(const char* entrada, std::size_t largo, char* salida) {
-  const __m128i seis_bits = _mm_set1_epi8(static_cast<char>(0xC0));
+// it). A block of ASCII and letters of U+00A0-U+00FF (0xC2 0xA0-0xBF, or 0xC3 and a continuation
+// byte), the usual one, is written at once: an ASCII byte as it is, a letter as its byte in its
+// first lane, packed by the shuffle; its lanes' masks tell it apart. Otherwise the lanes before
+// the first that is neither are written so (a letter in the last lane takes its second byte from
+// the next block), then the character there goes by the plain path, which stops at the first that
+// does not convert.
+[[gnu::target("ssse3"), gnu::flatten]] Paso DeUtf8BloquesSsse3(const char* entrada,
+                                                               std::size_t largo, char* salida) {
   Paso paso{0, 0};
   while (largo - paso.leidos >= 17) {
     const char* const p = entrada + paso.leidos;
+    char* const q = salida + paso.escritos;
     const __m128i bloque = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
     const __m128i siguiente = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 1));
-    const __m128i ascii = _mm_cmpgt_epi8(bloque, _mm_set1_epi8(-1));
-    const __m128i c3 = _mm_cmpeq_epi8(bloque, _mm_set1_epi8(static_cast<char>(0xC3)));
-    const __m128i c2 = _mm_cmpeq_epi8(bloque, _mm_set1_epi8(static_cast<char>(0xC2)));
-    const __m128i continua =
-        _mm_cmpeq_epi8(_mm_and_si128(siguiente, seis_bits), _mm_set1_epi8(static_cast<char>(0x80)));
-    const __m128i desde_a0 = _mm_cmpgt_epi8(siguiente, _mm_set1_epi8(static_cast<char>(0x9F)));
-    const __m128i letra = _mm_and_si128(continua, _mm_or_si128(c3, _mm_and_si128(c2, desde_a0)));
-    const __m128i sencillo = _mm_or_si128(_mm_or_si128(ascii, letra), _mm_slli_si128(letra, 1));
-    const auto letras = static_cast<unsigned>(_mm_movemask_epi8(letra));
-    const std::size_t n = Antes(~static_cast<unsigned>(_mm_movemask_epi8(sencillo)) & 0xFFFFu);
-    // 0xC3 adds 0x40 to its continuation byte; 0xC2 takes it as it is.
-    const __m128i byte = _mm_add_epi8(siguiente, _mm_and_si128(c3, _mm_set1_epi8(0x40)));
-    const __m128i bytes = Elegir(letra, bloque, byte);
-    const __m128i quedan = _mm_and_si128(_mm_or_si128(ascii, letra), LanesAntes(n));
-    const std::size_t escritos = Empaque::Empaquetar(salida + paso.escritos, bytes, quedan);
-    // A letter in the last lane took the next byte too.
-    const std::size_t leidos = n + (n == 16 ? letras >> 15 : 0);
-    paso = {paso.leidos + leidos, paso.escritos + escritos};
+    // Signed, 0x80-0xBF (continuation bytes) are below -64 and 0x80-0x9F below -96.
+    const __m128i continua = _mm_cmplt_epi8(bloque, _mm_set1_epi8(-64));
+    const __m128i inicial = _mm_cmpeq_epi8(_mm_and_si128(bloque, _mm_set1_epi8(-2)),
+                                           _mm_set1_epi8(static_cast<char>(0xC2)));
+    // 0xC3 adds 0x40 to its continuation byte (its bit 0 moved to bit 6); 0xC2 takes it as it is.
+    const __m128i byte =
+        _mm_add_epi8(siguiente, _mm_and_si128(_mm_slli_epi16(bloque, 6), _mm_set1_epi8(0x40)));
+    const __m128i bytes = Elegir(inicial, bloque, byte);
+    const __m128i quedan = _mm_xor_si128(continua, _mm_set1_epi8(-1));
+    const auto altos = static_cast<unsigned>(_mm_movemask_epi8(bloque));
+    const auto iniciales = static_cast<unsigned>(_mm_movemask_epi8(inicial));
+    const auto continuas = static_cast<unsigned>(_mm_movemask_epi8(continua));
+    const auto bajas =
+        static_cast<unsigned>(_mm_movemask_epi8(_mm_cmplt_epi8(bloque, _mm_set1_epi8(-96))));
+    const auto c2 = static_cast<unsigned>(
+        _mm_movemask_epi8(_mm_cmpeq_epi8(bloque, _mm_set1_epi8(static_cast<char>(0xC2)))));
+    // The usual block: every byte above 127 a first or a continuation, each continuation right
+    // after a first and each first before one (none in the last lane), and 0xA0 or more after 0xC2.
+    if (altos == (iniciales | continuas) && continuas == (iniciales << 1 & 0xFFFFu) &&
+        iniciales >> 15 == 0 && (c2 << 1 & bajas) == 0) {
+      paso = {paso.leidos + 16, paso.escritos + EmpaqueSsse3::Empaquetar(q, bytes, quedan)};
+      continue;
+    }
+    // A letter: a first whose next byte continues it (0xA0 or more after 0xC2).
+    const auto siguientes_continuan =
+        static_cast<unsigned>(_mm_movemask_epi8(_mm_cmplt_epi8(siguiente, _mm_set1_epi8(-64))));
+    const auto siguientes_bajas =
+        static_cast<unsigned>(_mm_movemask_epi8(_mm_cmplt_epi8(siguiente, _mm_set1_epi8(-96))));
+    const unsigned letras = iniciales & siguientes_continuan & ~(c2 & siguientes_bajas);
+    const unsigned sencillos = (~altos | letras | letras << 1) & 0xFFFFu;
+    const std::size_t n = Antes(~sencillos & 0xFFFFu);
+    const std::size_t escritos =
+        EmpaqueSsse3::Empaquetar(q, bytes, _mm_and_si128(quedan, LanesAntes(n)));
+    paso = {paso.leidos + n + (n == 16 ? letras >> 15 : 0), paso.escritos + escritos};
     if (paso.leidos == largo) break;
     const Paso caracter = UnCaracter(entrada + paso.leidos, largo - paso.leidos,
                                      salida + paso.escritos, CaracterUtf8);
@@ -298,23 +350,14 @@ Paso DeUtf8Bloques(const char* entrada, std::size_t largo, char* salida) {
   }
   return paso;
 }
-
-// The block loops built for SSSE3, everything they call in their bodies.
-[[gnu::target("ssse3"), gnu::flatten]] Paso AUtf8BloquesSsse3(const char* entrada,
-                                                              std::size_t largo, char* salida) {
-  return AUtf8Bloques<EmpaqueSsse3>(entrada, largo, salida);
-}
-[[gnu::target("ssse3"), gnu::flatten]] Paso DeUtf8BloquesSsse3(const char* entrada,
-                                                               std::size_t largo, char* salida) {
-  return DeUtf8Bloques<EmpaqueSsse3>(entrada, largo, salida);
-}
 #endif
 
-// The bytes AUtf8() writes for `texto`, and the room its blocks need beyond them.
+// Room for the UTF-8 of `texto`: one byte for each ASCII byte, three for each other at most.
 std::size_t LargoUtf8(std::string_view texto, [[maybe_unused]] Camino camino) {
 #if defined(__SSE2__)
-  if (camino != Camino::kPlano)
-    return texto.size() + 2 * BytesAltosSse2(texto.data(), texto.size()) + 32;
+  if (camino == Camino::kSsse3) {
+    return texto.size() + 2 * BytesAltosSse2(texto.data(), texto.size());
+  }
 #endif
   return texto.size() + 2 * BytesAltos(texto.data(), texto.size());
 }
@@ -325,7 +368,7 @@ Paso AUtf8EnBloques([[maybe_unused]] Camino camino, [[maybe_unused]] const char*
 #if defined(__SSE2__)
   switch (camino) {
     case Camino::kSsse3: return AUtf8BloquesSsse3(entrada, largo, salida);
-    case Camino::kSse2: return AUtf8Bloques<EmpaqueSse2>(entrada, largo, salida);
+    case Camino::kSse2:  // no shuffle: packed by shifts, a block costs more than the plain path
     case Camino::kPlano: break;
   }
 #endif
@@ -336,7 +379,7 @@ Paso DeUtf8EnBloques([[maybe_unused]] Camino camino, [[maybe_unused]] const char
 #if defined(__SSE2__)
   switch (camino) {
     case Camino::kSsse3: return DeUtf8BloquesSsse3(entrada, largo, salida);
-    case Camino::kSse2: return DeUtf8Bloques<EmpaqueSse2>(entrada, largo, salida);
+    case Camino::kSse2:  // no shuffle: packed by shifts, a block costs more than the plain path
     case Camino::kPlano: break;
   }
 #endif
@@ -348,12 +391,19 @@ Paso DeUtf8EnBloques([[maybe_unused]] Camino camino, [[maybe_unused]] const char
 namespace detail {
 
 std::string AUtf8(std::string_view texto, Camino camino) {
-  // One allocation, cut at the end: one byte for each ASCII byte, at most three for each other,
-  // and the room the blocks write beyond their end.
-  std::string utf8(LargoUtf8(texto, camino), '\0');
-  const Paso bloques = AUtf8EnBloques(camino, texto.data(), texto.size(), utf8.data());
-  const Paso fin = Convertir(texto.data(), texto.size(), utf8.data(), bloques, ByteAUtf8);
-  utf8.resize(fin.escritos);
+  // One allocation of the size counted first; the text goes through a buffer on the stack a piece
+  // at a time (each byte is a character of its own), so the result is written once and never
+  // filled beforehand.
+  std::string utf8;
+  utf8.reserve(LargoUtf8(texto, camino));
+  constexpr std::size_t kTrozo = 4096;
+  char buffer[3 * kTrozo + 32];  // three bytes a character, and what the blocks write beyond
+  for (std::size_t i = 0; i < texto.size(); i += kTrozo) {
+    const std::string_view trozo = texto.substr(i, kTrozo);
+    const Paso bloques = AUtf8EnBloques(camino, trozo.data(), trozo.size(), buffer);
+    const Paso fin = Convertir(trozo.data(), trozo.size(), buffer, bloques, ByteAUtf8);
+    utf8.append(buffer, fin.escritos);
+  }
   return utf8;
 }
 

@@ -1,6 +1,6 @@
 // cli/conversiones.cpp: the subcommands' conversions over the library, and the strict readers of
 // the values they take.
-#include "cli/conversiones.h"
+#include "conversiones.h"
 
 #include <algorithm>  // std::all_of
 #include <charconv>   // std::from_chars
@@ -10,12 +10,10 @@
 #include <string>
 #include <string_view>
 
-#include "check/numero_libro.h"
 #include "moneda/blancos.h"
 #include "moneda/cif.h"
 #include "moneda/cmoneda.h"
 #include "moneda/cuenta.h"
-#include "moneda/detail/ascii.h"  // Mayuscula, SoloCifras
 #include "moneda/dni.h"
 #include "moneda/escritura.h"
 #include "moneda/fecha_letras.h"
@@ -24,6 +22,7 @@
 #include "moneda/iban.h"
 #include "moneda/letras.h"
 #include "moneda/nif.h"
+#include "moneda/numero_libro.h"
 #include "moneda/ole_date_time.h"
 #include "moneda/seguridad_social.h"
 
@@ -42,7 +41,8 @@ Respuesta Ilegible(const std::string& esperado) {
 
 // At least one digit, and nothing else.
 bool SoloCifras(std::string_view texto) {
-  return !texto.empty() && detail::SoloCifras(texto);
+  return !texto.empty() &&
+         std::all_of(texto.begin(), texto.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 // The words as the library writes them, each with one blank in front and some with two, as a
@@ -169,7 +169,9 @@ Respuesta Dni(const std::string& valor) {
   }
   const char letra = LetraDNI(numero);
   const std::string correcto = std::string(8 - numero.size(), '0') + numero + letra;
-  const char dada = detail::Mayuscula(nif.back());
+  const char dada = nif.back() >= 'a' && nif.back() <= 'z'
+                        ? static_cast<char>(nif.back() - 'a' + 'A')
+                        : nif.back();
   if (!con_letra || dada == letra) return Correcto(correcto);
   return NoValido(valor, std::string("la letra no corresponde, deber\xED"
                                      "a ser ") +

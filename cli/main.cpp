@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "cli/conversiones.h"
-#include "cli/proceso.h"
+#include "conversiones.h"
 #include "moneda/letras.h"  // kGenero..., kCaso...
 #include "moneda/utf8.h"
+#include "proceso.h"
 
 namespace {
 

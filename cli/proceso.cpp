@@ -1,5 +1,5 @@
 // cli/proceso.cpp: the values of a subcommand, from its arguments or its standard input.
-#include "cli/proceso.h"
+#include "proceso.h"
 
 #include <cstdint>
 #include <string>

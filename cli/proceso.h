@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/conversiones.h"
+#include "conversiones.h"
 
 namespace moneda::cli {
 

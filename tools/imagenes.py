@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the program's pictures from their pixel rows in res/imagenes.txt.
+"""Writes the program's pictures from their pixel rows in tamsel/res/imagenes.txt.
 
 The source holds a legend (one character per colour of the standard 16-colour palette, plus one
 for the transparent pixels of an icon) and one section per file:
@@ -42,7 +42,7 @@ COLOUR_INDEX = {name: index for index, (name, _) in enumerate(PALETTE)}
 TRANSPARENT = -1  # index of a transparent icon pixel: black in the colour bits, set in the mask
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
-SOURCE = ROOT / "res" / "imagenes.txt"
+SOURCE = ROOT / "tamsel" / "res" / "imagenes.txt"
 
 
 class SourceError(Exception):
@@ -192,7 +192,7 @@ def main():
         else:
             path.write_bytes(data)
     for name in stale:
-        print(f"imagenes.py: res/{name} differs from {SOURCE.name}; run tools/imagenes.py",
+        print(f"imagenes.py: tamsel/res/{name} differs from {SOURCE.name}; run tools/imagenes.py",
               file=sys.stderr)
     return 1 if stale else 0
 

@@ -1,0 +1,20 @@
+# Checks of the whole repository rather than of one product, run natively by CTest.
+if(WIN32 OR NOT TAMSEL_TESTS)
+  return()
+endif()
+
+# The committed pictures of the program match their pixel-row source.
+find_package(Python3 COMPONENTS Interpreter)
+if(Python3_Interpreter_FOUND)
+  add_test(NAME imagenes COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/tools/imagenes.py --check)
+endif()
+
+# Every source follows the project's .clang-format.
+find_program(CLANG_FORMAT clang-format)
+if(CLANG_FORMAT)
+  file(GLOB_RECURSE FORMATTED_SOURCES CONFIGURE_DEPENDS
+       ${PROJECT_SOURCE_DIR}/moneda/*.cpp ${PROJECT_SOURCE_DIR}/moneda/*.h
+       ${PROJECT_SOURCE_DIR}/cli/*.cpp ${PROJECT_SOURCE_DIR}/cli/*.h
+       ${PROJECT_SOURCE_DIR}/tamsel/*.cpp ${PROJECT_SOURCE_DIR}/tamsel/*.h)
+  add_test(NAME formato COMMAND ${CLANG_FORMAT} --style=file --dry-run --Werror ${FORMATTED_SOURCES})
+endif()

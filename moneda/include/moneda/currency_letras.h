@@ -1,0 +1,26 @@
+// moneda/include/moneda/currency_letras.h: Currency amounts in Spanish words, as euros and cents.
+#ifndef MONEDA_CURRENCY_LETRAS_H_
+#define MONEDA_CURRENCY_LETRAS_H_
+
+#include <string>
+
+#include "moneda/ole_currency.h"  // COleCurrency
+
+namespace moneda {
+
+// CurrencyEnLetras()
+//
+// The amount rounded to the cent (halves away from zero) in lower-case words, masculine
+// shortened, followed by " Euros" and " c\xE9ntimos" (always plural); a negative amount starts
+// with "menos " and so has two blanks before its first word. Only the count is read, not the
+// status.
+//   CurrencyEnLetras(COleCurrency(12, 3456)) == " doce Euros con treinta y cinco c\xE9ntimos"
+//   CurrencyEnLetras(COleCurrency(0, -60)) == "menos  un c\xE9ntimos"
+//   CurrencyEnLetras(COleCurrency(21, 0)) == " veintiun Euros"
+// An amount that rounds to zero reads "cero Euros", with no sign and no leading blank:
+//   CurrencyEnLetras(COleCurrency(0, -40)) == "cero Euros"
+[[nodiscard]] std::string CurrencyEnLetras(COleCurrency importe);
+
+}  // namespace moneda
+
+#endif  // MONEDA_CURRENCY_LETRAS_H_

@@ -1,0 +1,26 @@
+// moneda/include/moneda/fecha_letras.h: a date spelled out in Spanish words.
+#ifndef MONEDA_FECHA_LETRAS_H_
+#define MONEDA_FECHA_LETRAS_H_
+
+#include <string>
+
+#include "moneda/ole_date_time.h"  // COleDateTime
+
+namespace moneda {
+
+// FechaEnLetras()
+//
+// The day in words, " de ", the month's name, " de" (" del" after 1999), and the year's words as
+// NumeroALetras(year, kGeneroMasculinoCompleto, kCasoMinusculas) writes them, with its leading
+// blank: all lower case, two blanks before the year. The day words carry no accent ("dieciseis",
+// "veintidos"); the year's words keep theirs.
+//   FechaEnLetras(COleDateTime(1998, 1, 1)) == "uno de enero de  mil novecientos noventa y ocho"
+//   FechaEnLetras(COleDateTime(2003, 3, 5)) == "cinco de marzo del  dos mil tres"
+//   FechaEnLetras(COleDateTime(2022, 2, 22)) == "veintidos de febrero del  dos mil veintid\xF3s"
+// An invalid date has no day word, the error month and the year -1, written as its magnitude:
+//   FechaEnLetras(COleDateTime(2001, 2, 29)) == " de --- ERROR EN MES --- de  uno"
+[[nodiscard]] std::string FechaEnLetras(COleDateTime fecha);
+
+}  // namespace moneda
+
+#endif  // MONEDA_FECHA_LETRAS_H_

@@ -1,0 +1,44 @@
+// moneda/include/moneda/filtros.h: character filters that clean a text before it is read as a
+// number or a code.
+//
+// Characters are single bytes compared by exact value: no case folding, no locale. Bytes above
+// 127 (accented letters in Windows-1252) are ordinary characters and never digits.
+//
+// On x86 the filters go 16 bytes at a time (SSE2, or a table shuffle when built for SSSE3); the
+// 32-bit Windows build and other processors take the byte-at-a-time path, with the same results.
+// QuitarCaracteres classifies in vector registers sets of up to eight distinct characters.
+#ifndef MONEDA_FILTROS_H_
+#define MONEDA_FILTROS_H_
+
+#include <string>
+
+namespace moneda {
+
+// The separators that the book-number, CIF and Social Security checks set aside:
+// hyphen, slash, underscore, comma, full stop and blank.
+inline constexpr char kSeparadores[] = "-/_,. ";
+
+// SoloDigitos()
+//
+// Keeps the digits '0'-'9' and the blank, in their order; drops everything else.
+//   SoloDigitos("ISBN 0-306-40615-2") == " 0306406152"
+//   SoloDigitos("-/_,. ") == " "
+[[nodiscard]] std::string SoloDigitos(std::string texto);
+
+// SinDigitos()
+//
+// Removes every digit and every blank: keeps exactly what SoloDigitos() drops.
+//   SinDigitos("Calle 12, 3\xBA B") == "Calle,\xBA" "B"      SinDigitos("12 34") == ""
+[[nodiscard]] std::string SinDigitos(std::string texto);
+
+// QuitarCaracteres()
+//
+// Removes from `texto` every character that occurs in the set `caracteres` (set first, text
+// second). An empty set leaves the text unchanged. Case-sensitive.
+//   QuitarCaracteres("-/_,. ", "0-306/40615.2") == "0306406152"
+//   QuitarCaracteres("x", "xX") == "X"
+[[nodiscard]] std::string QuitarCaracteres(std::string caracteres, std::string texto);
+
+}  // namespace moneda
+
+#endif  // MONEDA_FILTROS_H_

@@ -1,0 +1,59 @@
+// moneda/include/moneda/numero_libro.h: is a typed text an acceptable book number (ISBN)?
+//
+// Only the digits of the text count; blanks, separators and letters anywhere are passed over.
+//  - The digits, weighted by their place from the end (the last 1, the one before it 2, ...), must
+//    add up to a multiple of 11: the ten-digit ISBN rule, applied to any count of digits.
+//  - An 'X' or 'x' that is the last character once blanks and the separators "-/_,. " are set
+//    aside is a final digit of value 10: 0-8044-2957-X is valid.
+//  - Exactly thirteen digits that begin with 978 or 979, the prefixes of books (and no final
+//    'X'), are judged by the thirteen-digit rule: weights 1, 3, 1, 3, ... from the first digit,
+//    sum divisible by 10: 978-0-306-40615-7 is valid. Thirteen digits with another prefix, the bar
+//    code of a product that is not a book, take the ten-digit rule like any other count.
+// The check makes no copy of the text. It reads it whole once to sum its digits, 16 bytes at a
+// time on x86 (SSE2), and a second time only for thirteen digits of a book, beside short looks at
+// its two ends; any length is fine.
+//
+// Beside the check, the two conversions between the ten- and thirteen-digit forms of an ISBN.
+// Each reads the text without the separators "-/_,. " and wants exactly the digits of its form.
+#ifndef MONEDA_NUMERO_LIBRO_H_
+#define MONEDA_NUMERO_LIBRO_H_
+
+#include <string>
+
+namespace moneda {
+
+// ValidarNumeroLibro()
+//
+//   ValidarNumeroLibro("0-306-40615-2") == true      ValidarNumeroLibro("0-306-40615-3") == false
+//   ValidarNumeroLibro("") == true (no digits: sum 0)
+//   ValidarNumeroLibro("978-0-306-40615-7") == true
+//   ValidarNumeroLibro("978-0-306-40615-8") == false
+//   ValidarNumeroLibro("4006381333931") == false   (a product's bar code: 13 digits, prefix 400)
+[[nodiscard]] bool ValidarNumeroLibro(std::string texto);
+
+// ISBN13DesdeISBN10()
+//
+// The thirteen-digit form of a valid ISBN-10 (nine digits and a check digit or 'X', its weighted
+// sum a multiple of 11): "978", the nine digits and the new check digit, with no separators. The
+// empty text for anything else.
+//   ISBN13DesdeISBN10("0-306-40615-2") == "9780306406157"
+//   ISBN13DesdeISBN10("84-376-0494-x") == "9788437604947"
+//   ISBN13DesdeISBN10("0-306-40615-3") == ""   (wrong check digit)
+//   ISBN13DesdeISBN10("ISBN 0-306-40615-2") == ""  ISBN13DesdeISBN10("0-306-40615") == ""
+[[nodiscard]] std::string ISBN13DesdeISBN10(std::string texto);
+
+// ISBN10DesdeISBN13()
+//
+// The ten-digit form of a valid ISBN-13 that begins with 978 (thirteen digits, the thirteen-digit
+// rule): its nine digits after 978 and their check digit, 'X' for ten. Numbers that begin with
+// 979 have no ten-digit form: they, and anything else, give the empty text.
+//   ISBN10DesdeISBN13("978-0-306-40615-7") == "0306406152"
+//   ISBN10DesdeISBN13("9788437604947") == "843760494X"
+//   ISBN10DesdeISBN13("978-0-306-40615-8") == ""   (wrong check digit)
+//   ISBN10DesdeISBN13("979-10-90636-07-1") == ""   (a 979 number)
+//   ISBN10DesdeISBN13("4006381333931") == ""       (not a book)
+[[nodiscard]] std::string ISBN10DesdeISBN13(std::string texto);
+
+}  // namespace moneda
+
+#endif  // MONEDA_NUMERO_LIBRO_H_

@@ -1,0 +1,284 @@
+// moneda/src/numero_libro.cpp: the book-number check and the conversions between ISBN-10 and
+// ISBN-13.
+#include "moneda/numero_libro.h"
+
+#include <array>
+#include <cstddef>  // std::size_t
+#include <cstdint>
+#include <cstring>  // std::memcpy
+#include <string_view>
+#include <utility>  // std::move
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+#include "detail/ascii.h"  // EsDigito, SoloCifras
+#include "moneda/filtros.h"
+
+namespace moneda {
+namespace {
+
+constexpr std::size_t kDigitosEan = 13;
+
+// The separators of kSeparadores, by byte.
+constexpr std::array<bool, 256> kEsSeparador = [] {
+  std::array<bool, 256> es{};
+  for (const char c : std::string_view(kSeparadores)) es[static_cast<unsigned char>(c)] = true;
+  return es;
+}();
+
+// Is the last character, once blanks and separators are set aside, an 'X' (check value 10)? A
+// typed number ends in its check character, so the loop rarely goes past the last byte.
+bool TerminaEnX(std::string_view texto) {
+  std::size_t fin = texto.size();
+  while (fin > 0 && kEsSeparador[static_cast<unsigned char>(texto[fin - 1])]) --fin;
+  return fin > 0 && (texto[fin - 1] == 'X' || texto[fin - 1] == 'x');
+}
+
+// The digits of the text, as the character filters leave them (SoloDigitos, then the separators
+// removed: only the digits remain), summed in one pass with no copy.
+struct Suma {
+  uint64_t ponderada;  // each digit weighted by its place from the end, modulo 11 or below 2^16
+  uint64_t total;      // the plain sum of the digits, modulo 11 or below 2^8
+  uint64_t digitos;
+};
+
+// With N digits, the i-th (from 1) weighs N - i + 1, so the weighted sum is (N + 1) * T - J, with
+// T the plain sum and J the sum of each digit times its index.
+#if defined(__SSE2__)
+
+// Sixteen bytes at a time, with no chain from block to block but one add. In each block, the
+// digits' values d and each digit's count within the block r (1 for the block's first digit): J
+// gains the sum of d * r (bytes, at most 9 * 16) and the block's T times the digits before it.
+struct Sumas {
+  __m128i total = _mm_setzero_si128();    // T, in two 64-bit lanes
+  __m128i indices = _mm_setzero_si128();  // J, in two 64-bit lanes
+  __m128i antes = _mm_setzero_si128();    // the digits before the block, in both 64-bit lanes
+};
+
+[[gnu::always_inline]] inline void SumarBloque(__m128i bytes, Sumas& sumas) {
+  const __m128i cero = _mm_setzero_si128();
+  const __m128i valor = _mm_sub_epi8(bytes, _mm_set1_epi8('0'));
+  const __m128i es_digito = _mm_cmpeq_epi8(_mm_min_epu8(valor, _mm_set1_epi8(9)), valor);
+  const __m128i d = _mm_and_si128(valor, es_digito);
+  const __m128i unos = _mm_and_si128(es_digito, _mm_set1_epi8(1));
+  __m128i r = _mm_add_epi8(unos, _mm_slli_si128(unos, 1));
+  r = _mm_add_epi8(r, _mm_slli_si128(r, 2));
+  r = _mm_add_epi8(r, _mm_slli_si128(r, 4));
+  r = _mm_add_epi8(r, _mm_slli_si128(r, 8));
+  // Byte products from 16-bit ones: the even bytes' product is the low byte, the odd bytes are
+  // shifted down and multiplied apart.
+  const __m128i pares = _mm_and_si128(_mm_mullo_epi16(d, r), _mm_set1_epi16(0xFF));
+  const __m128i impares =
+      _mm_slli_epi16(_mm_mullo_epi16(_mm_srli_epi16(d, 8), _mm_srli_epi16(r, 8)), 8);
+  const __m128i t = _mm_sad_epu8(d, cero);
+  sumas.indices = _mm_add_epi64(sumas.indices, _mm_sad_epu8(_mm_or_si128(pares, impares), cero));
+  sumas.indices = _mm_add_epi64(sumas.indices, _mm_mul_epu32(sumas.antes, t));
+  sumas.total = _mm_add_epi64(sumas.total, t);
+  const __m128i cuenta = _mm_sad_epu8(unos, cero);
+  sumas.antes = _mm_add_epi64(sumas.antes, _mm_add_epi64(cuenta, _mm_shuffle_epi32(cuenta, 0x4E)));
+}
+
+uint64_t Leer64(const char* datos, std::size_t largo) {
+  uint64_t bytes = 0;
+  std::memcpy(&bytes, datos, largo);
+  return bytes;
+}
+
+// The last 0-15 bytes in the low lanes of a block of zeros (never digits), read with overlapping
+// fixed-size loads, the first byte in the lowest lane.
+[[gnu::always_inline]] inline __m128i UltimoBloque(const char* datos, std::size_t largo) {
+  uint64_t bajos = 0;
+  uint64_t altos = 0;
+  if (largo > 8) {
+    bajos = Leer64(datos, 8);
+    altos = Leer64(datos + largo - 8, 8) >> (8 * (16 - largo));
+  } else if (largo >= 4) {
+    const uint64_t primeros = Leer64(datos, 4);
+    const uint64_t ultimos = Leer64(datos + largo - 4, 4);
+    bajos = primeros | ultimos << (8 * (largo - 4));
+  } else {
+    for (std::size_t i = largo; i > 0; --i) bajos = bajos << 8 | static_cast<uint8_t>(datos[i - 1]);
+  }
+  return _mm_set_epi64x(static_cast<int64_t>(altos), static_cast<int64_t>(bajos));
+}
+
+// Both halves of T and of J added up: {T, J}.
+std::array<uint64_t, 2> Totales(const Sumas& sumas) {
+  std::array<uint64_t, 2> totales;
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(totales.data()),
+                   _mm_add_epi64(_mm_unpacklo_epi64(sumas.total, sumas.indices),
+                                 _mm_unpackhi_epi64(sumas.total, sumas.indices)));
+  return totales;
+}
+
+// A typed number: one block of at most 15 bytes, so at most 15 digits. The weighted sum is the sum,
+// over the digits, of the digits up to each (at most 15 * 9, a byte): each digit counted once for
+// itself and once for every digit after it. The three sums are gathered in one 32-bit lane: the
+// weighted one (at most 15 * 135) in bits 0-15, the plain one in 16-23, the count in 24-31.
+Suma SumarCorto(std::string_view texto) {
+  const __m128i cero = _mm_setzero_si128();
+  const __m128i valor = _mm_sub_epi8(UltimoBloque(texto.data(), texto.size()), _mm_set1_epi8('0'));
+  const __m128i es_digito = _mm_cmpeq_epi8(_mm_min_epu8(valor, _mm_set1_epi8(9)), valor);
+  const __m128i d = _mm_and_si128(valor, es_digito);
+  __m128i hasta = _mm_add_epi8(d, _mm_slli_si128(d, 1));
+  hasta = _mm_add_epi8(hasta, _mm_slli_si128(hasta, 2));
+  hasta = _mm_add_epi8(hasta, _mm_slli_si128(hasta, 4));
+  hasta = _mm_add_epi8(hasta, _mm_slli_si128(hasta, 8));
+  // The last lane's running sum is the plain sum; the zeros after the text add nothing to it.
+  const __m128i total_y_cuenta = _mm_or_si128(
+      _mm_slli_epi64(_mm_srli_si128(hasta, 15), 16),
+      _mm_slli_epi64(_mm_sad_epu8(_mm_and_si128(es_digito, _mm_set1_epi8(1)), cero), 24));
+  __m128i sumas =
+      _mm_add_epi64(_mm_sad_epu8(_mm_and_si128(hasta, es_digito), cero), total_y_cuenta);
+  sumas = _mm_add_epi64(sumas, _mm_unpackhi_epi64(sumas, sumas));
+  const auto juntas = static_cast<uint32_t>(_mm_cvtsi128_si32(sumas));
+  return {juntas & 0xFFFF, juntas >> 16 & 0xFF, juntas >> 24};
+}
+
+Suma SumarDigitos(std::string_view texto) {
+  if (texto.size() < 16) return SumarCorto(texto);
+  // Chunks of 2^24 bytes keep the digit counts within 32 bits for _mm_mul_epu32, and J within 64
+  // bits; each chunk is reduced modulo 11.
+  constexpr std::size_t kTrozo = std::size_t{1} << 24;
+  uint64_t total = 0;    // T modulo 11
+  uint64_t indices = 0;  // J modulo 11
+  uint64_t digitos = 0;  // N
+  std::size_t i = 0;
+  do {
+    const std::size_t fin = texto.size() - i <= kTrozo ? texto.size() : i + kTrozo;
+    Sumas sumas;
+    sumas.antes = _mm_set1_epi64x(static_cast<int64_t>(digitos % 11));
+    for (; i + 16 <= fin; i += 16) {
+      SumarBloque(_mm_loadu_si128(reinterpret_cast<const __m128i*>(texto.data() + i)), sumas);
+    }
+    if (i < fin || fin == texto.size()) {
+      SumarBloque(UltimoBloque(texto.data() + i, fin - i), sumas);
+      i = fin;
+    }
+    const auto [t, j] = Totales(sumas);
+    total = (total + t) % 11;
+    indices = (indices + j) % 11;
+    digitos += static_cast<uint64_t>(_mm_cvtsi128_si32(sumas.antes)) - digitos % 11;
+  } while (i < texto.size());
+  return {((digitos + 1) % 11 * total + 11 - indices) % 11, total, digitos};
+}
+
+#else  // the portable path
+
+// Each byte's value as a digit (0 for any other byte), and whether it is a digit.
+constexpr std::array<uint8_t, 256> kValor = [] {
+  std::array<uint8_t, 256> valor{};
+  for (int c = '0'; c <= '9'; ++c)
+    valor[static_cast<std::size_t>(c)] = static_cast<uint8_t>(c - '0');
+  return valor;
+}();
+constexpr std::array<uint8_t, 256> kEsDigito = [] {
+  std::array<uint8_t, 256> es{};
+  for (int c = '0'; c <= '9'; ++c) es[static_cast<std::size_t>(c)] = 1;
+  return es;
+}();
+
+// Branch-free, with no chain longer than one add per byte; reduced modulo 11 after each block
+// short enough for 64 bits.
+Suma SumarDigitos(std::string_view texto) {
+  constexpr std::size_t kBloque = std::size_t{1} << 20;
+  uint64_t total = 0;    // T modulo 11
+  uint64_t indices = 0;  // J modulo 11
+  uint64_t digitos = 0;  // N
+  for (std::size_t i = 0; i < texto.size(); i += kBloque) {
+    uint64_t t = 0;
+    uint64_t j = 0;
+    uint64_t n = 0;
+    for (const char c : texto.substr(i, kBloque)) {
+      const auto byte = static_cast<unsigned char>(c);
+      const uint64_t d = kValor[byte];
+      n += kEsDigito[byte];
+      t += d;
+      j += d * n;
+    }
+    // The block's indices start after the digits before it.
+    indices = (indices + digitos % 11 * (t % 11) + j) % 11;
+    total = (total + t) % 11;
+    digitos += n;
+  }
+  return {((digitos + 1) % 11 * total + 11 - indices) % 11, total, digitos};
+}
+
+#endif
+
+// The thirteen-digit rule: weights 1, 3, 1, 3, ... from the first digit, modulo 10.
+uint32_t SumaEan(std::string_view texto) {
+  uint32_t suma = 0;
+  uint32_t peso = 1;
+  for (const char c : texto) {
+    if (!detail::EsDigito(c)) continue;
+    suma += static_cast<uint32_t>(c - '0') * peso;
+    peso = 4 - peso;
+  }
+  return suma % 10;
+}
+
+// Do the text's first three digits make 978 or 979, the prefixes of books among the
+// thirteen-digit numbers? Reads only up to the third digit.
+bool PrefijoLibro(std::string_view texto) {
+  std::array<char, 3> prefijo{};
+  std::size_t n = 0;
+  for (std::size_t i = 0; i < texto.size() && n < prefijo.size(); ++i) {
+    if (detail::EsDigito(texto[i])) prefijo[n++] = texto[i];
+  }
+  return n == prefijo.size() && prefijo[0] == '9' && prefijo[1] == '7' &&
+         (prefijo[2] == '8' || prefijo[2] == '9');
+}
+
+}  // namespace
+
+bool ValidarNumeroLibro(std::string texto) {
+  const bool x_final = TerminaEnX(texto);
+  const Suma suma = SumarDigitos(texto);
+  if (suma.digitos == kDigitosEan && !x_final && PrefijoLibro(texto)) return SumaEan(texto) == 0;
+  const uint64_t ponderada = x_final ? suma.ponderada + suma.total + 10 : suma.ponderada;
+  return ponderada % 11 == 0;
+}
+
+namespace {
+
+// The check character of nine digits in the ten-digit rule: the one that brings their sum,
+// weighted 10 down to 2, to a multiple of 11; 'X' for ten.
+char ControlISBN10(std::string_view nueve) {
+  uint32_t suma = 0;
+  for (std::size_t i = 0; i < nueve.size(); ++i) {
+    suma += static_cast<uint32_t>(nueve[i] - '0') * static_cast<uint32_t>(10 - i);
+  }
+  const uint32_t control = (11 - suma % 11) % 11;
+  return control == 10 ? 'X' : static_cast<char>('0' + control);
+}
+
+}  // namespace
+
+std::string ISBN13DesdeISBN10(std::string texto) {
+  const std::string isbn = QuitarCaracteres(kSeparadores, std::move(texto));
+  const std::string_view nueve = std::string_view(isbn).substr(0, 9);
+  if (isbn.size() != 10 || !detail::SoloCifras(nueve) ||
+      (isbn[9] == 'x' ? 'X' : isbn[9]) != ControlISBN10(nueve)) {
+    return "";
+  }
+  std::string resultado = "978";
+  resultado += nueve;
+  resultado += static_cast<char>('0' + (10 - SumaEan(resultado)) % 10);
+  return resultado;
+}
+
+std::string ISBN10DesdeISBN13(std::string texto) {
+  const std::string isbn = QuitarCaracteres(kSeparadores, std::move(texto));
+  if (isbn.size() != kDigitosEan || !detail::SoloCifras(isbn) || !isbn.starts_with("978") ||
+      SumaEan(isbn) != 0) {
+    return "";
+  }
+  std::string resultado = isbn.substr(3, 9);
+  resultado += ControlISBN10(resultado);
+  return resultado;
+}
+
+}  // namespace moneda

@@ -1,0 +1,373 @@
+// moneda/tests/nif_test.cpp: tests of the Spanish tax numbers: kinds, normalising, NIE letters.
+#include "moneda/nif.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <string_view>
+
+#include "detail/ascii.h"
+#include "moneda/dni.h"
+#include "referencia/nif_plano.h"
+
+namespace moneda {
+namespace {
+
+struct Caso {
+  std::string texto;
+  ClaseNIF clase;
+};
+
+// Each row through both readers: the kind, and the verdict that follows from it.
+template <typename Tabla>
+void Comprobar(const Tabla& casos) {
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.texto);
+    EXPECT_EQ(ClasificarNIF(caso.texto), caso.clase);
+    EXPECT_EQ(NIFValido(caso.texto), caso.clase != ClaseNIF::ninguna);
+  }
+}
+
+TEST(ClasificarNIF, KnowsEveryKindOfValidNumber) {
+  const Caso casos[] = {
+      // DNI: eight digits and the letter of their remainder by 23
+      {"12345678Z", ClaseNIF::dni},
+      {"00000000T", ClaseNIF::dni},
+      {"00000023T", ClaseNIF::dni},
+      {"99999999R", ClaseNIF::dni},
+      // seven digits are read with a leading zero
+      {"1234567L", ClaseNIF::dni},
+      {"0000001R", ClaseNIF::dni},
+      // NIE: X, Y, Z stand for 0, 1, 2
+      {"X1234567L", ClaseNIF::nie},
+      {"Y1234567X", ClaseNIF::nie},
+      {"Z1234567R", ClaseNIF::nie},
+      {"X0000000T", ClaseNIF::nie},
+      {"Z9999999H", ClaseNIF::nie},
+      // K, L, M: the DNI letter of the seven digits
+      {"K1234567L", ClaseNIF::klm},
+      {"L1234567L", ClaseNIF::klm},
+      {"M7654321J", ClaseNIF::klm},
+      {"K0000000T", ClaseNIF::klm},
+      // public CIFs: a company's, two banks', the tax agency's, Madrid city council's
+      {"B58378431", ClaseNIF::cif},
+      {"A28015865", ClaseNIF::cif},
+      {"A39000013", ClaseNIF::cif},
+      {"Q2826000H", ClaseNIF::cif},
+      {"P2807900B", ClaseNIF::cif},
+      // every entity letter on 1234567 (control digit 4, letter D), in the forms it takes
+      {"A12345674", ClaseNIF::cif},
+      {"B12345674", ClaseNIF::cif},
+      {"C12345674", ClaseNIF::cif},
+      {"C1234567D", ClaseNIF::cif},
+      {"D12345674", ClaseNIF::cif},
+      {"D1234567D", ClaseNIF::cif},
+      {"E12345674", ClaseNIF::cif},
+      {"F12345674", ClaseNIF::cif},
+      {"F1234567D", ClaseNIF::cif},
+      {"G12345674", ClaseNIF::cif},
+      {"G1234567D", ClaseNIF::cif},
+      {"H12345674", ClaseNIF::cif},
+      {"J12345674", ClaseNIF::cif},
+      {"J1234567D", ClaseNIF::cif},
+      {"N1234567D", ClaseNIF::cif},
+      {"P1234567D", ClaseNIF::cif},
+      {"Q1234567D", ClaseNIF::cif},
+      {"R1234567D", ClaseNIF::cif},
+      {"S1234567D", ClaseNIF::cif},
+      {"U12345674", ClaseNIF::cif},
+      {"U1234567D", ClaseNIF::cif},
+      {"V12345674", ClaseNIF::cif},
+      {"V1234567D", ClaseNIF::cif},
+      {"W1234567D", ClaseNIF::cif},
+      // a sum that ends in 0: control digit 0, letter J
+      {"B00000000", ClaseNIF::cif},
+      {"P0000000J", ClaseNIF::cif},
+      {"G0000000J", ClaseNIF::cif},
+  };
+  Comprobar(casos);
+}
+
+TEST(ClasificarNIF, RejectsAWrongControl) {
+  const Caso casos[] = {
+      {"12345678A", ClaseNIF::ninguna},
+      {"1234567Z", ClaseNIF::ninguna},  // the letter of 12345678, not of 01234567
+      {"X1234567Z", ClaseNIF::ninguna},
+      {"Y1234567L", ClaseNIF::ninguna},  // the letter of 1234567: Y stands for 1
+      {"K1234567Z", ClaseNIF::ninguna},
+      {"B58378432", ClaseNIF::ninguna},
+      {"G12345675", ClaseNIF::ninguna},
+      {"G1234567E", ClaseNIF::ninguna},
+      // the right control in the wrong form
+      {"Q28260008", ClaseNIF::ninguna},  // public bodies: a letter
+      {"N12345674", ClaseNIF::ninguna},
+      {"W12345674", ClaseNIF::ninguna},
+      {"A2801586E", ClaseNIF::ninguna},  // companies A, B, E, H: a digit
+      {"B1234567D", ClaseNIF::ninguna},
+      {"H1234567D", ClaseNIF::ninguna},
+  };
+  Comprobar(casos);
+}
+
+TEST(ClasificarNIF, RejectsAWrongLength) {
+  const Caso casos[] = {
+      {"", ClaseNIF::ninguna},           {"Z", ClaseNIF::ninguna},
+      {"123456Z", ClaseNIF::ninguna},    {"123456789Z", ClaseNIF::ninguna},
+      {"012345678Z", ClaseNIF::ninguna},  // no second leading zero
+      {"X123456T", ClaseNIF::ninguna},    // a NIE has seven digits
+      {"X12345678L", ClaseNIF::ninguna}, {"B5837843", ClaseNIF::ninguna},
+      {"B583784312", ClaseNIF::ninguna}, {"12345678ZZ", ClaseNIF::ninguna},
+  };
+  Comprobar(casos);
+}
+
+TEST(ClasificarNIF, RejectsAWrongForm) {
+  using namespace std::string_literals;
+  const Caso casos[] = {
+      {"123456789", ClaseNIF::ninguna},  // no letter
+      {"12345678", ClaseNIF::ninguna},
+      {"Z12345678", ClaseNIF::ninguna},  // a letter where a digit belongs
+      {"X123456AL", ClaseNIF::ninguna},
+      {"XX1234567", ClaseNIF::ninguna},
+      {"B5837843K", ClaseNIF::ninguna},  // not a control letter
+      // no entity letter: I, O, T, X stand for nothing
+      {"I12345674", ClaseNIF::ninguna},
+      {"O12345674", ClaseNIF::ninguna},
+      {"T1234567D", ClaseNIF::ninguna},
+      // bytes above 127 and control bytes
+      {"12345678\xDA", ClaseNIF::ninguna},
+      {"\xC1"
+       "12345674",
+       ClaseNIF::ninguna},
+      {"1234\0"s
+       "5678Z",
+       ClaseNIF::ninguna},
+      {"12345678Z\0"s, ClaseNIF::ninguna},
+  };
+  Comprobar(casos);
+}
+
+TEST(ClasificarNIF, AcceptsSeparatorsAndLowerCase) {
+  const Caso casos[] = {
+      {"12.345.678-Z", ClaseNIF::dni},
+      {"12 345 678 z", ClaseNIF::dni},
+      {" 12345678Z ", ClaseNIF::dni},
+      {"1.234.567-l", ClaseNIF::dni},
+      {"x-1234567-l", ClaseNIF::nie},
+      {"y/1234567/x", ClaseNIF::nie},
+      {"k 1234567 l", ClaseNIF::klm},
+      {"b-58378431", ClaseNIF::cif},
+      {"b.5837843.1", ClaseNIF::cif},
+      {"q-2826000-h", ClaseNIF::cif},
+      {"--12345678Z//", ClaseNIF::dni},
+      // only the blank, '-', '.' and '/' are passed over
+      {"12,345,678Z", ClaseNIF::ninguna},
+      {"12_345_678Z", ClaseNIF::ninguna},
+      {"12345678\tZ", ClaseNIF::ninguna},
+      {"12345678:Z", ClaseNIF::ninguna},
+  };
+  Comprobar(casos);
+}
+
+TEST(ClasificarNIF, AcceptsTheEuVatPrefix) {
+  const Caso casos[] = {
+      {"ES12345678Z", ClaseNIF::dni},
+      {"es-b 5837843.1", ClaseNIF::cif},
+      {"ES X1234567L", ClaseNIF::nie},
+      {"Es K1234567L", ClaseNIF::klm},
+      {"ES1234567L", ClaseNIF::dni},
+      {"E-S Q2826000H", ClaseNIF::cif},
+      // one prefix, and only Spain's
+      {"ESES12345678Z", ClaseNIF::ninguna},
+      {"FR12345678Z", ClaseNIF::ninguna},
+      {"ES", ClaseNIF::ninguna},
+      {"SE12345678Z", ClaseNIF::ninguna},
+  };
+  Comprobar(casos);
+}
+
+struct CasoTexto {
+  std::string texto;
+  std::string esperado;
+};
+
+TEST(NormalizarNIF, UpperCaseWithoutSeparatorsOrPrefix) {
+  using namespace std::string_literals;
+  const CasoTexto casos[] = {
+      {"es-b 5837843.1", "B58378431"},
+      {"12.345.678-z", "12345678Z"},
+      {"x / 1234567 / l", "X1234567L"},
+      {"", ""},
+      {" - . / ", ""},
+      {"ES", ""},
+      {"es", ""},
+      {"ESES1", "ES1"},  // one prefix
+      {"e s1", "1"},     // the prefix is looked for once the blanks are gone
+      {"1ES", "1ES"},
+      // everything else stays as it is: other separators, control bytes, bytes above 127
+      {"a_b,c\t\xE9", "A_B,C\t\xE9"},
+      {"\0a\0"s, "\0A\0"s},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.texto);
+    EXPECT_EQ(NormalizarNIF(caso.texto), caso.esperado);
+  }
+}
+
+TEST(NormalizarNIF, ChangesNoVerdict) {
+  const std::string textos[] = {"es-b 5837843.1", "x-1234567-l", "12345678A", "1.234.567-l", ""};
+  for (const auto& texto : textos) {
+    SCOPED_TRACE(texto);
+    EXPECT_EQ(ClasificarNIF(NormalizarNIF(texto)), ClasificarNIF(texto));
+  }
+}
+
+struct CasoLetra {
+  std::string texto;
+  char letra;
+};
+
+TEST(LetraNIE, GivesTheLetterOfXYZAndSevenDigits) {
+  const CasoLetra casos[] = {
+      {"X1234567", 'L'},
+      {"Y1234567", 'X'},
+      {"Z1234567", 'R'},
+      {"X0000000", 'T'},
+      {"Z9999999", 'H'},
+      // read as NormalizarNIF() leaves the text
+      {"x-1234567", 'L'},
+      {"ES Y1234567", 'X'},
+      {"z.1.234.567", 'R'},
+      // any other text
+      {"Y1234567X", '\0'},  // a NIE that carries its letter already
+      {"A1234567", '\0'},
+      {"K1234567", '\0'},
+      {"12345678", '\0'},
+      {"X123456", '\0'},
+      {"X12345678", '\0'},
+      {"X123456A", '\0'},
+      {"", '\0'},
+      {"\xD8"
+       "1234567",
+       '\0'},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.texto);
+    EXPECT_EQ(LetraNIE(caso.texto), caso.letra);
+  }
+}
+
+TEST(LetraNIE, IsTheDniLetterWithXYZAsZeroOneTwo) {
+  std::mt19937 azar(8);
+  std::uniform_int_distribution<int32_t> siete(0, 9'999'999);
+  for (int i = 0; i < 3000; ++i) {
+    std::string cifras = std::to_string(siete(azar));
+    cifras.insert(0, 7 - cifras.size(), '0');
+    for (const char x : {'X', 'Y', 'Z'}) {
+      const std::string nie = x + cifras;
+      SCOPED_TRACE(nie);
+      const char letra = LetraNIE(nie);
+      ASSERT_EQ(letra, LetraDNI(std::string(1, static_cast<char>('0' + x - 'X')) + cifras));
+      ASSERT_EQ(ClasificarNIF(nie + letra), ClaseNIF::nie);
+    }
+  }
+}
+
+// For a valid number, a character of the digits or the control changed into any other byte
+// (blanks and separators aside: those are passed over, not changed) leaves no valid number,
+// save the same letter in lower case and, for the entities whose control takes either form, the
+// control in its other form. The first character is left out: 0 and X, K, L, M, 1 and Y, 2 and Z
+// stand for the same value, and a CIF's entity letter is outside its control.
+void ComprobarCambiosDeUnCaracter(const std::string& valido) {
+  const ClaseNIF clase = ClasificarNIF(valido);
+  ASSERT_NE(clase, ClaseNIF::ninguna) << valido;
+  const bool ambas_formas = clase == ClaseNIF::cif &&
+                            std::string_view("CDFGJUV").find(valido[0]) != std::string_view::npos;
+  for (std::size_t i = 1; i < valido.size(); ++i) {
+    for (int b = 0; b < 256; ++b) {
+      const char c = static_cast<char>(b);
+      if (c == valido[i] || c == ' ' || c == '-' || c == '.' || c == '/') continue;
+      std::string cambiado = valido;
+      cambiado[i] = c;
+      ClaseNIF esperada = ClaseNIF::ninguna;
+      if (detail::Mayuscula(c) == valido[i]) esperada = clase;
+      if (ambas_formas && i == 8 && ClasificarNIF(cambiado) == ClaseNIF::cif) {
+        const char otra = detail::Mayuscula(c);
+        // the other form of the same control: digit d and letter "JABCDEFGHI"[d]
+        const bool misma = detail::EsDigito(valido[8])
+                               ? otra == "JABCDEFGHI"[valido[8] - '0']
+                               : detail::EsDigito(otra) && valido[8] == "JABCDEFGHI"[otra - '0'];
+        if (misma) esperada = ClaseNIF::cif;
+      }
+      ASSERT_EQ(ClasificarNIF(cambiado), esperada) << cambiado;
+    }
+  }
+}
+
+TEST(ClasificarNIF, CatchesEveryChangeOfOneCharacter) {
+  const std::string validos[] = {
+      "12345678Z", "00000000T", "99999999R", "X1234567L", "Y1234567X", "Z9999999H",
+      "K1234567L", "M7654321J", "B58378431", "A28015865", "Q2826000H", "P2807900B",
+      "G12345674", "G1234567D", "J0000000J", "W1234567D", "N0000000J", "V99999997",
+  };
+  for (const auto& valido : validos) ComprobarCambiosDeUnCaracter(valido);
+}
+
+TEST(ClasificarNIF, AcceptsOneControlOrOneOfEachForm) {
+  // On random digits, every entity letter accepts exactly its control: one character among the
+  // digits and capitals, or two (a digit and a letter) where either form is allowed.
+  std::mt19937 azar(2026);
+  std::uniform_int_distribution<int32_t> cifra(0, 9);
+  const std::string_view letras = "ABCDEFGHJNPQRSUVWKLMXYZ0123456789";
+  const std::string_view controles = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+  for (int i = 0; i < 300; ++i) {
+    std::string siete;
+    for (int k = 0; k < 7; ++k) siete += static_cast<char>('0' + cifra(azar));
+    for (const char letra : letras) {
+      std::string valido;
+      int32_t aceptados = 0;
+      for (const char control : controles) {
+        const std::string texto = letra + siete + control;
+        if (ClasificarNIF(texto) != ClaseNIF::ninguna) {
+          ++aceptados;
+          valido = texto;
+        }
+      }
+      SCOPED_TRACE(letra + siete);
+      EXPECT_EQ(aceptados,
+                std::string_view("CDFGJUV").find(letra) != std::string_view::npos ? 2 : 1);
+      if (i < 10) ComprobarCambiosDeUnCaracter(valido);
+    }
+  }
+}
+
+TEST(ClasificarNIF, AgreesWithThePlainRulesOnRandomTexts) {
+  std::mt19937 azar(2026);
+  const std::string_view alfabeto = "0123456789ABCDEFGHJKLMNPQRSUVWXYZesxyz -./_\xE9";
+  std::uniform_int_distribution<std::size_t> letra(0, alfabeto.size() - 1);
+  std::uniform_int_distribution<int> largo(6, 13);
+  std::uniform_int_distribution<int> control(0, 9);
+  for (int i = 0; i < 200000; ++i) {
+    // A letter or digit, seven digits and a control more often than random texts would give.
+    std::string texto;
+    for (int n = largo(azar); n > 0; --n) texto += alfabeto[letra(azar)];
+    if (i % 2 == 0) {
+      texto = alfabeto[letra(azar)] + std::to_string(1'000'000 + i * 37 % 9'000'000);
+      texto += i % 4 == 0 ? "JABCDEFGHI"[control(azar)] : alfabeto[letra(azar)];
+    }
+    SCOPED_TRACE(texto);
+    ASSERT_EQ(ClasificarNIF(texto), referencia::ClaseNIFPlano(texto));
+    ASSERT_EQ(LetraNIE(texto), referencia::LetraNIEPlano(texto));
+    ASSERT_EQ(LetraNIE(texto.substr(0, 8)), referencia::LetraNIEPlano(texto.substr(0, 8)));
+  }
+}
+
+TEST(ClasificarNIF, ReadsLongTextsWithoutTrouble) {
+  EXPECT_EQ(ClasificarNIF(std::string(1 << 20, ' ') + "12345678Z"), ClaseNIF::dni);
+  EXPECT_EQ(ClasificarNIF(std::string(1 << 20, '1')), ClaseNIF::ninguna);
+  EXPECT_EQ(LetraNIE(std::string(1 << 20, 'X')), '\0');
+}
+
+}  // namespace
+}  // namespace moneda

@@ -1,0 +1,259 @@
+// moneda/tests/numero_libro_test.cpp: tests of the book-number check and the ISBN-10/13
+// conversions.
+#include "moneda/numero_libro.h"
+
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <random>
+#include <string>
+
+#include "referencia/numero_libro_plano.h"
+
+namespace moneda {
+namespace {
+
+struct Caso {
+  std::string texto;
+  bool valido;
+};
+
+TEST(ValidarNumeroLibro, WeightsTheDigitsFromTheEnd) {
+  const Caso casos[] = {
+      // sum 132 = 12 * 11, and its neighbour 133
+      {"0306406152", true},
+      {"0-306-40615-2", true},
+      {"0-306-40615-3", false},
+      // no digits: sum 0
+      {"", true},
+      {"abc", true},
+      {"-/.", true},
+      // short texts
+      {"0", true},
+      {"00000", true},
+      {"19", true},  // 9*1 + 1*2 = 11
+      {"1", false},
+      {"12", false},
+      // another real number, whose check digit is X, with wrong final digits
+      {"84-376-0494-6", false},
+      {"8437604949", false},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.texto);
+    EXPECT_EQ(ValidarNumeroLibro(caso.texto), caso.valido);
+  }
+}
+
+TEST(ValidarNumeroLibro, IgnoresSeparatorsLettersAndBytesAbove127) {
+  for (const std::string texto :
+       {"0 306 40615 2", "0.306.40615.2", "0/306/40615/2", "0_306_40615_2", "0,306,40615,2",
+        "ISBN 0-306-40615-2", "isbn:0306406152",
+        "0306\xE9"
+        "406152",
+        "\t0306406152\r\n"}) {
+    SCOPED_TRACE(texto);
+    EXPECT_TRUE(ValidarNumeroLibro(texto));
+  }
+}
+
+TEST(ValidarNumeroLibro, FinalXIsACheckDigitOfTen) {
+  const Caso casos[] = {
+      {"0-8044-2957-X", true},  // 160 + 10 = 170 = 15 * 11
+      {"080442957x", true},
+      {"0-8044-2957-X -", true},  // separators after it are set aside
+      {"0 8044 2957 X.", true},
+      {"0-8044-2958-X", false},
+      {"84-376-0494-X", true},
+      // an X anywhere else is a letter like any other
+      {"X-0-8044-2957", false},
+      {"0-8044-2957-Xa", false},
+      {"0-306-X-40615-2", true},
+      // a lone X weighs 10 * 1
+      {"X", false},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.texto);
+    EXPECT_EQ(ValidarNumeroLibro(caso.texto), caso.valido);
+  }
+}
+
+TEST(ValidarNumeroLibro, ThirteenDigitsUseTheWeightsOneAndThree) {
+  const Caso casos[] = {
+      {"978-0-306-40615-7", true},  // 100, divisible by 10
+      {"9780306406157", true},
+      {"978-0-306-40615-8", false},
+      {"978-84-376-0494-7", true},
+      // twelve or fourteen digits keep the weighted sum modulo 11
+      {"978030640615", false},
+      {"97803064061570", false},
+      // thirteen digits with a final X are judged by the modulo-11 sum
+      {"9780306406157X", false},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.texto);
+    EXPECT_EQ(ValidarNumeroLibro(caso.texto), caso.valido);
+  }
+}
+
+TEST(ValidarNumeroLibro, ThirteenDigitsOfAnotherPrefixTakeTheTenDigitRule) {
+  const Caso casos[] = {
+      // a product's bar code, right by the thirteen-digit rule, not a book: modulo 11 it is 3
+      {"4006381333931", false},
+      // the same digits with the last one that makes a multiple of 11
+      {"4006381333939", true},
+      {"400-6381-33393-9", true},
+      // 979 is a book prefix like 978
+      {"979-10-90636-07-1", true},
+      {"979-10-90636-07-2", false},
+      {"ISBN 979 10 90636 07 1", true},
+      // the prefix is the first three digits, wherever they are
+      {"ISBN 978-0-306-40615-7", true},
+      {"97-8-0306406157", true},
+      {"a9b7c8-0-306-40615-7", true},
+      {"977-0-306-40615-7", false},
+      {"0978-306-40615-7", false},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.texto);
+    EXPECT_EQ(ValidarNumeroLibro(caso.texto), caso.valido);
+  }
+}
+
+TEST(ValidarNumeroLibro, SumsTextsOfAnyLengthWithoutOverflow) {
+  // 2^21 digits '9': far beyond a 32-bit sum. The sum is 9 * n(n+1)/2 with n = 2^21.
+  const std::size_t n = std::size_t{1} << 21;
+  const std::string nueves(n, '9');
+  const bool esperado = (9 * (static_cast<uint64_t>(n) * (n + 1) / 2)) % 11 == 0;
+  EXPECT_EQ(ValidarNumeroLibro(nueves), esperado);
+  // 11 * 2^21 ones: sum 11k(11k+1)/2, always a multiple of 11.
+  EXPECT_TRUE(ValidarNumeroLibro(std::string(11 * n, '1')));
+  EXPECT_FALSE(ValidarNumeroLibro(std::string(11 * n, '1') + "1"));
+}
+
+TEST(ValidarNumeroLibro, AgreesWithTheFiltersOnRandomTexts) {
+  std::mt19937 azar(978);
+  const std::string alfabeto = "0123456789-/_,. Xxa\xE9";
+  std::uniform_int_distribution<std::size_t> letra(0, alfabeto.size() - 1);
+  std::uniform_int_distribution<std::size_t> largo(0, 30);
+  for (int i = 0; i < 50000; ++i) {
+    std::string texto;
+    for (std::size_t n = largo(azar); n > 0; --n) texto += alfabeto[letra(azar)];
+    SCOPED_TRACE(texto);
+    ASSERT_EQ(ValidarNumeroLibro(texto), referencia::NumeroLibroPlano(texto));
+  }
+}
+
+// The check reads 16 bytes at a time: every length from 0 to 100 and every place of the digits
+// against the block edges, with bytes next to the digits ('/', ':'), the digits plus 128, NUL,
+// long runs of nines (the largest products) and the separators before a final 'X'.
+TEST(ValidarNumeroLibro, AgreesWithThePlainCheckAtEveryLengthAndPlace) {
+  std::mt19937 azar(1316);
+  const std::string alfabeto = std::string("0123456789999999-/_,. Xx:\xB0\xB9\xFF") + '\0';
+  std::uniform_int_distribution<std::size_t> letra(0, alfabeto.size() - 1);
+  for (std::size_t largo = 0; largo <= 100; ++largo) {
+    for (std::size_t desplazado = 0; desplazado < 16; ++desplazado) {
+      for (int vez = 0; vez < 8; ++vez) {
+        std::string texto(desplazado, 'a');
+        while (texto.size() < largo) texto += alfabeto[letra(azar)];
+        texto.resize(largo);
+        SCOPED_TRACE(testing::Message() << largo << " bytes: " << texto);
+        ASSERT_EQ(ValidarNumeroLibro(texto), referencia::NumeroLibroPlano(texto));
+      }
+    }
+  }
+}
+
+struct CasoConversion {
+  std::string texto;
+  std::string esperado;
+};
+
+TEST(ISBN13DesdeISBN10, PrefixesTheNineDigitsWith978) {
+  const CasoConversion casos[] = {
+      {"0306406152", "9780306406157"},
+      {"0-306-40615-2", "9780306406157"},
+      {"0 306 40615 2", "9780306406157"},
+      {"84-376-0494-X", "9788437604947"},
+      {"84-376-0494-x", "9788437604947"},
+      {"0-8044-2957-X", "9780804429573"},
+      {"0000000000", "9780000000002"},
+      // not a valid ISBN-10
+      {"0-306-40615-3", ""},
+      {"0-306-40615", ""},
+      {"0-306-40615-22", ""},
+      {"X-306-40615-2", ""},
+      {"0-306-4061X-2", ""},
+      {"ISBN 0-306-40615-2", ""},
+      {"0306406152\xE9", ""},
+      {"978-0-306-40615-7", ""},
+      {"", ""},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.texto);
+    EXPECT_EQ(ISBN13DesdeISBN10(caso.texto), caso.esperado);
+  }
+}
+
+TEST(ISBN10DesdeISBN13, KeepsOnly978Numbers) {
+  const CasoConversion casos[] = {
+      {"9780306406157", "0306406152"},
+      {"978-0-306-40615-7", "0306406152"},
+      {"978 84 376 0494 7", "843760494X"},
+      {"9780804429573", "080442957X"},
+      {"9780000000002", "0000000000"},
+      // not a valid ISBN-13
+      {"978-0-306-40615-8", ""},
+      {"978-0-306-40615", ""},
+      {"978-0-306-40615-70", ""},
+      {"ISBN 978-0-306-40615-7", ""},
+      // valid, but with no ten-digit form: 979 numbers and other bar codes
+      {"979-10-90636-07-1", ""},
+      {"4006381333931", ""},
+      {"0-306-40615-2", ""},
+      {"", ""},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.texto);
+    EXPECT_EQ(ISBN10DesdeISBN13(caso.texto), caso.esperado);
+  }
+}
+
+TEST(ISBN10DesdeISBN13, UndoesISBN13DesdeISBN10) {
+  // Every nine digits with their check character: there and back gives the same ten characters,
+  // and both forms pass the check.
+  std::mt19937 azar(1970);
+  std::uniform_int_distribution<int> cifra(0, 9);
+  for (int i = 0; i < 20000; ++i) {
+    std::string nueve;
+    for (int k = 0; k < 9; ++k) nueve += static_cast<char>('0' + cifra(azar));
+    for (const char control : std::string("0123456789X")) {
+      const std::string isbn10 = nueve + control;
+      SCOPED_TRACE(isbn10);
+      const std::string isbn13 = ISBN13DesdeISBN10(isbn10);
+      if (isbn13.empty()) continue;
+      ASSERT_TRUE(ValidarNumeroLibro(isbn10));
+      ASSERT_TRUE(ValidarNumeroLibro(isbn13));
+      ASSERT_EQ(isbn13.size(), 13u);
+      ASSERT_EQ(ISBN10DesdeISBN13(isbn13), isbn10);
+      ASSERT_EQ(ISBN10DesdeISBN13(isbn13.substr(0, 3) + "-" + isbn13.substr(3)), isbn10);
+    }
+  }
+}
+
+TEST(ISBN13DesdeISBN10, AcceptsExactlyOneCheckCharacter) {
+  std::mt19937 azar(10);
+  std::uniform_int_distribution<int> cifra(0, 9);
+  for (int i = 0; i < 20000; ++i) {
+    std::string nueve;
+    for (int k = 0; k < 9; ++k) nueve += static_cast<char>('0' + cifra(azar));
+    int aceptados = 0;
+    for (const char control : std::string("0123456789X")) {
+      aceptados += ISBN13DesdeISBN10(nueve + control).empty() ? 0 : 1;
+    }
+    SCOPED_TRACE(nueve);
+    ASSERT_EQ(aceptados, 1);
+  }
+}
+
+}  // namespace
+}  // namespace moneda

@@ -1,0 +1,315 @@
+// tamsel/tests/recursos_test.cpp: the compiled resources of Tamsel.exe against res/tamsel.rc.
+//
+// The program (named by the TAMSEL_EXE environment variable) is loaded as a data file and its
+// resources are read back (recursos.h) and checked against tables: the two dialog templates field
+// by field, string 101, the icon group, the three bitmaps and the version resource.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>   // std::getenv
+#include <cstring>   // std::memcpy
+#include <iterator>  // std::size
+#include <set>
+#include <span>
+#include <string>
+#include <utility>  // std::pair
+#include <vector>
+
+#include "recursos.h"
+
+namespace recursos {
+namespace {
+
+class Recursos : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    const char* ruta = std::getenv("TAMSEL_EXE");
+    if (ruta != nullptr) modulo_ = LoadLibraryExA(ruta, nullptr, LOAD_LIBRARY_AS_DATAFILE);
+  }
+  static void TearDownTestSuite() {
+    if (modulo_ != nullptr) FreeLibrary(modulo_);
+    modulo_ = nullptr;
+  }
+  void SetUp() override {
+    ASSERT_NE(modulo_, nullptr) << "TAMSEL_EXE must name Tamsel.exe (now: "
+                                << (std::getenv("TAMSEL_EXE") ? std::getenv("TAMSEL_EXE") : "unset")
+                                << ")";
+  }
+
+  static std::span<const uint8_t> Datos(Tipo tipo, WORD nombre) {
+    return recursos::Datos(modulo_, tipo, nombre);
+  }
+  static std::vector<WORD> Idiomas(Tipo tipo, WORD nombre) {
+    return recursos::Idiomas(modulo_, tipo, nombre);
+  }
+
+  inline static HMODULE modulo_ = nullptr;
+};
+
+TEST_F(Recursos, EveryResourceIsSpanishOnly) {
+  struct Fila {
+    const char* que;
+    Tipo tipo;
+    WORD nombre;
+  };
+  const Fila filas[] = {
+      {"About box template", kDialogo, 100},
+      {"main dialog template", kDialogo, 102},
+      {"string table block of 101", kCadenas, 101 / 16 + 1},
+      {"icon group", kGrupoIconos, 128},
+      {"cross", kMapa, 129},
+      {"tick", kMapa, 130},
+      {"exit sign", kMapa, 133},
+      {"version", kVersion, 1},
+  };
+  for (const Fila& f : filas) {
+    SCOPED_TRACE(f.que);
+    EXPECT_EQ(Idiomas(f.tipo, f.nombre), std::vector<WORD>{kEspanol});
+  }
+}
+
+TEST_F(Recursos, DialogTemplatesReadBackAsWritten) {
+  // Every control is expected without extended style, help identifier or creation data.
+  struct ControlEsperado {
+    int32_t id;
+    Campo clase, texto;
+    int16_t x, y, cx, cy;
+    uint32_t estilo;
+  };
+  struct Cabecera {
+    bool extendida;
+    uint32_t estilo, estilo_ext;
+    int16_t x, y, cx, cy;
+    const char* titulo;
+    uint8_t juego;  // character set of the font; a standard template has none (0)
+  };
+  struct Fila {
+    WORD id;
+    Cabecera cabecera;
+    std::vector<ControlEsperado> controles;  // in template order, which is the tab order
+  };
+  const Fila filas[] = {
+      // The main dialog: extended template, visible, with a taskbar button of its own.
+      {102,
+       {true, 0x90C800C0, WS_EX_APPWINDOW, 0, 0, 133, 50, "Tamsel", 1},
+       {
+           {IDCANCEL, Ordinal(kBoton), Texto("Cancelar"), 7, 29, 17, 14, 0x50010F80},
+           {1000, Ordinal(kEdicion), Texto(""), 7, 7, 98, 16, 0x50810080},
+           {1001, Ordinal(kBoton), Texto(""), 108, 7, 18, 15, 0x50000F80},
+           {1003, Ordinal(kBoton), Texto("www.example.com/tamsel"), 33, 29, 93, 14, 0x50010000},
+       }},
+      // The About box: standard template, hidden until run; its first static shows icon 128.
+      {100,
+       {false, 0x80C800C0, 0, 0, 0, 177, 66, "Acerca de Tamsel", 0},
+       {
+           {-1, Ordinal(kEstatico), Ordinal(128), 11, 17, 20, 20, 0x50000003},
+           {-1, Ordinal(kEstatico), Texto("Tamsel Versi\xF3n 1.0"), 40, 10, 72, 8, 0x50020080},
+           {-1, Ordinal(kEstatico), Texto("Copyright (C) 2026"), 40, 20, 119, 8, 0x50020000},
+           {IDOK, Ordinal(kBoton), Texto("Aceptar"), 138, 7, 32, 14, 0x50030001},
+           {1002, Ordinal(kBoton), Texto("tamsel@example.org"), 83, 33, 87, 12, 0x50010000},
+           {1003, Ordinal(kBoton), Texto("www.example.org/tamsel"), 83, 47, 87, 12, 0x50010000},
+           {-1, Ordinal(kEstatico), Texto("Autor:"), 41, 33, 20, 8, 0x50020000},
+       }},
+  };
+  for (const Fila& f : filas) {
+    SCOPED_TRACE("template " + std::to_string(f.id));
+    const std::span<const uint8_t> datos = Datos(kDialogo, f.id);
+    ASSERT_FALSE(datos.empty());
+    const Plantilla p = LeerPlantilla(datos);
+    ASSERT_FALSE(p.desbordada);
+    EXPECT_EQ(p.sobrante, 0u);
+    const Cabecera& e = f.cabecera;
+    EXPECT_EQ(p.extendida, e.extendida);
+    EXPECT_EQ(p.ayuda, 0u);
+    EXPECT_EQ(p.estilo, e.estilo) << std::hex << p.estilo;
+    EXPECT_EQ(p.estilo_ext, e.estilo_ext) << std::hex << p.estilo_ext;
+    EXPECT_EQ(p.x, e.x);
+    EXPECT_EQ(p.y, e.y);
+    EXPECT_EQ(p.cx, e.cx);
+    EXPECT_EQ(p.cy, e.cy);
+    EXPECT_EQ(p.menu, Campo{});
+    EXPECT_EQ(p.clase, Campo{});
+    EXPECT_EQ(p.titulo, Ancho(e.titulo));
+    // 8 point "MS Sans Serif", normal weight (0), not italic.
+    EXPECT_EQ(p.puntos, 8);
+    EXPECT_EQ(p.peso, 0);
+    EXPECT_EQ(p.cursiva, 0);
+    EXPECT_EQ(p.juego, e.juego);
+    EXPECT_EQ(p.letra, L"MS Sans Serif");
+    ASSERT_EQ(p.controles.size(), f.controles.size());
+    for (size_t i = 0; i < f.controles.size(); ++i) {
+      const ControlEsperado& ce = f.controles[i];
+      SCOPED_TRACE("control " + std::to_string(i) + ", id " + std::to_string(ce.id));
+      const Control& c = p.controles[i];
+      EXPECT_EQ(c.id, ce.id);
+      EXPECT_EQ(c.clase, ce.clase);
+      EXPECT_EQ(c.texto, ce.texto);
+      EXPECT_EQ(c.x, ce.x);
+      EXPECT_EQ(c.y, ce.y);
+      EXPECT_EQ(c.cx, ce.cx);
+      EXPECT_EQ(c.cy, ce.cy);
+      EXPECT_EQ(c.estilo, ce.estilo) << std::hex << c.estilo;
+      EXPECT_EQ(c.estilo_ext, 0u);
+      EXPECT_EQ(c.ayuda, 0u);
+      EXPECT_EQ(c.extra, 0u);
+    }
+  }
+}
+
+TEST_F(Recursos, SystemMenuEntryIsString101) {
+  const wchar_t* texto = nullptr;
+  const int largo = LoadStringW(modulo_, 101, reinterpret_cast<LPWSTR>(&texto), 0);
+  ASSERT_GT(largo, 0);
+  EXPECT_EQ(std::wstring(texto, static_cast<size_t>(largo)), Ancho("Acerca de Tamsel"));
+}
+
+TEST_F(Recursos, IconHasTwoSixteenColourImagesTransparentAroundTheDisc) {
+  Lector grupo(Datos(kGrupoIconos, 128));
+  EXPECT_EQ(grupo.Word(), 0);  // reserved
+  EXPECT_EQ(grupo.Word(), 1);  // 1: icons
+  ASSERT_EQ(grupo.Word(), 2);
+
+  for (const int lado : {32, 16}) {
+    SCOPED_TRACE(std::to_string(lado) + " x " + std::to_string(lado));
+    EXPECT_EQ(grupo.Byte(), lado);
+    EXPECT_EQ(grupo.Byte(), lado);
+    EXPECT_EQ(grupo.Byte(), 16);  // colours
+    EXPECT_EQ(grupo.Byte(), 0);
+    EXPECT_EQ(grupo.Word(), 1);  // planes
+    EXPECT_EQ(grupo.Word(), 4);  // bits per pixel
+    const uint32_t bytes = grupo.Dword();
+    const uint16_t id = grupo.Word();
+    ASSERT_FALSE(grupo.Desbordado());
+
+    EXPECT_EQ(Idiomas(kIcono, id), std::vector<WORD>{kEspanol});
+    const std::span<const uint8_t> datos = Datos(kIcono, id);
+    EXPECT_EQ(datos.size(), bytes);
+    const Imagen icono(datos, /*con_mascara=*/true);
+    ASSERT_TRUE(icono.Valida());
+    EXPECT_EQ(icono.Ancho(), lado);
+    EXPECT_EQ(icono.Alto(), lado);
+    EXPECT_EQ(icono.Cabecera().biHeight, 2 * lado);
+    EXPECT_EQ(icono.Cabecera().biPlanes, 1);
+    EXPECT_EQ(icono.Cabecera().biCompression, static_cast<DWORD>(BI_RGB));
+    EXPECT_EQ(icono.Paleta(), std::vector<COLORREF>(kPaleta.begin(), kPaleta.end()));
+
+    // Transparent pixels are black in the colour bits (so they vanish over any background); the
+    // corners are outside the disc, the middle column is inside it from top to bottom.
+    std::set<uint8_t> opacos;
+    for (int y = 0; y < lado; ++y) {
+      for (int x = 0; x < lado; ++x) {
+        if (icono.Transparente(x, y)) {
+          EXPECT_EQ(icono.Indice(x, y), kNegro) << x << ", " << y;
+        } else {
+          opacos.insert(icono.Indice(x, y));
+        }
+      }
+    }
+    const int u = lado - 1;
+    const std::pair<int, int> esquinas[] = {{0, 0}, {u, 0}, {0, u}, {u, u}};
+    for (const auto& [x, y] : esquinas) {
+      EXPECT_TRUE(icono.Transparente(x, y)) << x << ", " << y;
+    }
+    for (int y = 0; y < lado; ++y) EXPECT_FALSE(icono.Transparente(lado / 2, y)) << y;
+    // Black letters on an olive disc with a green rim.
+    EXPECT_EQ(opacos, (std::set<uint8_t>{kNegro, kOliva, kVerde}));
+    EXPECT_EQ(icono.Indice(lado / 2, 0), kVerde);
+  }
+}
+
+TEST_F(Recursos, PicturesAreTwentyByTwentyInSixteenColours) {
+  struct Fila {
+    const char* que;
+    WORD id;
+    Color fondo;
+    std::set<uint8_t> colores;  // every colour the picture uses, background included
+  };
+  const Fila filas[] = {
+      {"red cross shaded with dark red", 129, kGrisClaro, {kGrisClaro, kRojo, kGranate}},
+      {"blue tick lit with cyan, shaded with dark blue",
+       130,
+       kGrisClaro,
+       {kGrisClaro, kAzul, kAzulMarino, kCian}},
+      {"white exit sign on green (0, 128, 0)", 133, kVerdeOscuro, {kVerdeOscuro, kBlanco}},
+  };
+  for (const Fila& f : filas) {
+    SCOPED_TRACE(std::to_string(f.id) + ": " + f.que);
+    const std::span<const uint8_t> datos = Datos(kMapa, f.id);
+    const Imagen imagen(datos, /*con_mascara=*/false);
+    ASSERT_TRUE(imagen.Valida());
+    EXPECT_EQ(imagen.Ancho(), 20);
+    EXPECT_EQ(imagen.Alto(), 20);  // positive: stored bottom-up
+    EXPECT_EQ(imagen.Cabecera().biPlanes, 1);
+    EXPECT_EQ(imagen.Cabecera().biBitCount, 4);
+    EXPECT_EQ(imagen.Cabecera().biCompression, static_cast<DWORD>(BI_RGB));
+    EXPECT_EQ(imagen.Paleta(), std::vector<COLORREF>(kPaleta.begin(), kPaleta.end()));
+    std::set<uint8_t> usados;
+    for (int y = 0; y < 20; ++y) {
+      for (int x = 0; x < 20; ++x) usados.insert(imagen.Indice(x, y));
+    }
+    EXPECT_EQ(usados, f.colores);
+    const std::pair<int, int> esquinas[] = {{0, 0}, {19, 0}, {0, 19}, {19, 19}};
+    for (const auto& [x, y] : esquinas) {
+      EXPECT_EQ(imagen.Indice(x, y), f.fondo) << x << ", " << y;
+    }
+  }
+}
+
+TEST_F(Recursos, VersionIsOneZeroZeroOneWithTheSpanishStringTable) {
+  bool roto = false;
+  const Bloque raiz = LeerBloque(Datos(kVersion, 1), roto);
+  ASSERT_FALSE(roto);
+  EXPECT_EQ(raiz.clave, L"VS_VERSION_INFO");
+
+  VS_FIXEDFILEINFO fija{};
+  ASSERT_EQ(raiz.valor.size(), sizeof fija);
+  std::memcpy(&fija, raiz.valor.data(), sizeof fija);
+  EXPECT_EQ(fija.dwSignature, 0xFEEF04BDu);
+  EXPECT_EQ(fija.dwFileVersionMS, 0x00010000u);
+  EXPECT_EQ(fija.dwFileVersionLS, 0x00000001u);
+  EXPECT_EQ(fija.dwProductVersionMS, 0x00010000u);
+  EXPECT_EQ(fija.dwProductVersionLS, 0x00000001u);
+  EXPECT_EQ(fija.dwFileType, static_cast<DWORD>(VFT_APP));
+  EXPECT_EQ(fija.dwFileFlags & fija.dwFileFlagsMask, 0u);  // no debug, pre-release or patched
+
+  // The string table, key by key in this order and nothing else.
+  struct Fila {
+    const char* clave;
+    const char* valor;  // Windows-1252
+  };
+  const Fila filas[] = {
+      {"CompanyName", ""},
+      {"FileDescription", "Aplicaci\xF3n MFC Tamsel"},
+      {"FileVersion", "1, 0, 0, 1"},
+      {"InternalName", "Tamsel"},
+      {"LegalCopyright", "Copyright (C) 2026. Licencia MIT"},
+      {"LegalTrademarks", ""},
+      {"OriginalFilename", "Tamsel.EXE"},
+      {"ProductName", "Aplicaci\xF3n Tamsel"},
+      {"ProductVersion", "1, 0, 0, 1"},
+  };
+  const Bloque* cadenas = raiz.Hijo(L"StringFileInfo");
+  ASSERT_NE(cadenas, nullptr);
+  ASSERT_EQ(cadenas->hijos.size(), 1u);
+  const Bloque& tabla = cadenas->hijos[0];
+  EXPECT_EQ(tabla.clave, L"0C0A04B0");
+  ASSERT_EQ(tabla.hijos.size(), std::size(filas));
+  for (size_t i = 0; i < std::size(filas); ++i) {
+    SCOPED_TRACE(filas[i].clave);
+    EXPECT_EQ(tabla.hijos[i].clave, Ancho(filas[i].clave));
+    EXPECT_EQ(tabla.hijos[i].tipo, 1);
+    EXPECT_EQ(tabla.hijos[i].Texto(), Ancho(filas[i].valor));
+  }
+
+  // One translation: Spanish, Unicode.
+  const Bloque* variables = raiz.Hijo(L"VarFileInfo");
+  ASSERT_NE(variables, nullptr);
+  const Bloque* traduccion = variables->Hijo(L"Translation");
+  ASSERT_NE(traduccion, nullptr);
+  EXPECT_EQ(traduccion->valor, (std::vector<uint8_t>{0x0A, 0x0C, 0xB0, 0x04}));
+}
+
+}  // namespace
+}  // namespace recursos

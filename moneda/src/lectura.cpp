@@ -51,14 +51,25 @@ struct Escaneo {
   std::size_t leidos;
 };
 
+// The bytes a scan takes branch-free: any number as people write it ends within them.
+constexpr std::size_t kSinRamas = 24;
+
 // Adds the digits of `texto` to `valor` (valor * 10 + digit, modulo 2^64) up to the first ',';
-// every other byte is passed over. The end of the reading is the only branch the text decides.
+// every other byte is passed over. Over the first bytes the end of the reading is the only branch
+// the text decides. Past them a digit takes a branch of its own: along a long text the predictor
+// learns its pattern, and a digit then costs two steps instead of Sumar()'s four.
 Escaneo Escanear(std::string_view texto, uint64_t valor) {
   std::size_t i = 0;
+  const std::size_t sin_ramas = std::min(texto.size(), kSinRamas);
+  for (; i < sin_ramas; ++i) {
+    const uint32_t clase = Clase(texto[i]);
+    if (clase == kComa) return {valor, i};
+    valor = Sumar(valor, clase);
+  }
   for (; i < texto.size(); ++i) {
     const uint32_t clase = Clase(texto[i]);
     if (clase == kComa) break;
-    valor = Sumar(valor, clase);
+    if (clase < 10) valor = valor * 10 + clase;
   }
   return {valor, i};
 }
@@ -138,7 +149,8 @@ std::optional<double> LeerImporte(std::string_view texto) {
   uint64_t unidades = 0;
   uint32_t clases = 0;  // the classes or'ed: kOtro once a byte is neither a digit nor a '.'
   std::size_t i = inicio;
-  for (; i < texto.size(); ++i) {
+  // A whole part of more than kSinVuelta bytes is read by the rules: no need to look further.
+  for (const std::size_t hasta = std::min(texto.size(), inicio + kSinVuelta + 1); i < hasta; ++i) {
     const uint32_t clase = Clase(texto[i]);
     if (clase == kComa) break;
     unidades = Sumar(unidades, clase);

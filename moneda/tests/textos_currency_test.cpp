@@ -9,6 +9,7 @@
 #include <charconv>   // std::to_chars
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>  // std::getenv, std::atoll
 #include <limits>
 #include <optional>
 #include <random>
@@ -212,9 +213,18 @@ std::string Escrito(int64_t centimos) {
   return FormatearEntero(centimos / 100, kSinRelleno, 0) + "," + dos;
 }
 
-TEST(TextoACurrency, EqualsItsStepsOnEveryAmountBelowTenThousand) {
-  // "0,00" to "9.999,99", and their negatives: the count from the double, not from its text.
-  for (int64_t centimos = 0; centimos < 1'000'000; ++centimos) {
+// The hundredths the sweep below goes through: 1 000 000 ("0,00" to "9.999,99") unless
+// TAMSEL_BARRIDO_HASTA says otherwise; 100000000 sweeps "0,00" to "999.999,99" in a few minutes.
+int64_t CentimosDelBarrido() {
+  const char* hasta = std::getenv("TAMSEL_BARRIDO_HASTA");
+  return hasta != nullptr ? std::atoll(hasta) : 1'000'000;
+}
+
+TEST(TextoACurrency, EqualsItsStepsOnEveryAmountOfTheSweep) {
+  // Every amount written with its points, and every seventh negative: the count from the double,
+  // not from its text.
+  const int64_t hasta = CentimosDelBarrido();
+  for (int64_t centimos = 0; centimos < hasta; ++centimos) {
     const std::string texto = Escrito(centimos);
     SCOPED_TRACE(texto);
     ASSERT_EQ(TextoACurrency(texto).m_cur, referencia::TextoACurrencyPlano(texto).m_cur);

@@ -33,7 +33,7 @@ class Cifras {
   // The last three digits of `valor` with a '.' before them, in one store; returns valor / 1000.
   uint64_t PonerGrupo(uint64_t valor) {
     inicio_ -= 4;
-    std::memcpy(buffer_ + inicio_, kGrupos[valor % 1000].data(), 4);
+    std::memcpy(buffer_ + inicio_, kGrupos[static_cast<std::size_t>(valor % 1000)].data(), 4);
     return valor / 1000;
   }
 

@@ -6,6 +6,7 @@
 #include <cmath>     // std::isinf, std::isnan, std::modf
 #include <cstddef>
 #include <cstring>  // std::memcpy
+#include <string_view>
 
 #include "detail/cifras_double.h"
 #include "detail/como_double.h"
@@ -30,22 +31,22 @@ class Cifras {
  public:
   void Poner(char c) { buffer_[--inicio_] = c; }
 
-  // The last three digits of `valor` with a '.' before them, in one store; returns valor / 1000.
-  uint64_t PonerGrupo(uint64_t valor) {
-    inicio_ -= 4;
-    std::memcpy(buffer_ + inicio_, kGrupos[static_cast<std::size_t>(valor % 1000)].data(), 4);
+  // The last `bytes` (1 to 4) of the group of `valor`'s last three digits, ".ddd": the whole group
+  // is stored in front, in one store, and the start moves back over `bytes` of it; returns
+  // valor / 1000.
+  uint64_t PonerGrupo(uint64_t valor, int bytes = 4) {
+    std::memcpy(buffer_ + inicio_ - 4, kGrupos[static_cast<std::size_t>(valor % 1000)].data(), 4);
+    inicio_ -= bytes;
     return valor / 1000;
   }
 
-  // Every digit of `valor`, at least one ("0"); returns how many.
+  // Every digit of `valor`, at least one ("0"), three at a time; returns how many.
   int32_t PonerNumero(uint64_t valor) {
     int32_t n = 0;
-    do {
-      Poner(static_cast<char>('0' + valor % 10));
-      valor /= 10;
-      ++n;
-    } while (valor != 0);
-    return n;
+    for (; valor >= 1000; n += 3) valor = PonerGrupo(valor, 3);
+    const int cifras = valor >= 100 ? 3 : valor >= 10 ? 2 : 1;
+    PonerGrupo(valor, cifras);
+    return n + cifras;
   }
 
   // Every digit of `valor`, at least one, with a '.' between groups of three, up to `grupos`
@@ -57,7 +58,9 @@ class Cifras {
     return n + PonerNumero(valor);
   }
 
-  std::string Texto() const { return std::string(buffer_ + inicio_, buffer_ + kTamano); }
+  std::string_view Texto() const {
+    return std::string_view(buffer_ + inicio_, static_cast<std::size_t>(kTamano - inicio_));
+  }
 
  private:
   static constexpr int kTamano = 48;  // 20 digits, 7 separators, a sign, and room to spare
@@ -65,9 +68,10 @@ class Cifras {
   int inicio_ = kTamano;
 };
 
-// Puts the '*' fill in front of `texto` when `relleno` is 0 and the digit count `n` fits the width.
-std::string ConRelleno(std::string texto, int32_t n, int32_t relleno, int32_t ancho) {
-  if (relleno != 0 || n > ancho) return texto;
+// `texto` with the '*' fill in front when `relleno` is 0 and the digit count `n` fits the width;
+// built once, at its size.
+std::string ConRelleno(std::string_view texto, int32_t n, int32_t relleno, int32_t ancho) {
+  if (relleno != 0 || n > ancho) return std::string(texto);
   const auto asteriscos = static_cast<std::size_t>(int64_t{ancho} - n + 1);
   return detail::Rodear(asteriscos, texto, 0, '*');
 }
@@ -103,8 +107,7 @@ std::string FormatearImporte(double importe, int32_t relleno, int32_t ancho) {
   const int64_t h = Redondear(centesimas);
   const uint64_t m = detail::Magnitud(h);
   Cifras cifras;
-  cifras.Poner(static_cast<char>('0' + m % 10));
-  cifras.Poner(static_cast<char>('0' + m / 10 % 10));
+  static_cast<void>(cifras.PonerGrupo(m % 100, 2));  // the hundredths, "dd"
   cifras.Poner(',');
   // At least "0,dd": three digits.
   const int32_t n = 2 + cifras.PonerAgrupado(m / 100, Cifras::kTodos);

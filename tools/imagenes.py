@@ -4,7 +4,9 @@
 The source holds a legend (one character per colour of the standard 16-colour palette, plus one
 for the transparent pixels of an icon) and one section per file:
 
-    bitmap NAME.bmp    one block of rows: a 16-colour bitmap (4 bits per pixel)
+    bitmap NAME.bmp    one block of rows: a 16-colour bitmap (4 bits per pixel), written also at
+                       two and three times its size as NAME_2x.bmp and NAME_3x.bmp, every pixel
+                       a square of 2 x 2 or 3 x 3 (nearest neighbour: no new colours, no blur)
     icon NAME.ico      one block of rows per image, blocks separated by a blank line
 
 Every row holds one character per pixel, top row first. The files are written beside the source.
@@ -40,6 +42,9 @@ PALETTE = [
 ]
 COLOUR_INDEX = {name: index for index, (name, _) in enumerate(PALETTE)}
 TRANSPARENT = -1  # index of a transparent icon pixel: black in the colour bits, set in the mask
+
+# The multiples at which every bitmap is written besides its own size.
+SCALES = (2, 3)
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 SOURCE = ROOT / "tamsel" / "res" / "imagenes.txt"
@@ -151,8 +156,8 @@ def dib(rows, with_mask):
     return header + palette + colours + mask
 
 
-def bitmap_file(images):
-    body = dib(images[0], with_mask=False)
+def bitmap_file(rows):
+    body = dib(rows, with_mask=False)
     offset = 14 + 40 + 4 * len(PALETTE)
     return struct.pack("<2sIHHI", b"BM", 14 + len(body), 0, 0, offset) + body
 
@@ -168,10 +173,34 @@ def icon_file(images):
     return directory + b"".join(bodies)
 
 
+def enlarged(rows, factor):
+    """The image `factor` times wider and taller, each pixel a factor x factor square."""
+    return [[pixel for pixel in row for _ in range(factor)] for row in rows for _ in range(factor)]
+
+
+def scaled_name(name, factor):
+    """The file of bitmap `name` at `factor` times its size: valido.bmp, 2 -> valido_2x.bmp."""
+    stem, _, extension = name.rpartition(".")
+    return f"{stem}_{factor}x.{extension}"
+
+
+def bitmaps(sections):
+    """Returns {file name: rows} for every bitmap of parse()'s sections, at every size written."""
+    rows = {}
+    for kind, name, images in sections:
+        if kind == "bitmap":
+            rows[name] = images[0]
+            for factor in SCALES:
+                rows[scaled_name(name, factor)] = enlarged(images[0], factor)
+    return rows
+
+
 def pictures(text):
     """Returns {file name: bytes} for every picture of the source."""
-    writers = {"bitmap": bitmap_file, "icon": icon_file}
-    return {name: writers[kind](images) for kind, name, images in parse(text)}
+    sections = parse(text)
+    files = {name: bitmap_file(rows) for name, rows in bitmaps(sections).items()}
+    files.update({name: icon_file(images) for kind, name, images in sections if kind == "icon"})
+    return files
 
 
 def main():

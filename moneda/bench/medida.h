@@ -106,8 +106,8 @@ void PorElemento(benchmark::State& state, const std::vector<Entrada>& entradas,
   Razon(state, nombre, static_cast<double>(state.iterations()), reloj, ritmo);
 }
 
-// The reference of the per-text checks: the copy of its argument that every routine pays, and a
-// plain loop that adds up the text's bytes.
+// The reference of the per-text checks: the copy of its argument that every routine paid when
+// texts were taken by value, and a plain loop that adds up the text's bytes.
 inline uint32_t CopiaYSuma(std::string texto) {
   return std::accumulate(texto.begin(), texto.end(), 0u);
 }

@@ -1,8 +1,8 @@
 // moneda/bench/nif_bench.cpp: tax numbers checked per second, beside a plain loop on the same
 // texts.
 //
-// Nine-character NIFs of every kind and eight-character NIEs without their letter. Each call, the
-// plain loop's too, pays the copy of its argument.
+// Nine-character NIFs of every kind and eight-character NIEs without their letter. The plain loop
+// copies its argument, as every call did when the routines took their texts by value.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>

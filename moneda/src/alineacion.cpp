@@ -2,7 +2,6 @@
 #include "moneda/alineacion.h"
 
 #include <cstddef>  // std::size_t
-#include <utility>  // std::move
 
 #include "detail/rodear.h"
 #include "moneda/division.h"  // DivisionEntera, RestoDivision
@@ -17,27 +16,21 @@ std::size_t Posiciones(int32_t ancho) {
 
 }  // namespace
 
-std::string AlinearIzquierda(std::string texto, int32_t ancho) {
+std::string AlinearIzquierda(std::string_view texto, int32_t ancho) {
   const std::size_t posiciones = Posiciones(ancho);
-  // A text cut to the width is cut where it is; a shorter one is laid out in a new text.
-  if (texto.size() >= posiciones) {
-    texto.resize(posiciones);
-    return texto;
-  }
+  // A text cut to the width keeps only the characters it shows; a shorter one is laid out.
+  if (texto.size() >= posiciones) return std::string(texto.substr(0, posiciones));
   return detail::Rodear(0, texto, posiciones - texto.size(), ' ');
 }
 
-std::string AlinearDerecha(std::string texto, int32_t ancho) {
+std::string AlinearDerecha(std::string_view texto, int32_t ancho) {
   const std::size_t posiciones = Posiciones(ancho);
-  if (texto.size() >= posiciones) {
-    texto.erase(0, texto.size() - posiciones);
-    return texto;
-  }
+  if (texto.size() >= posiciones) return std::string(texto.substr(texto.size() - posiciones));
   return detail::Rodear(posiciones - texto.size(), texto, 0, ' ');
 }
 
-std::string Centrar(std::string texto, int32_t ancho) {
-  if (texto.size() >= Posiciones(ancho)) return AlinearIzquierda(std::move(texto), ancho);
+std::string Centrar(std::string_view texto, int32_t ancho) {
+  if (texto.size() >= Posiciones(ancho)) return AlinearIzquierda(texto, ancho);
   // Here the text is shorter than a positive 32-bit width, so the margin fits in 32 bits.
   const int32_t margen = ancho - static_cast<int32_t>(texto.size());
   const int32_t izquierda = DivisionEntera(margen, 2);

@@ -4,7 +4,6 @@
 #include <atomic>
 #include <cstdio>  // std::fwrite, stderr
 #include <string>
-#include <utility>  // std::move
 
 namespace moneda {
 namespace {
@@ -17,13 +16,17 @@ ManejadorAviso AsignarManejadorAviso(ManejadorAviso manejador) {
   return manejador_actual.exchange(manejador);
 }
 
-void EnviarAviso(std::string texto) {
+void EnviarAviso(std::string_view texto) {
   if (const ManejadorAviso manejador = manejador_actual.load()) {
-    manejador(std::move(texto));
+    manejador(std::string(texto));
     return;
   }
-  texto += '\n';  // with its line end in one write: lines from several threads do not merge
-  std::fwrite(texto.data(), 1, texto.size(), stderr);
+  // With its line end in one write: lines from several threads do not merge.
+  std::string linea;
+  linea.reserve(texto.size() + 1);
+  linea += texto;
+  linea += '\n';
+  std::fwrite(linea.data(), 1, linea.size(), stderr);
 }
 
 }  // namespace moneda

@@ -5,14 +5,18 @@
 
 namespace moneda {
 
-std::string QuitarBlancos(std::string texto) {
-  detail::Filtrar(texto, detail::kBlanco, false);
-  return texto;
+// Each filter works in place on the text it returns, a copy of the one it reads.
+
+std::string QuitarBlancos(std::string_view texto) {
+  std::string resultado(texto);
+  detail::Filtrar(resultado, detail::kBlanco, false);
+  return resultado;
 }
 
-std::string ReducirBlancos(std::string texto) {
-  detail::ReducirBlancos(texto);
-  return texto;
+std::string ReducirBlancos(std::string_view texto) {
+  std::string resultado(texto);
+  detail::ReducirBlancos(resultado);
+  return resultado;
 }
 
 }  // namespace moneda

@@ -3,7 +3,6 @@
 
 #include <string>
 #include <string_view>
-#include <utility>  // std::move
 
 #include "detail/ascii.h"    // Mayuscula, SoloCifras
 #include "moneda/filtros.h"  // QuitarCaracteres, kSeparadores
@@ -31,8 +30,8 @@ std::string TipoEntidadCIF(char letra) {
   }
 }
 
-int32_t CIFValido(std::string cif) {
-  const std::string t = QuitarCaracteres(kSeparadores, std::move(cif));
+int32_t CIFValido(std::string_view cif) {
+  const std::string t = QuitarCaracteres(kSeparadores, cif);
   if (t.size() != 9 || !detail::SoloCifras(std::string_view(t).substr(1, 7))) return 0;
   int32_t suma = 0;
   for (std::size_t i = 1; i <= 7; ++i) {

@@ -6,6 +6,7 @@
 #include <cmath>      // std::modf
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <utility>  // std::move
 
 #include "detail/ascii.h"  // AplicarCaso, EsDigito
@@ -26,11 +27,6 @@ int64_t Redondear(double x) {
   return static_cast<int64_t>(entero) + (fraccion >= 0.5 ? 1 : 0);
 }
 
-// The amount in whole pesetas, on 64 bits: every count of cents fits.
-int64_t PesetasExactas(int32_t centimos) {
-  return Redondear(detail::ComoDouble(detail::ComoDouble(centimos * kPesetasPorEuro) / 100.0));
-}
-
 int32_t Saturar(int64_t valor) {
   return static_cast<int32_t>(std::clamp<int64_t>(valor, INT32_MIN, INT32_MAX));
 }
@@ -47,7 +43,7 @@ CMoneda DesdeCifra(double euros) {
   const auto fin =
       std::to_chars(cifra, cifra + sizeof cifra, euros, std::chars_format::fixed, 5).ptr;
   CMoneda resultado;
-  resultado.AsignarTexto(std::string(cifra, fin));
+  resultado.AsignarTexto(std::string_view(cifra, static_cast<std::size_t>(fin - cifra)));
   return resultado;
 }
 
@@ -58,7 +54,12 @@ double CMoneda::Euros() const {
 }
 
 int32_t CMoneda::Pesetas() const {
-  return Saturar(PesetasExactas(m_centimos));
+  return Saturar(PesetasExactas());
+}
+
+// Every count of cents fits: at most 2^31 * 1.66386 pesetas.
+int64_t CMoneda::PesetasExactas() const {
+  return Redondear(detail::ComoDouble(detail::ComoDouble(m_centimos * kPesetasPorEuro) / 100.0));
 }
 
 void CMoneda::AsignarPesetas(int32_t pesetas) {
@@ -67,7 +68,7 @@ void CMoneda::AsignarPesetas(int32_t pesetas) {
       Redondear(detail::ComoDouble(detail::ComoDouble(pesetas * 100.0) / kPesetasPorEuro)));
 }
 
-void CMoneda::AsignarTexto(std::string texto) {
+void CMoneda::AsignarTexto(std::string_view texto) {
   int32_t contador = 5;  // 5 until a separator or an unknown character; counts down to 0 or 5
   int64_t signo = 1;
   int64_t acumulado = 0;
@@ -117,7 +118,7 @@ std::string CMoneda::EurosEnLetras(int32_t caso) const {
 }
 
 std::string CMoneda::PesetasEnLetras(int32_t caso) const {
-  const int64_t pesetas = PesetasExactas(m_centimos);
+  const int64_t pesetas = PesetasExactas();
   std::string texto = pesetas < 0 ? " Menos" : "";
   texto += NumeroALetras(pesetas, kGeneroFemenino, caso);
   texto += " Pesetas";
@@ -129,7 +130,7 @@ std::string CMoneda::FormatearEuros(int32_t relleno, int32_t ancho) const {
 }
 
 std::string CMoneda::FormatearPesetas(int32_t relleno, int32_t ancho) const {
-  return FormatearEntero(PesetasExactas(m_centimos), relleno, ancho);
+  return FormatearEntero(PesetasExactas(), relleno, ancho);
 }
 
 CMoneda CMoneda::operator+(const CMoneda& otra) const {

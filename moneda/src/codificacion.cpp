@@ -8,7 +8,7 @@
 
 namespace moneda {
 
-std::string CodificarTexto(std::string texto) {
+std::string CodificarTexto(std::string_view texto) {
   std::string guardado;
   guardado.reserve(texto.size() * 3);
   for (std::size_t i = 0; i < texto.size(); ++i) {
@@ -23,7 +23,7 @@ std::string CodificarTexto(std::string texto) {
   return guardado;
 }
 
-std::string DecodificarTexto(std::string texto) {
+std::string DecodificarTexto(std::string_view texto) {
   const std::size_t grupos = texto.size() / 3;
   std::string plano(grupos, '\0');
   for (std::size_t k = 0; k < grupos; ++k) {

@@ -49,11 +49,11 @@ int32_t DivisionRedondeada(int32_t dividendo, int32_t divisor) {
   return Envolver(q.entero + (sube ? 1 : 0));
 }
 
-std::string RellenarCeros(std::string texto, int32_t ancho) {
+std::string RellenarCeros(std::string_view texto, int32_t ancho) {
   if (ancho <= 0) return "";
   const std::size_t largo = texto.size();
   const std::size_t total = std::min(static_cast<std::size_t>(ancho), largo + kMaximoCeros);
-  if (total <= largo) return texto.substr(largo - total);
+  if (total <= largo) return std::string(texto.substr(largo - total));
   return detail::Rodear(total - largo, texto, 0, '0');
 }
 

@@ -4,7 +4,6 @@
 #include <array>
 #include <cstddef>  // std::size_t
 #include <cstdint>
-#include <utility>  // std::move
 
 #include "detail/ocho_cifras.h"  // Palabra, OchoCifras, ValorOchoCifras
 #include "moneda/lectura.h"      // NumeroANumero
@@ -22,13 +21,13 @@ char LetraDNI(int32_t numero) {
   return numero < 0 ? '\0' : kLetras[static_cast<std::size_t>(numero % 23)];
 }
 
-char LetraDNI(std::string texto) {
+char LetraDNI(std::string_view texto) {
   // Eight digits, the common case, read at once: the value NumeroANumero() reads too.
   if (texto.size() == 8) {
     const uint64_t palabra = detail::Palabra(texto.data());
     if (detail::OchoCifras(palabra)) return LetraDNI(detail::ValorOchoCifras(palabra));
   }
-  return LetraDNI(NumeroANumero(std::move(texto)));
+  return LetraDNI(NumeroANumero(texto));
 }
 
 }  // namespace moneda

@@ -39,7 +39,7 @@ std::string NumeroAMes(int32_t mes) {
   return std::string(EsMes(mes) ? kMesesMayusculas[static_cast<std::size_t>(mes - 1)] : "ERROR");
 }
 
-int32_t MesANumero(std::string nombre) {
+int32_t MesANumero(std::string_view nombre) {
   for (std::size_t i = 0; i < kMesesMayusculas.size(); ++i) {
     if (kMesesMayusculas[i] == nombre) return static_cast<int32_t>(i + 1);
   }

@@ -5,20 +5,24 @@
 
 namespace moneda {
 
-std::string SoloDigitos(std::string texto) {
-  detail::Filtrar(texto, detail::kDigitosYBlanco, true);
-  return texto;
+// Each filter works in place on the text it returns, a copy of the one it reads.
+
+std::string SoloDigitos(std::string_view texto) {
+  std::string resultado(texto);
+  detail::Filtrar(resultado, detail::kDigitosYBlanco, true);
+  return resultado;
 }
 
-std::string SinDigitos(std::string texto) {
-  detail::Filtrar(texto, detail::kDigitosYBlanco, false);
-  return texto;
+std::string SinDigitos(std::string_view texto) {
+  std::string resultado(texto);
+  detail::Filtrar(resultado, detail::kDigitosYBlanco, false);
+  return resultado;
 }
 
-std::string QuitarCaracteres(std::string caracteres, std::string texto) {
-  if (caracteres.empty()) return texto;
-  detail::Filtrar(texto, detail::Clase(false, caracteres), false);
-  return texto;
+std::string QuitarCaracteres(std::string_view caracteres, std::string_view texto) {
+  std::string resultado(texto);
+  if (!caracteres.empty()) detail::Filtrar(resultado, detail::Clase(false, caracteres), false);
+  return resultado;
 }
 
 }  // namespace moneda

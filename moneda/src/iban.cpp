@@ -5,7 +5,6 @@
 #include <array>
 #include <cstdint>
 #include <string_view>
-#include <utility>  // std::move
 
 #include "detail/ascii.h"           // EsDigito, SoloCifras
 #include "detail/control_cuenta.h"  // CifraControlCuenta
@@ -116,13 +115,13 @@ std::size_t LeerIBAN(std::string_view texto, CaracteresIBAN& iban) {
 
 }  // namespace
 
-bool IBANValido(std::string texto) {
+bool IBANValido(std::string_view texto) {
   CaracteresIBAN iban;
   return LeerIBAN(texto, iban) != 0;
 }
 
-std::string IBANDesdeCuenta(std::string ccc) {
-  const std::string cuenta = QuitarCaracteres(" -", std::move(ccc));
+std::string IBANDesdeCuenta(std::string_view ccc) {
+  const std::string cuenta = QuitarCaracteres(" -", ccc);
   if (cuenta.size() != kLargoCuenta || !detail::SoloCifras(cuenta) ||
       CuentaValida(cuenta.substr(0, 4), cuenta.substr(4, 4), cuenta.substr(8, 2),
                    cuenta.substr(10)) != 1) {
@@ -139,13 +138,13 @@ std::string IBANDesdeCuenta(std::string ccc) {
   return iban + cuenta;
 }
 
-std::string CuentaDesdeIBAN(std::string iban) {
+std::string CuentaDesdeIBAN(std::string_view iban) {
   CaracteresIBAN leido;
   const std::string_view t(leido.data(), LeerIBAN(iban, leido));
   return EsEspanol(t) ? std::string(t.substr(4)) : std::string();
 }
 
-std::string FormatearIBAN(std::string iban) {
+std::string FormatearIBAN(std::string_view iban) {
   CaracteresIBAN leido;
   const std::string_view t(leido.data(), LeerIBAN(iban, leido));
   std::string resultado;

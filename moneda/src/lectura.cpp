@@ -177,30 +177,29 @@ std::optional<double> LeerImporte(std::string_view texto) {
 
 }  // namespace
 
-int32_t AcumularNumero(std::string texto, int32_t valor) {
+int32_t AcumularNumero(std::string_view texto, int32_t valor) {
   return static_cast<int32_t>(Escanear(texto, static_cast<uint32_t>(valor)).valor);
 }
 
-int32_t NumeroANumero(std::string texto) {
+int32_t NumeroANumero(std::string_view texto) {
   return static_cast<int32_t>(ConSigno(texto, Escanear(texto, 0).valor));
 }
 
-double NumeroANumeroDouble(std::string texto) {
+double NumeroANumeroDouble(std::string_view texto) {
   const std::string_view s = texto;
   const Escaneo escaneo = Escanear(s, 0);
   const bool exacto = escaneo.leidos <= kSinVuelta && escaneo.valor < kExactos;
   return ConSigno(s, exacto ? static_cast<double>(escaneo.valor) : EscanearDouble(s));
 }
 
-int64_t NumeroANumeroInt64(std::string texto) {
+int64_t NumeroANumeroInt64(std::string_view texto) {
   return static_cast<int64_t>(ConSigno(texto, Escanear(texto, 0).valor));
 }
 
 // The rules read a number, then combine it with the value of everything after the operator or
 // comma that ends it: v0 op1 (v1 op2 (v2 ...)). So the text is taken from its right end, one number
 // at a time, each read forward from the terminator before it: no recursion, no stack.
-double NumeroANumeroDoubleEx(std::string texto, double acumulado, int32_t decimales) {
-  const std::string_view s = texto;
+double NumeroANumeroDoubleEx(std::string_view s, double acumulado, int32_t decimales) {
   // From a fresh start (+0.0, no decimals), an amount as usually written takes a single pass.
   if (decimales == 0 && std::bit_cast<uint64_t>(acumulado) == 0) {
     if (const std::optional<double> importe = LeerImporte(s)) return *importe;

@@ -3,8 +3,8 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <string_view>
-#include <utility>  // std::move
 
 #include "detail/ascii.h"        // Mayuscula, EsDigito
 #include "detail/ocho_cifras.h"  // Palabra, OchoEntre, OchoCifras, ValorOchoCifras
@@ -148,21 +148,23 @@ ClaseNIF ClaseDe(std::string_view texto) {
 
 }  // namespace
 
-std::string NormalizarNIF(std::string texto) {
-  texto.resize(Compactar(texto, texto.data(), texto.size()));
-  texto.erase(0, texto.size() - SinPrefijo(texto).size());
-  return texto;
+std::string NormalizarNIF(std::string_view texto) {
+  // Written straight from the view: the kept characters, then without the prefix.
+  std::string normal(texto.size(), '\0');
+  normal.resize(Compactar(texto, normal.data(), normal.size()));
+  normal.erase(0, normal.size() - SinPrefijo(normal).size());
+  return normal;
 }
 
-ClaseNIF ClasificarNIF(std::string texto) {
+ClaseNIF ClasificarNIF(std::string_view texto) {
   return ClaseDe(texto);
 }
 
-bool NIFValido(std::string texto) {
+bool NIFValido(std::string_view texto) {
   return ClaseDe(texto) != ClaseNIF::ninguna;
 }
 
-char LetraNIE(std::string texto) {
+char LetraNIE(std::string_view texto) {
   std::array<char, kLargoCorto> corto;
   const std::string_view v = Corto(texto, corto);
   if (v.size() != 8 || (v[0] != 'X' && v[0] != 'Y' && v[0] != 'Z')) return '\0';

@@ -6,8 +6,8 @@
 #include <cstddef>  // std::size_t
 #include <cstdint>
 #include <cstring>  // std::memcpy
+#include <string>
 #include <string_view>
-#include <utility>  // std::move
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -234,7 +234,7 @@ bool PrefijoLibro(std::string_view texto) {
 
 }  // namespace
 
-bool ValidarNumeroLibro(std::string texto) {
+bool ValidarNumeroLibro(std::string_view texto) {
   const bool x_final = TerminaEnX(texto);
   const Suma suma = SumarDigitos(texto);
   if (suma.digitos == kDigitosEan && !x_final && PrefijoLibro(texto)) return SumaEan(texto) == 0;
@@ -257,8 +257,8 @@ char ControlISBN10(std::string_view nueve) {
 
 }  // namespace
 
-std::string ISBN13DesdeISBN10(std::string texto) {
-  const std::string isbn = QuitarCaracteres(kSeparadores, std::move(texto));
+std::string ISBN13DesdeISBN10(std::string_view texto) {
+  const std::string isbn = QuitarCaracteres(kSeparadores, texto);
   const std::string_view nueve = std::string_view(isbn).substr(0, 9);
   if (isbn.size() != 10 || !detail::SoloCifras(nueve) ||
       (isbn[9] == 'x' ? 'X' : isbn[9]) != ControlISBN10(nueve)) {
@@ -270,8 +270,8 @@ std::string ISBN13DesdeISBN10(std::string texto) {
   return resultado;
 }
 
-std::string ISBN10DesdeISBN13(std::string texto) {
-  const std::string isbn = QuitarCaracteres(kSeparadores, std::move(texto));
+std::string ISBN10DesdeISBN13(std::string_view texto) {
+  const std::string isbn = QuitarCaracteres(kSeparadores, texto);
   if (isbn.size() != kDigitosEan || !detail::SoloCifras(isbn) || !isbn.starts_with("978") ||
       SumaEan(isbn) != 0) {
     return "";

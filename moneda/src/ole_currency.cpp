@@ -2,7 +2,7 @@
 #include "moneda/ole_currency.h"
 
 #include <cstdint>
-#include <string>
+#include <string_view>
 
 #include "detail/ascii.h"  // EsDigito
 #include "detail/magnitud.h"
@@ -54,7 +54,7 @@ COleCurrency COleCurrency::operator/(int32_t divisor) const {
   return resultado;
 }
 
-bool COleCurrency::ParseCurrency(std::string texto) {
+bool COleCurrency::ParseCurrency(std::string_view texto) {
   m_cur = 0;
   m_status = invalid;
   const size_t fin = texto.size();

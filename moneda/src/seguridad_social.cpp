@@ -1,15 +1,13 @@
 // moneda/src/seguridad_social.cpp: the control of a Spanish Social Security number.
 #include "moneda/seguridad_social.h"
 
-#include <utility>  // std::move
-
 #include "moneda/filtros.h"  // QuitarCaracteres, kSeparadores
 #include "moneda/lectura.h"  // NumeroANumeroInt64, NumeroANumeroDouble
 
 namespace moneda {
 
-int32_t NumeroSeguridadSocialValido(std::string numero) {
-  const std::string t = QuitarCaracteres(kSeparadores, std::move(numero));
+int32_t NumeroSeguridadSocialValido(std::string_view numero) {
+  const std::string t = QuitarCaracteres(kSeparadores, numero);
   if (t.size() != 11 && t.size() != 12) return 0;
   // Province, then the number: from position 2, or from 3 past the leading zero of eight digits.
   const std::size_t inicio = t.size() == 12 && t[2] == '0' ? 3 : 2;

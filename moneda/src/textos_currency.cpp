@@ -7,7 +7,6 @@
 #include <limits>
 #include <optional>
 #include <string>
-#include <utility>  // std::move
 
 #include "detail/centesimas.h"
 #include "detail/cifras_double.h"
@@ -110,11 +109,10 @@ COleCurrency RedondearCurrency(COleCurrency importe) {
   return redondeado;
 }
 
-COleCurrency TextoACurrency(std::string texto) {
+COleCurrency TextoACurrency(std::string_view texto) {
   // The count DoubleATexto() and ParseCurrency() would give, without writing the text.
   COleCurrency importe;
-  const std::optional<int64_t> cuenta =
-      detail::Diezmilesimas(NumeroANumeroDoubleEx(std::move(texto), 0.0, 0));
+  const std::optional<int64_t> cuenta = detail::Diezmilesimas(NumeroANumeroDoubleEx(texto, 0.0, 0));
   if (cuenta) importe.m_cur = *cuenta;
   return importe;
 }

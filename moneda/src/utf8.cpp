@@ -6,7 +6,8 @@
 #include <bit>  // std::countr_zero, std::countl_zero, std::endian
 #include <cstddef>
 #include <cstdint>
-#include <cstring>  // std::memcpy
+#include <cstring>     // std::memcpy
+#include <functional>  // std::less
 #include <string>
 #include <string_view>
 
@@ -417,17 +418,22 @@ int64_t DeUtf8(std::string_view utf8, std::string& ansi, Camino camino) {
 
 }  // namespace detail
 
-std::string AUtf8(std::string texto) {
+std::string AUtf8(std::string_view texto) {
   return detail::AUtf8(texto, detail::CaminoDeLaMaquina());
 }
 
-bool DesdeUtf8(std::string utf8, std::string& ansi) {
+bool DesdeUtf8(std::string_view utf8, std::string& ansi) {
+  // A view of `ansi` itself, which the conversion overwrites, is read from a copy.
+  const std::less<const char*> antes;
+  if (!antes(utf8.data(), ansi.data()) && antes(utf8.data(), ansi.data() + ansi.size())) {
+    return DesdeUtf8(std::string(utf8), ansi);
+  }
   if (detail::DeUtf8(utf8, ansi, detail::CaminoDeLaMaquina()) < 0) return true;
   ansi.clear();
   return false;
 }
 
-int64_t PrimerErrorUtf8(std::string utf8) {
+int64_t PrimerErrorUtf8(std::string_view utf8) {
   std::string ansi;
   return detail::DeUtf8(utf8, ansi, detail::CaminoDeLaMaquina());
 }

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <string_view>
 
 namespace moneda {
 namespace {
@@ -98,6 +99,7 @@ concept SeRellena = requires(Valor v) {
 };
 static_assert(!SeRellena<char>);
 static_assert(SeRellena<int32_t> && SeRellena<std::string> && SeRellena<const char*>);
+static_assert(SeRellena<std::string_view>);
 
 TEST(RellenarCeros, FillsAnIntegerWithItsPointsAndSign) {
   EXPECT_EQ(RellenarCeros(42, 6), "000042");

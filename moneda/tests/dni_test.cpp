@@ -7,12 +7,22 @@
 #include <limits>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "moneda/lectura.h"  // NumeroANumero
 
 namespace moneda {
 namespace {
+
+// A character is not a number: the call does not compile, while a number or any text does.
+template <typename Valor>
+concept TieneLetra = requires(Valor v) {
+  LetraDNI(v);
+};
+static_assert(!TieneLetra<char>);
+static_assert(TieneLetra<int32_t> && TieneLetra<std::string> && TieneLetra<const char*> &&
+              TieneLetra<std::string_view>);
 
 TEST(LetraDNI, FollowsThePublishedTableForEveryRemainder) {
   const std::string tabla = "TRWAGMYFPDXBNJZSQVHLCKE";

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <random>
 #include <string>
+#include <string_view>
 
 #include "ayuda/caminos.h"
 #include "detail/utf8.h"
@@ -163,6 +164,29 @@ TEST(DesdeUtf8, RejectsWhatItCannotTakeAndTellsWhere) {
     EXPECT_FALSE(DesdeUtf8(caso.utf8, ansi));
     EXPECT_EQ(ansi, "");
     EXPECT_EQ(PrimerErrorUtf8(caso.utf8), caso.posicion);
+  }
+}
+
+// The text may be a view of the output itself: it is read whole before the output is written.
+TEST(DesdeUtf8, ReadsAViewOfItsOwnOutput) {
+  struct Caso {
+    std::string ansi;
+    std::size_t desde;  // the view: from here to the end
+    bool valido;
+    std::string esperado;
+  };
+  const Caso kCasos[] = {
+      {"Diecis\xC3\xA9is", 0, true, "Diecis\xE9is"},
+      {"xx\xE2\x82\xAC", 2, true, "\x80"},
+      // longer than a short string's own room, so the text lives apart from the object
+      {std::string(40, 'a') + "\xC3\xA9", 10, true, std::string(30, 'a') + "\xE9"},
+      {std::string(40, 'a') + "\xC3", 10, false, ""},
+  };
+  for (const Caso& caso : kCasos) {
+    SCOPED_TRACE(caso.ansi);
+    std::string ansi = caso.ansi;
+    EXPECT_EQ(DesdeUtf8(std::string_view(ansi).substr(caso.desde), ansi), caso.valido);
+    EXPECT_EQ(ansi, caso.esperado);
   }
 }
 

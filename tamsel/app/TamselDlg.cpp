@@ -32,14 +32,25 @@ void CAboutDlg::OnWeb() {
 
 // CTamselDlg
 
+namespace {
+
+// The size of a window's client area.
+SIZE TamanoCliente(const CWnd& ventana) {
+  RECT cliente;
+  ventana.GetClientRect(&cliente);
+  return SIZE{cliente.right - cliente.left, cliente.bottom - cliente.top};
+}
+
+}  // namespace
+
 CTamselDlg::CTamselDlg(CWnd* pParent) : CDialog(IDD_TAMSEL_DIALOG, pParent) {
   m_hIcon = theApp.LoadIcon(IDR_MAINFRAME);
-  m_bmpValido.LoadBitmap(IDB_VALIDO);
-  m_bmpNoValido.LoadBitmap(IDB_NOVALIDO);
-  m_bmpSalir.LoadBitmap(IDB_SALIR);
-  m_hbmpValido = m_bmpValido;
-  m_hbmpNoValido = m_bmpNoValido;
-  m_hbmpSalir = m_bmpSalir;
+  m_bmpValido.LoadBitmaps(IDB_VALIDO, IDB_VALIDO_2X, IDB_VALIDO_3X);
+  m_bmpNoValido.LoadBitmaps(IDB_NOVALIDO, IDB_NOVALIDO_2X, IDB_NOVALIDO_3X);
+  m_bmpSalir.LoadBitmaps(IDB_SALIR, IDB_SALIR_2X, IDB_SALIR_3X);
+  m_hbmpValido = m_bmpValido.Escala(1);
+  m_hbmpNoValido = m_bmpNoValido.Escala(1);
+  m_hbmpSalir = m_bmpSalir.Escala(1);
 }
 
 void CTamselDlg::DoDataExchange(CDataExchange* pDX) {
@@ -55,6 +66,8 @@ BEGIN_MESSAGE_MAP(CTamselDlg, CDialog)
   ON_WM_QUERYDRAGICON()
   ON_EN_CHANGE(IDC_NUMERO, OnChangeNumero)
   ON_BN_CLICKED(IDC_WEB, OnWeb)
+  ON_MESSAGE(WM_DPICHANGED, OnDpiChanged)
+  ON_MESSAGE(WM_ELEGIR_IMAGENES, OnElegirImagenes)
 END_MESSAGE_MAP()
 // clang-format on
 
@@ -72,8 +85,7 @@ BOOL CTamselDlg::OnInitDialog() {
   SetIcon(m_hIcon, TRUE);
   SetIcon(m_hIcon, FALSE);
 
-  m_btnVeredicto.SetBitmap(m_hbmpNoValido);
-  m_btnCancelar.SetBitmap(m_hbmpSalir);
+  ElegirImagenes();
   return TRUE;  // the focus goes to the first tab stop, the Cancel button
 }
 
@@ -110,6 +122,26 @@ int CTamselDlg::OnChangeNumero() {
 
 void CTamselDlg::OnWeb() {
   AbrirEnlace(GetSafeHwnd(), kWebPrincipal);
+}
+
+LRESULT CTamselDlg::OnDpiChanged(WPARAM, LPARAM) {
+  PostMessage(WM_ELEGIR_IMAGENES);
+  return Default();
+}
+
+LRESULT CTamselDlg::OnElegirImagenes(WPARAM, LPARAM) {
+  ElegirImagenes();
+  return 0;
+}
+
+void CTamselDlg::ElegirImagenes() {
+  const bool valido = m_btnVeredicto.GetBitmap() == m_hbmpValido;
+  const SIZE veredicto = TamanoCliente(m_btnVeredicto);
+  m_hbmpValido = m_bmpValido.QueCabe(veredicto);
+  m_hbmpNoValido = m_bmpNoValido.QueCabe(veredicto);
+  m_hbmpSalir = m_bmpSalir.QueCabe(TamanoCliente(m_btnCancelar));
+  m_btnVeredicto.SetBitmap(valido ? m_hbmpValido : m_hbmpNoValido);
+  m_btnCancelar.SetBitmap(m_hbmpSalir);
 }
 
 int CTamselDlg::Validar() {

@@ -26,6 +26,10 @@ class CAboutDlg : public CDialog {
   DECLARE_MESSAGE_MAP()
 };
 
+// The main dialog's own message, which it posts to itself: choose the pictures again for the size
+// its buttons have now. wParam and lParam are 0.
+inline constexpr UINT WM_ELEGIR_IMAGENES = WM_APP;
+
 class CTamselDlg : public CDialog {
  public:
   explicit CTamselDlg(CWnd* pParent = nullptr);
@@ -34,11 +38,15 @@ class CTamselDlg : public CDialog {
   // or the cross (129) on button 1001; 1 for valid, 0 for not.
   int Validar();
 
-  // Dialog data, in this order (members are destroyed in the reverse one).
-  CBitmap m_bmpValido;    // bitmap 130, the tick
-  CBitmap m_bmpNoValido;  // bitmap 129, the cross
-  CBitmap m_bmpSalir;     // bitmap 133, the exit sign
-  HBITMAP m_hbmpSalir;    // borrowed handles of the three, what the buttons are given
+  // Dialog data, in this order (members are destroyed in the reverse one). Each picture is held
+  // at 1, 2 and 3 times its size (bitmaps 1xx, 2xx, 3xx); a button shows the largest that fits
+  // in its client area, chosen when the dialog opens and again after a change of DPI.
+  CBitmapEscalas m_bmpValido;    // bitmaps 130, 230, 330: the tick
+  CBitmapEscalas m_bmpNoValido;  // bitmaps 129, 229, 329: the cross
+  CBitmapEscalas m_bmpSalir;     // bitmaps 133, 233, 333: the exit sign
+  // Borrowed handles of the three at the chosen sizes, what the buttons are given (before the
+  // dialog opens: at their own size).
+  HBITMAP m_hbmpSalir;
   HBITMAP m_hbmpValido;
   HBITMAP m_hbmpNoValido;
   CButton m_btnCancelar;   // control 2
@@ -54,6 +62,14 @@ class CTamselDlg : public CDialog {
   HCURSOR OnQueryDragIcon();                   // the icon
   int OnChangeNumero();                        // every change of box 1000: Validar()
   void OnWeb();                                // button 1003: opens the main web target
+  // WM_DPICHANGED: the system lays the dialog out at the new DPI (Default()); the pictures are
+  // chosen afterwards, when the WM_ELEGIR_IMAGENES it posts arrives.
+  LRESULT OnDpiChanged(WPARAM wParam, LPARAM lParam);
+  LRESULT OnElegirImagenes(WPARAM wParam, LPARAM lParam);  // ElegirImagenes()
+
+  // ElegirImagenes(): gives buttons 1001 and 2 the largest size of their pictures that fits in
+  // them; the verdict button keeps showing the tick or the cross it showed (at first: the cross).
+  void ElegirImagenes();
 
   DECLARE_MESSAGE_MAP()
 };

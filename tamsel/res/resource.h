@@ -10,6 +10,12 @@
 #define IDB_NOVALIDO      129  // red cross: the number is not valid
 #define IDB_VALIDO        130  // blue tick: the number is valid
 #define IDB_SALIR         133  // emergency-exit sign on the Cancel button
+#define IDB_NOVALIDO_2X   229  // the three again at two times their size, from the same pixels
+#define IDB_VALIDO_2X     230  // (100 above the picture at its own size)
+#define IDB_SALIR_2X      233
+#define IDB_NOVALIDO_3X   329  // and at three times their size (200 above)
+#define IDB_VALIDO_3X     330
+#define IDB_SALIR_3X      333
 
 #define IDC_NUMERO    1000  // entry box of the book number
 #define IDC_VEREDICTO 1001  // verdict picture button

@@ -16,7 +16,7 @@ TEST(DialogoPrincipal, StartsWithCrossExitPictureAndFocusOnCancel) {
   ASSERT_NE(dlg.m_hbmpNoValido, nullptr);
   ASSERT_NE(dlg.m_hbmpValido, nullptr);
   ASSERT_NE(dlg.m_hbmpSalir, nullptr);
-  EXPECT_EQ(dlg.m_hbmpNoValido, static_cast<HBITMAP>(dlg.m_bmpNoValido));
+  EXPECT_EQ(dlg.m_hbmpNoValido, dlg.m_bmpNoValido.Escala(1));
   bool corrio = false;
   EnModal([&](HWND dialogo) {
     corrio = true;

@@ -25,9 +25,8 @@ Campo LeerCampo(Lector& l) {
 
 }  // namespace
 
-std::span<const uint8_t> Datos(HMODULE modulo, Tipo tipo, WORD nombre) {
-  HRSRC recurso =
-      FindResourceExW(modulo, MAKEINTRESOURCEW(tipo), MAKEINTRESOURCEW(nombre), kEspanol);
+std::span<const uint8_t> Datos(HMODULE modulo, Tipo tipo, WORD nombre, WORD idioma) {
+  HRSRC recurso = FindResourceExW(modulo, MAKEINTRESOURCEW(tipo), MAKEINTRESOURCEW(nombre), idioma);
   if (recurso == nullptr) return {};
   const void* datos = LockResource(LoadResource(modulo, recurso));
   if (datos == nullptr) return {};

@@ -23,16 +23,18 @@
 namespace recursos {
 
 inline constexpr WORD kEspanol = MAKELANGID(LANG_SPANISH, SUBLANG_SPANISH_MODERN);  // 0x0C0A
+inline constexpr WORD kNeutro = MAKELANGID(LANG_NEUTRAL, SUBLANG_NEUTRAL);          // 0
 
-// Resource types: the numbers behind RT_BITMAP, RT_ICON, RT_DIALOG, RT_STRING, RT_GROUP_ICON and
-// RT_VERSION, which are narrow or wide pointers depending on UNICODE.
+// Resource types: the numbers behind RT_BITMAP, RT_ICON, RT_DIALOG, RT_STRING, RT_GROUP_ICON,
+// RT_VERSION and RT_MANIFEST, which are narrow or wide pointers depending on UNICODE.
 enum Tipo : WORD {
   kMapa = 2,
   kIcono = 3,
   kDialogo = 5,
   kCadenas = 6,
   kGrupoIconos = 14,
-  kVersion = 16
+  kVersion = 16,
+  kManifiesto = 24
 };
 
 // Atoms of the predefined control classes.
@@ -66,8 +68,9 @@ inline constexpr std::array<COLORREF, 16> kPaleta = {
     RGB(0, 0, 255),     RGB(255, 0, 255), RGB(0, 255, 255), RGB(255, 255, 255),
 };
 
-// Datos(): the bytes of resource `nombre` of type `tipo` in Spanish, or nothing when there is none.
-std::span<const uint8_t> Datos(HMODULE modulo, Tipo tipo, WORD nombre);
+// Datos(): the bytes of resource `nombre` of type `tipo` in `idioma`, or nothing when there is
+// none.
+std::span<const uint8_t> Datos(HMODULE modulo, Tipo tipo, WORD nombre, WORD idioma = kEspanol);
 
 // Idiomas(): the languages in which `modulo` holds the resource.
 std::vector<WORD> Idiomas(HMODULE modulo, Tipo tipo, WORD nombre);

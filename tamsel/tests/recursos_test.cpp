@@ -2,18 +2,23 @@
 //
 // The program (named by the TAMSEL_EXE environment variable) is loaded as a data file and its
 // resources are read back (recursos.h) and checked against tables: the two dialog templates field
-// by field, string 101, the icon group, the three bitmaps and the version resource.
+// by field, string 101, the icon group, the three bitmaps at their three sizes, the version
+// resource and the manifest, which Windows itself reads into an activation context.
 #include <windows.h>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>  // std::count_if
+#include <cstddef>    // offsetof
 #include <cstdint>
+#include <cstdio>    // std::snprintf
 #include <cstdlib>   // std::getenv
 #include <cstring>   // std::memcpy
 #include <iterator>  // std::size
 #include <set>
 #include <span>
 #include <string>
+#include <string_view>
 #include <utility>  // std::pair
 #include <vector>
 
@@ -62,6 +67,12 @@ TEST_F(Recursos, EveryResourceIsSpanishOnly) {
       {"cross", kMapa, 129},
       {"tick", kMapa, 130},
       {"exit sign", kMapa, 133},
+      {"cross at 2x", kMapa, 229},
+      {"tick at 2x", kMapa, 230},
+      {"exit sign at 2x", kMapa, 233},
+      {"cross at 3x", kMapa, 329},
+      {"tick at 3x", kMapa, 330},
+      {"exit sign at 3x", kMapa, 333},
       {"version", kVersion, 1},
   };
   for (const Fila& f : filas) {
@@ -257,6 +268,51 @@ TEST_F(Recursos, PicturesAreTwentyByTwentyInSixteenColours) {
   }
 }
 
+TEST_F(Recursos, LargerPicturesRepeatEveryPixelOfThePictureAtItsOwnSize) {
+  struct Fila {
+    const char* que;
+    WORD propia, doble, triple;
+  };
+  const Fila filas[] = {
+      {"cross", 129, 229, 329},
+      {"tick", 130, 230, 330},
+      {"exit sign", 133, 233, 333},
+  };
+  for (const Fila& f : filas) {
+    const Imagen propia(Datos(kMapa, f.propia), /*con_mascara=*/false);
+    ASSERT_TRUE(propia.Valida());
+    const std::pair<WORD, int> mayores[] = {{f.doble, 2}, {f.triple, 3}};
+    for (const auto& [id, veces] : mayores) {
+      SCOPED_TRACE(std::string(f.que) + ", bitmap " + std::to_string(id));
+      const Imagen mayor(Datos(kMapa, id), /*con_mascara=*/false);
+      ASSERT_TRUE(mayor.Valida());
+      ASSERT_EQ(mayor.Ancho(), propia.Ancho() * veces);
+      ASSERT_EQ(mayor.Alto(), propia.Alto() * veces);
+      EXPECT_EQ(mayor.Cabecera().biBitCount, 4);
+      EXPECT_EQ(mayor.Paleta(), propia.Paleta());
+      int distintos = 0;
+      for (int y = 0; y < mayor.Alto(); ++y) {
+        for (int x = 0; x < mayor.Ancho(); ++x) {
+          distintos += mayor.Indice(x, y) != propia.Indice(x / veces, y / veces);
+        }
+      }
+      EXPECT_EQ(distintos, 0);
+    }
+  }
+}
+
+TEST_F(Recursos, ManifestIsResourceOneOfNoLanguageInUtf8Xml) {
+  EXPECT_EQ(Idiomas(kManifiesto, 1), std::vector<WORD>{kNeutro});
+  const std::span<const uint8_t> datos = recursos::Datos(modulo_, kManifiesto, 1, kNeutro);
+  const std::string texto(datos.begin(), datos.end());
+  constexpr std::string_view kPrincipio =
+      "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
+      "<!-- tamsel/res/tamsel.manifest.in:";
+  EXPECT_TRUE(texto.starts_with(kPrincipio)) << texto.substr(0, 80);
+  EXPECT_TRUE(texto.ends_with("</assembly>\n"));
+  EXPECT_EQ(std::count_if(texto.begin(), texto.end(), [](char c) { return c & 0x80; }), 0);
+}
+
 TEST_F(Recursos, VersionIsOneZeroZeroOneWithTheSpanishStringTable) {
   bool roto = false;
   const Bloque raiz = LeerBloque(Datos(kVersion, 1), roto);
@@ -309,6 +365,144 @@ TEST_F(Recursos, VersionIsOneZeroZeroOneWithTheSpanishStringTable) {
   const Bloque* traduccion = variables->Hijo(L"Translation");
   ASSERT_NE(traduccion, nullptr);
   EXPECT_EQ(traduccion->valor, (std::vector<uint8_t>{0x0A, 0x0C, 0xB0, 0x04}));
+}
+
+// The manifest as Windows reads it: an activation context made from resource 1 of the program. An
+// XML fault, or an element where it does not belong, makes that fail.
+class Manifiesto : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    const char* ruta = std::getenv("TAMSEL_EXE");
+    if (ruta == nullptr) return;
+    const std::wstring ancha = Ancho(ruta);
+    ACTCTXW peticion = {};
+    peticion.cbSize = sizeof peticion;
+    peticion.dwFlags = ACTCTX_FLAG_RESOURCE_NAME_VALID;
+    peticion.lpSource = ancha.c_str();
+    peticion.lpResourceName = MAKEINTRESOURCEW(1);
+    contexto_ = CreateActCtxW(&peticion);
+    error_ = contexto_ == INVALID_HANDLE_VALUE ? GetLastError() : 0;
+  }
+  static void TearDownTestSuite() {
+    if (contexto_ != INVALID_HANDLE_VALUE) ReleaseActCtx(contexto_);
+    contexto_ = INVALID_HANDLE_VALUE;
+  }
+  void SetUp() override {
+    ASSERT_NE(contexto_, INVALID_HANDLE_VALUE)
+        << "Windows could not read the manifest of TAMSEL_EXE (error " << error_ << ")";
+  }
+
+  // The value of a windowsSettings element, or "(none)".
+  static std::wstring Ajuste(const wchar_t* espacio, const wchar_t* nombre) {
+    wchar_t valor[128] = {};
+    SIZE_T largo = 0;
+    if (!QueryActCtxSettingsW(0, contexto_, espacio, nombre, valor, std::size(valor), &largo)) {
+      return L"(none)";
+    }
+    return valor;
+  }
+
+  // The one information block of kind `clase` (about assembly `indice`, counted from 1, where the
+  // kind is about one), in `bloque`.
+  static bool Consultar(ULONG clase, DWORD indice, std::vector<uint8_t>& bloque) {
+    SIZE_T largo = 0;
+    QueryActCtxW(0, contexto_, indice != 0 ? &indice : nullptr, clase, nullptr, 0, &largo);
+    bloque.assign(largo, 0);
+    return largo != 0 && QueryActCtxW(0, contexto_, indice != 0 ? &indice : nullptr, clase,
+                                      bloque.data(), largo, &largo);
+  }
+
+  inline static HANDLE contexto_ = INVALID_HANDLE_VALUE;
+  inline static DWORD error_ = 0;  // why the context could not be made
+};
+
+TEST_F(Manifiesto, AsksForPerMonitorV2DpiAwarenessAndSystemAwarenessBeforeWindowsTen) {
+  EXPECT_EQ(Ajuste(L"http://schemas.microsoft.com/SMI/2016/WindowsSettings", L"dpiAwareness"),
+            L"PerMonitorV2");
+  EXPECT_EQ(Ajuste(L"http://schemas.microsoft.com/SMI/2005/WindowsSettings", L"dpiAware"), L"true");
+}
+
+TEST_F(Manifiesto, RunsWithTheRightsOfWhoeverStartsIt) {
+  std::vector<uint8_t> bloque;
+  ASSERT_TRUE(Consultar(RunlevelInformationInActivationContext, 0, bloque));
+  ACTIVATION_CONTEXT_RUN_LEVEL_INFORMATION nivel = {};
+  ASSERT_GE(bloque.size(), sizeof nivel);
+  std::memcpy(&nivel, bloque.data(), sizeof nivel);
+  EXPECT_EQ(nivel.RunLevel, ACTCTX_RUN_LEVEL_AS_INVOKER);
+  EXPECT_EQ(nivel.UiAccess, 0u);
+}
+
+TEST_F(Manifiesto, SupportsWindowsSevenEightEightPointOneAndTenToEleven) {
+  // The block holds the count, then one element per supportedOS: its GUID, its kind and the most
+  // recent version tested, the elements aligned to 8 bytes.
+  struct Elemento {
+    GUID id;
+    ACTCTX_COMPATIBILITY_ELEMENT_TYPE tipo;
+    ULONGLONG version_probada;
+  };
+  struct Compatibilidad {
+    DWORD cuantos;
+    Elemento elementos[1];
+  };
+  std::vector<uint8_t> bloque;
+  ASSERT_TRUE(Consultar(CompatibilityInformationInActivationContext, 0, bloque));
+  DWORD cuantos = 0;
+  std::memcpy(&cuantos, bloque.data(), sizeof cuantos);
+  const size_t inicio = offsetof(Compatibilidad, elementos);
+  ASSERT_GE(bloque.size(), inicio + cuantos * sizeof(Elemento));
+  std::set<std::string> sistemas;
+  for (DWORD i = 0; i < cuantos; ++i) {
+    Elemento e;
+    std::memcpy(&e, bloque.data() + inicio + i * sizeof e, sizeof e);
+    EXPECT_EQ(e.tipo, ACTCTX_COMPATIBILITY_ELEMENT_TYPE_OS);
+    char texto[40];
+    std::snprintf(texto, sizeof texto, "{%08lx-%04x-%04x-%02x%02x-%02x%02x%02x%02x%02x%02x}",
+                  e.id.Data1, e.id.Data2, e.id.Data3, e.id.Data4[0], e.id.Data4[1], e.id.Data4[2],
+                  e.id.Data4[3], e.id.Data4[4], e.id.Data4[5], e.id.Data4[6], e.id.Data4[7]);
+    sistemas.insert(texto);
+  }
+  EXPECT_EQ(sistemas, (std::set<std::string>{
+                          "{35138b9a-5d96-4fbd-8e2d-a2440225f93a}",  // Windows 7
+                          "{4a2f28e3-53b9-4441-ba9c-d69d4a4a6e38}",  // Windows 8
+                          "{1f676c76-80e1-4239-95bb-83d0f6d0da78}",  // Windows 8.1
+                          "{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}",  // Windows 10 and 11
+                      }));
+}
+
+TEST_F(Manifiesto, NamesTheProgramAndDependsOnCommonControlsSix) {
+  // Each assembly of the context by its encoded identity: the name, then key="value" pairs.
+  auto identidad = [](DWORD indice) -> std::wstring {
+    std::vector<uint8_t> bloque;
+    ACTIVATION_CONTEXT_ASSEMBLY_DETAILED_INFORMATION info = {};
+    if (!Consultar(AssemblyDetailedInformationInActivationContext, indice, bloque) ||
+        bloque.size() < sizeof info) {
+      return L"(none)";
+    }
+    std::memcpy(&info, bloque.data(), sizeof info);
+    return info.lpAssemblyEncodedAssemblyIdentity;
+  };
+  auto atributo = [](const std::wstring& texto, const std::wstring& clave) -> std::wstring {
+    const size_t inicio = texto.find(L"," + clave + L"=\"");
+    if (inicio == std::wstring::npos) return L"(none)";
+    const size_t valor = inicio + clave.size() + 3;
+    return texto.substr(valor, texto.find(L'"', valor) - valor);
+  };
+  std::vector<uint8_t> bloque;
+  ASSERT_TRUE(Consultar(ActivationContextDetailedInformation, 0, bloque));
+  ACTIVATION_CONTEXT_DETAILED_INFORMATION detalle = {};
+  ASSERT_GE(bloque.size(), sizeof detalle);
+  std::memcpy(&detalle, bloque.data(), sizeof detalle);
+  ASSERT_EQ(detalle.ulAssemblyCount, 2u);  // the program and the one assembly it depends on
+
+  const std::wstring programa = identidad(1);
+  EXPECT_TRUE(programa.starts_with(L"Tamsel,")) << programa;
+  EXPECT_EQ(atributo(programa, L"type"), L"win32");
+  EXPECT_EQ(atributo(programa, L"version"), L"1.0.0.1");
+
+  const std::wstring controles = identidad(2);
+  EXPECT_TRUE(controles.starts_with(L"Microsoft.Windows.Common-Controls,")) << controles;
+  EXPECT_EQ(atributo(controles, L"publicKeyToken"), L"6595b64144ccf1df");
+  EXPECT_TRUE(atributo(controles, L"version").starts_with(L"6.0.")) << controles;
 }
 
 }  // namespace

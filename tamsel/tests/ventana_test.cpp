@@ -14,9 +14,11 @@ constexpr int kSinControl = 9999;  // no control of the desktop has this id
 TEST(ExigirVentana, ReleaseBuildLetsCallsWithoutAWindowAnswerEmpty) {
   CButton boton;
   EXPECT_EQ(boton.SetBitmap(nullptr), nullptr);
+  EXPECT_EQ(boton.GetBitmap(), nullptr);
   const CWnd ninguna;
   EXPECT_EQ(ninguna.GetWindowText(), "");
   EXPECT_EQ(ninguna.SendMessage(WM_NULL), 0);
+  EXPECT_FALSE(ninguna.PostMessage(WM_NULL));
   EXPECT_EQ(ninguna.GetDlgItem(IDOK).GetSafeHwnd(), nullptr);
   CWnd escritorio(::GetDesktopWindow());
   CDataExchange dx(&escritorio, FALSE);
@@ -29,9 +31,11 @@ TEST(ExigirVentana, ReleaseBuildLetsCallsWithoutAWindowAnswerEmpty) {
 TEST(ExigirVentanaDeathTest, DebugBuildStopsAtTheCallThatHasNoWindow) {
   CButton boton;
   EXPECT_DEATH((void)boton.SetBitmap(nullptr), "SetBitmap.*no window attached");
+  EXPECT_DEATH((void)boton.GetBitmap(), "GetBitmap.*no window attached");
   const CWnd ninguna;
   EXPECT_DEATH((void)ninguna.GetWindowText(), "GetWindowText.*no window attached");
   EXPECT_DEATH((void)ninguna.SendMessage(WM_NULL), "SendMessage.*no window attached");
+  EXPECT_DEATH((void)ninguna.PostMessage(WM_NULL), "PostMessage.*no window attached");
   // A wrong control id stops the binding itself, before the button is ever used.
   CWnd escritorio(::GetDesktopWindow());
   CDataExchange dx(&escritorio, FALSE);

@@ -11,6 +11,11 @@
 
 class CButton : public CWnd {
  public:
+  // Attributes
+  // GetBitmap(): the picture the button shows (BM_GETIMAGE, IMAGE_BITMAP); null when it shows none.
+  // Needs the button's window (ExigirVentana).
+  HBITMAP GetBitmap() const;
+
   // Operations
   // SetBitmap(): shows `hBitmap` on a BS_BITMAP button (BM_SETIMAGE, IMAGE_BITMAP) and returns the
   // picture it showed before; the button does not take ownership. Needs the button's window

@@ -99,6 +99,13 @@ class CCmdTarget {
      return reinterpret_cast<LRESULT>(static_cast<ThisClass*>(target)->OnQueryDragIcon()); \
    }},
 
+// Any message, wParam and lParam as they came: LRESULT memberFxn(WPARAM wParam, LPARAM lParam),
+// whose result is the message's.
+#define ON_MESSAGE(message, memberFxn)                                                       \
+  {static_cast<UINT>(message), 0, 0, [](CCmdTarget* target, WPARAM w, LPARAM l) -> LRESULT { \
+     return static_cast<ThisClass*>(target)->memberFxn(w, l);                                \
+   }},
+
 // WM_COMMAND with notification `code` from control `id`: void memberFxn(); a result is discarded.
 // memberFxn is a member name, qualified or not (OnWeb, CWinApp::OnHelp).
 #define ON_CONTROL(code, id, memberFxn)                        \

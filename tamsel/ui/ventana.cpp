@@ -62,6 +62,11 @@ LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam) const {
   return m_hWnd != nullptr ? ::SendMessageW(m_hWnd, message, wParam, lParam) : 0;
 }
 
+BOOL CWnd::PostMessage(UINT message, WPARAM wParam, LPARAM lParam) const {
+  ExigirVentana(m_hWnd);
+  return m_hWnd != nullptr && ::PostMessageW(m_hWnd, message, wParam, lParam);
+}
+
 LRESULT CWnd::Default() {
   m_bDefault = true;
   return 0;

@@ -42,7 +42,7 @@ class CWnd : public CCmdTarget {
   HWND GetSafeHwnd() const { return m_hWnd; }
   // IsIconic(): TRUE when the window is minimised.
   BOOL IsIconic() const;
-  // GetClientRect() to SendMessage() need the window (ExigirVentana).
+  // GetClientRect() to PostMessage() need the window (ExigirVentana).
   // GetClientRect(): the client area, origin 0, 0.
   void GetClientRect(RECT* rect) const;
   // GetWindowText(): the window's text (of a control: its caption or contents) in the ANSI code
@@ -58,6 +58,9 @@ class CWnd : public CCmdTarget {
   HICON SetIcon(HICON hIcon, BOOL bBigIcon);
   // SendMessage(): sends a message to the window and returns its result.
   LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const;
+  // PostMessage(): puts a message in the window's queue, handled once the messages before it are;
+  // FALSE when it could not be posted.
+  BOOL PostMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const;
   // Default(): once the handler that calls it returns, the message it handles goes on to the
   // window's default handling, as if no map named it. Returns 0.
   LRESULT Default();

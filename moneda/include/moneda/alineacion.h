@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace moneda {
 
@@ -20,14 +21,14 @@ namespace moneda {
 // The text with blanks on its right up to `ancho`; a longer text keeps its first characters.
 //   AlinearIzquierda("abc", 5) == "abc  "     AlinearIzquierda("abcdef", 4) == "abcd"
 //   AlinearIzquierda("abc", 0) == ""          AlinearIzquierda("abc", -2) == ""
-[[nodiscard]] std::string AlinearIzquierda(std::string texto, int32_t ancho);
+[[nodiscard]] std::string AlinearIzquierda(std::string_view texto, int32_t ancho);
 
 // AlinearDerecha()
 //
 // The text with blanks on its left up to `ancho`; a longer text keeps its last characters.
 //   AlinearDerecha("abc", 5) == "  abc"       AlinearDerecha("abcdef", 4) == "cdef"
 //   AlinearDerecha("abc", -1) == ""
-[[nodiscard]] std::string AlinearDerecha(std::string texto, int32_t ancho);
+[[nodiscard]] std::string AlinearDerecha(std::string_view texto, int32_t ancho);
 
 // Centrar()
 //
@@ -35,7 +36,7 @@ namespace moneda {
 // AlinearIzquierda() cuts it.
 //   Centrar("ab", 7) == "  ab   "      Centrar("ab", 6) == "  ab  "
 //   Centrar("", 3) == "   "            Centrar("abcdef", 4) == "abcd"
-[[nodiscard]] std::string Centrar(std::string texto, int32_t ancho);
+[[nodiscard]] std::string Centrar(std::string_view texto, int32_t ancho);
 
 // Blancos()
 //

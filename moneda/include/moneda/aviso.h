@@ -10,10 +10,11 @@
 #define MONEDA_AVISO_H_
 
 #include <string>
+#include <string_view>
 
 namespace moneda {
 
-// The handler: receives the text of one notice.
+// The handler: receives the text of one notice, a std::string of its own that it may keep.
 using ManejadorAviso = void (*)(std::string texto);
 
 // AsignarManejadorAviso()
@@ -25,10 +26,10 @@ ManejadorAviso AsignarManejadorAviso(ManejadorAviso manejador);
 
 // EnviarAviso()
 //
-// Hands `texto` to the current handler, or writes it and a new line to standard error in one
-// write when there is none. Safe to call from any thread.
+// Hands a copy of `texto` to the current handler, or writes it and a new line to standard error in
+// one write when there is none. Safe to call from any thread.
 //   EnviarAviso("OleException_IDlg_VC");
-void EnviarAviso(std::string texto);
+void EnviarAviso(std::string_view texto);
 
 }  // namespace moneda
 

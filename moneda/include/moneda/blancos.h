@@ -7,6 +7,7 @@
 #define MONEDA_BLANCOS_H_
 
 #include <string>
+#include <string_view>
 
 namespace moneda {
 
@@ -14,14 +15,14 @@ namespace moneda {
 //
 // Removes every blank.
 //   QuitarBlancos("  a b  c ") == "abc"      QuitarBlancos("a\tb") == "a\tb"
-[[nodiscard]] std::string QuitarBlancos(std::string texto);
+[[nodiscard]] std::string QuitarBlancos(std::string_view texto);
 
 // ReducirBlancos()
 //
 // Each run of blanks becomes one blank, and the blanks at the end of the text go.
 //   ReducirBlancos("  a   b  ") == " a b"    ReducirBlancos(" a") == " a"
 //   ReducirBlancos("a ") == "a"              ReducirBlancos("   ") == ""
-[[nodiscard]] std::string ReducirBlancos(std::string texto);
+[[nodiscard]] std::string ReducirBlancos(std::string_view texto);
 
 }  // namespace moneda
 

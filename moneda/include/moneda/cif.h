@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace moneda {
 
@@ -35,7 +36,7 @@ namespace moneda {
 //   CIFValido("Q1234567D") == 0       (Q takes the digit form: "Q12345674" == 1)
 //   CIFValido("A1234567") == 0        (eight characters)
 //   CIFValido("A123456O4") == 0       (a letter O among the digits)
-[[nodiscard]] int32_t CIFValido(std::string cif);
+[[nodiscard]] int32_t CIFValido(std::string_view cif);
 
 }  // namespace moneda
 

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "moneda/escritura.h"  // kConRelleno, kSinRelleno: the fill codes FormatearEuros() takes
 #include "moneda/letras.h"     // kCasoMayusculas, ...: the case codes EurosEnLetras() takes
@@ -41,6 +42,12 @@ class CMoneda {
   // result saturates at INT32_MAX or INT32_MIN.
   [[nodiscard]] int32_t Pesetas() const;
 
+  // PesetasExactas()
+  //
+  // The amount in whole pesetas as Pesetas() reckons it, on 64 bits: never saturated.
+  //   CMoneda(INT32_MAX).PesetasExactas() == 3573112141      CMoneda(601).PesetasExactas() == 1000
+  [[nodiscard]] int64_t PesetasExactas() const;
+
   // AsignarPesetas()
   //
   // Sets the amount from whole pesetas, rounded to the cent.
@@ -59,7 +66,7 @@ class CMoneda {
   //   "1.234,56" -> 123     "12, 5" -> 125     "1,2,3" -> 1230
   //   "12 EUR" -> 12        "EUR 12,50" -> 1250
   // Amounts beyond the 32-bit range of cents saturate at INT32_MAX or INT32_MIN.
-  void AsignarTexto(std::string texto);
+  void AsignarTexto(std::string_view texto);
 
   // EurosEnLetras()
   //

@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace moneda {
 
@@ -23,8 +24,8 @@ namespace moneda {
 //   DigitosControlCuenta("0", "0", "2") == "01"        DigitosControlCuenta("", "", "") == "00"
 //   DigitosControlCuenta("01234", "5678", "1234567890") == "06"     (bank cut to "1234")
 //   DigitosControlCuenta("0", "0", "         1") == "0C"           (blanks weigh -16 each)
-[[nodiscard]] std::string DigitosControlCuenta(std::string entidad, std::string oficina,
-                                               std::string cuenta);
+[[nodiscard]] std::string DigitosControlCuenta(std::string_view entidad, std::string_view oficina,
+                                               std::string_view cuenta);
 
 // CuentaValida()
 //
@@ -34,8 +35,8 @@ namespace moneda {
 //   CuentaValida("1234", "5678", "6", "1234567890") == 1     ("6" is filled to "06")
 //   CuentaValida("1234", "5678", "60", "1234567890") == 0    (wrong check digits)
 //   CuentaValida("0", "0", "0", "0") == 1
-[[nodiscard]] int32_t CuentaValida(std::string entidad, std::string oficina, std::string dc,
-                                   std::string cuenta);
+[[nodiscard]] int32_t CuentaValida(std::string_view entidad, std::string_view oficina,
+                                   std::string_view dc, std::string_view cuenta);
 
 }  // namespace moneda
 

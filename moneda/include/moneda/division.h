@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace moneda {
 
@@ -41,7 +42,7 @@ namespace moneda {
 // sign included.
 //   RellenarCeros(42, 6) == "000042"  RellenarCeros(1234, 6) == "01.234"
 //   RellenarCeros(-5, 4) == "00-5"
-[[nodiscard]] std::string RellenarCeros(std::string texto, int32_t ancho);
+[[nodiscard]] std::string RellenarCeros(std::string_view texto, int32_t ancho);
 [[nodiscard]] std::string RellenarCeros(int32_t valor, int32_t ancho);
 // A character is not a number: RellenarCeros('5', 3) would fill "53", not "5".
 std::string RellenarCeros(char, int32_t) = delete;

@@ -7,7 +7,7 @@
 #define MONEDA_DNI_H_
 
 #include <cstdint>
-#include <string>
+#include <string_view>
 
 namespace moneda {
 
@@ -24,7 +24,7 @@ namespace moneda {
 // '-', or digits beyond the 32-bit range that wrap):
 //   LetraDNI(-1) == '\0'           LetraDNI("-12345678") == '\0'  LetraDNI("3000000000") == '\0'
 [[nodiscard]] char LetraDNI(int32_t numero);
-[[nodiscard]] char LetraDNI(std::string texto);
+[[nodiscard]] char LetraDNI(std::string_view texto);
 char LetraDNI(char) = delete;  // a character is not a number: LetraDNI('5') would read 53
 
 }  // namespace moneda

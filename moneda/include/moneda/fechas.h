@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "moneda/ole_date_time.h"  // COleDateTime
 
@@ -31,7 +32,7 @@ std::string NumeroAMes(char) = delete;  // a character is not a number: NumeroAM
 // The number of the month whose upper-case name is exactly `nombre`, or 0. No blank is trimmed
 // and no case is folded: MesANumero(NumeroAMes(m)) == m for m from 1 to 12.
 //   MesANumero("DICIEMBRE") == 12      MesANumero("Diciembre") == 0      MesANumero("ENERO ") == 0
-[[nodiscard]] int32_t MesANumero(std::string nombre);
+[[nodiscard]] int32_t MesANumero(std::string_view nombre);
 
 // FechaATexto()
 //

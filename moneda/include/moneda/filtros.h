@@ -11,6 +11,7 @@
 #define MONEDA_FILTROS_H_
 
 #include <string>
+#include <string_view>
 
 namespace moneda {
 
@@ -23,13 +24,13 @@ inline constexpr char kSeparadores[] = "-/_,. ";
 // Keeps the digits '0'-'9' and the blank, in their order; drops everything else.
 //   SoloDigitos("ISBN 0-306-40615-2") == " 0306406152"
 //   SoloDigitos("-/_,. ") == " "
-[[nodiscard]] std::string SoloDigitos(std::string texto);
+[[nodiscard]] std::string SoloDigitos(std::string_view texto);
 
 // SinDigitos()
 //
 // Removes every digit and every blank: keeps exactly what SoloDigitos() drops.
 //   SinDigitos("Calle 12, 3\xBA B") == "Calle,\xBA" "B"      SinDigitos("12 34") == ""
-[[nodiscard]] std::string SinDigitos(std::string texto);
+[[nodiscard]] std::string SinDigitos(std::string_view texto);
 
 // QuitarCaracteres()
 //
@@ -37,7 +38,7 @@ inline constexpr char kSeparadores[] = "-/_,. ";
 // second). An empty set leaves the text unchanged. Case-sensitive.
 //   QuitarCaracteres("-/_,. ", "0-306/40615.2") == "0306406152"
 //   QuitarCaracteres("x", "xX") == "X"
-[[nodiscard]] std::string QuitarCaracteres(std::string caracteres, std::string texto);
+[[nodiscard]] std::string QuitarCaracteres(std::string_view caracteres, std::string_view texto);
 
 }  // namespace moneda
 

@@ -12,6 +12,7 @@
 #define MONEDA_IBAN_H_
 
 #include <string>
+#include <string_view>
 
 namespace moneda {
 
@@ -34,7 +35,7 @@ namespace moneda {
 //   IBANValido("ES00 9348 0309 7488 5760 3941") == false  (the sum passes, but the check digits
 //                                                           of this account are 97)
 //   IBANValido("ES54 2100 0418 4502 0005 133A") == false  (the sum passes; a letter in a CCC)
-[[nodiscard]] bool IBANValido(std::string texto);
+[[nodiscard]] bool IBANValido(std::string_view texto);
 
 // IBANDesdeCuenta()
 //
@@ -46,7 +47,7 @@ namespace moneda {
 //   IBANDesdeCuenta("2100 0418 46 0200051332") == ""   (wrong CCC check digits)
 //   IBANDesdeCuenta("2100 0418 45 020005133") == ""    (19 digits)
 //   IBANDesdeCuenta("2100.0418.45.0200051332") == ""   ('.' is not passed over)
-[[nodiscard]] std::string IBANDesdeCuenta(std::string ccc);
+[[nodiscard]] std::string IBANDesdeCuenta(std::string_view ccc);
 
 // CuentaDesdeIBAN()
 //
@@ -55,7 +56,7 @@ namespace moneda {
 //   CuentaDesdeIBAN("ES91 2100 0418 4502 0005 1332") == "21000418450200051332"
 //   CuentaDesdeIBAN("DE89 3704 0044 0532 0130 00") == ""
 //   CuentaDesdeIBAN("ES92 2100 0418 4502 0005 1332") == ""
-[[nodiscard]] std::string CuentaDesdeIBAN(std::string iban);
+[[nodiscard]] std::string CuentaDesdeIBAN(std::string_view iban);
 
 // FormatearIBAN()
 //
@@ -66,7 +67,7 @@ namespace moneda {
 //   FormatearIBAN("GB82WEST12345698765432") == "GB82 WEST 1234 5698 7654 32"
 //   FormatearIBAN("NO93 8601 1117 947") == "NO93 8601 1117 947"
 //   FormatearIBAN("ES92 2100 0418 4502 0005 1332") == ""
-[[nodiscard]] std::string FormatearIBAN(std::string iban);
+[[nodiscard]] std::string FormatearIBAN(std::string_view iban);
 
 }  // namespace moneda
 

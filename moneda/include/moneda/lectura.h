@@ -8,7 +8,7 @@
 #define MONEDA_LECTURA_H_
 
 #include <cstdint>
-#include <string>
+#include <string_view>
 
 namespace moneda {
 
@@ -19,27 +19,27 @@ namespace moneda {
 //   NumeroANumero("1.234,56") == 1234       NumeroANumero("a1b2c3") == 123
 //   NumeroANumero("-12") == -12             NumeroANumero(" -12") == 12
 //   NumeroANumero("2147483648") == INT32_MIN
-[[nodiscard]] int32_t NumeroANumero(std::string texto);
+[[nodiscard]] int32_t NumeroANumero(std::string_view texto);
 
 // AcumularNumero()
 //
 // The scanning step of NumeroANumero(): carries `valor` along `texto`, adding each digit
 // (valor * 10 + digit, wrapping) and stopping at the first ','. Never negates.
 //   AcumularNumero("34,5", 12) == 1234      AcumularNumero("-7", 0) == 7
-[[nodiscard]] int32_t AcumularNumero(std::string texto, int32_t valor);
+[[nodiscard]] int32_t AcumularNumero(std::string_view texto, int32_t valor);
 
 // NumeroANumeroDouble()
 //
 // The whole part of the number in `texto` as a double (for values beyond 32 bits).
 //   NumeroANumeroDouble("1.234.567,89") == 1234567.0      NumeroANumeroDouble("-") == -0.0
-[[nodiscard]] double NumeroANumeroDouble(std::string texto);
+[[nodiscard]] double NumeroANumeroDouble(std::string_view texto);
 
 // NumeroANumeroInt64()
 //
 // The whole part of the number in `texto` as a 64-bit integer, wrapping modulo 2^64.
 //   NumeroANumeroInt64("9.223.372.036.854.775.807") == INT64_MAX
 //   NumeroANumeroInt64("-0012") == -12      NumeroANumeroInt64("5-") == 5
-[[nodiscard]] int64_t NumeroANumeroInt64(std::string texto);
+[[nodiscard]] int64_t NumeroANumeroInt64(std::string_view texto);
 
 // NumeroANumeroDoubleEx()
 //
@@ -53,7 +53,8 @@ namespace moneda {
 //   NumeroANumeroDoubleEx("10-5-2", 0.0, 0) == 7.0       (10 - (5 - 2))
 //   NumeroANumeroDoubleEx("-5+3", 0.0, 0) == -8.0        (-(5 + 3))
 //   NumeroANumeroDoubleEx("1,2,3", 0.0, 0) == 3.3        (1 + (2 + 0.3))
-[[nodiscard]] double NumeroANumeroDoubleEx(std::string texto, double acumulado, int32_t decimales);
+[[nodiscard]] double NumeroANumeroDoubleEx(std::string_view texto, double acumulado,
+                                           int32_t decimales);
 
 // Potencia()
 //

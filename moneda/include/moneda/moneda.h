@@ -1,12 +1,14 @@
 // moneda/include/moneda/moneda.h: the moneda library, conversions for Spanish business text.
 //
 // The routines are free functions in namespace moneda, beside three value classes (CMoneda,
-// COleCurrency, COleDateTime); they take texts by value and return new texts (std::string of
-// Windows-1252 bytes). Nothing throws of its own: only an allocation the machine cannot give
-// surfaces, as the standard library's exception. A result is the whole answer: what cannot be
-// worked out comes back as each header says (an empty text, 0, "ERROR", an invalid status), and
-// COleCurrency::ParseCurrency() alone also reports, with its bool, whether the text was read. The
-// library keeps one state of its own: the notice handler of aviso.h, which the application sets.
+// COleCurrency, COleDateTime); they read texts as views (std::string_view: any std::string, literal
+// or char* converts; a text is copied only where a routine's work needs a copy, and no view is kept
+// after the call) and return new texts (std::string of Windows-1252 bytes). Nothing throws of its
+// own: only an allocation the machine cannot give surfaces, as the standard library's exception. A
+// result is the whole answer: what cannot be worked out comes back as each header says (an empty
+// text, 0, "ERROR", an invalid status), and COleCurrency::ParseCurrency() alone also reports, with
+// its bool, whether the text was read. The library keeps one state of its own: the notice handler
+// of aviso.h, which the application sets.
 // Include this header for all of it, or the family header you need:
 #ifndef MONEDA_MONEDA_H_
 #define MONEDA_MONEDA_H_
@@ -33,6 +35,7 @@
 #include "moneda/numero_libro.h"      // ValidarNumeroLibro, ISBN13DesdeISBN10, ISBN10DesdeISBN13
 #include "moneda/ole_currency.h"      // COleCurrency, the Currency value
 #include "moneda/ole_date_time.h"     // COleDateTime, the Date value
+#include "moneda/palabras.h"          // NumeroEnPalabras, EurosEnPalabras, ... (today's words)
 #include "moneda/seguridad_social.h"  // NumeroSeguridadSocialValido
 #include "moneda/textos_currency.h"   // CurrencyATexto, EurosAPesetasTexto, TextoACurrency, ...
 #include "moneda/utf8.h"              // AUtf8, DesdeUtf8, PrimerErrorUtf8 (the UTF-8 bridge)

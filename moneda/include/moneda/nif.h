@@ -14,6 +14,7 @@
 #define MONEDA_NIF_H_
 
 #include <string>
+#include <string_view>
 
 namespace moneda {
 
@@ -26,7 +27,7 @@ enum class ClaseNIF { ninguna, dni, nie, klm, cif };
 // and '/', and without one leading "ES" (the EU VAT prefix). Nothing else is checked or removed.
 //   NormalizarNIF("es-b 5837843.1") == "B58378431"   NormalizarNIF("12.345.678-z") == "12345678Z"
 //   NormalizarNIF("ESES1") == "ES1"                   NormalizarNIF("a_b\t\xE9") == "A_B\t\xE9"
-[[nodiscard]] std::string NormalizarNIF(std::string texto);
+[[nodiscard]] std::string NormalizarNIF(std::string_view texto);
 
 // ClasificarNIF()
 //
@@ -55,14 +56,14 @@ enum class ClaseNIF { ninguna, dni, nie, klm, cif };
 // The forms a person writes:
 //      ClasificarNIF("es 12.345.678-z") == dni  ClasificarNIF("ESB58378431") == cif
 //      ClasificarNIF("12345678_Z") == ninguna ('_' is not one of the separators)
-[[nodiscard]] ClaseNIF ClasificarNIF(std::string texto);
+[[nodiscard]] ClaseNIF ClasificarNIF(std::string_view texto);
 
 // NIFValido()
 //
 // true when ClasificarNIF(texto) is not ClaseNIF::ninguna.
 //   NIFValido("X1234567L") == true   NIFValido("es-b 5837843.1") == true
 //   NIFValido("X1234567Z") == false  NIFValido("B5837843") == false
-[[nodiscard]] bool NIFValido(std::string texto);
+[[nodiscard]] bool NIFValido(std::string_view texto);
 
 // LetraNIE()
 //
@@ -71,7 +72,7 @@ enum class ClaseNIF { ninguna, dni, nie, klm, cif };
 // letter rule. '\0' for any other text, a NIE that already carries its letter included.
 //   LetraNIE("X1234567") == 'L'      LetraNIE("Y1234567") == 'X'     LetraNIE("z-1234567") == 'R'
 //   LetraNIE("Y1234567X") == '\0'    LetraNIE("A1234567") == '\0'    LetraNIE("X123456") == '\0'
-[[nodiscard]] char LetraNIE(std::string texto);
+[[nodiscard]] char LetraNIE(std::string_view texto);
 
 }  // namespace moneda
 

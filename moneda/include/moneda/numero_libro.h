@@ -19,6 +19,7 @@
 #define MONEDA_NUMERO_LIBRO_H_
 
 #include <string>
+#include <string_view>
 
 namespace moneda {
 
@@ -29,7 +30,7 @@ namespace moneda {
 //   ValidarNumeroLibro("978-0-306-40615-7") == true
 //   ValidarNumeroLibro("978-0-306-40615-8") == false
 //   ValidarNumeroLibro("4006381333931") == false   (a product's bar code: 13 digits, prefix 400)
-[[nodiscard]] bool ValidarNumeroLibro(std::string texto);
+[[nodiscard]] bool ValidarNumeroLibro(std::string_view texto);
 
 // ISBN13DesdeISBN10()
 //
@@ -40,7 +41,7 @@ namespace moneda {
 //   ISBN13DesdeISBN10("84-376-0494-x") == "9788437604947"
 //   ISBN13DesdeISBN10("0-306-40615-3") == ""   (wrong check digit)
 //   ISBN13DesdeISBN10("ISBN 0-306-40615-2") == ""  ISBN13DesdeISBN10("0-306-40615") == ""
-[[nodiscard]] std::string ISBN13DesdeISBN10(std::string texto);
+[[nodiscard]] std::string ISBN13DesdeISBN10(std::string_view texto);
 
 // ISBN10DesdeISBN13()
 //
@@ -52,7 +53,7 @@ namespace moneda {
 //   ISBN10DesdeISBN13("978-0-306-40615-8") == ""   (wrong check digit)
 //   ISBN10DesdeISBN13("979-10-90636-07-1") == ""   (a 979 number)
 //   ISBN10DesdeISBN13("4006381333931") == ""       (not a book)
-[[nodiscard]] std::string ISBN10DesdeISBN13(std::string texto);
+[[nodiscard]] std::string ISBN10DesdeISBN13(std::string_view texto);
 
 }  // namespace moneda
 

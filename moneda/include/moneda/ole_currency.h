@@ -9,7 +9,7 @@
 #define MONEDA_OLE_CURRENCY_H_
 
 #include <cstdint>
-#include <string>
+#include <string_view>
 
 namespace moneda {
 
@@ -52,7 +52,7 @@ class COleCurrency {
   // On success the amount is set, valid, and the result is true. A text that is not a number, or
   // whose nearest count lies beyond +-922 337 203 685 477,5807 (INT64_MAX ten-thousandths; so
   // "-922337203685477,5808" is refused too), leaves the amount 0, invalid, and gives false.
-  [[nodiscard]] bool ParseCurrency(std::string texto);
+  [[nodiscard]] bool ParseCurrency(std::string_view texto);
 
   // The count of ten-thousandths and the status, open to callers as the platform's type has them.
   int64_t m_cur = 0;

@@ -7,7 +7,7 @@
 #define MONEDA_SEGURIDAD_SOCIAL_H_
 
 #include <cstdint>
-#include <string>
+#include <string_view>
 
 namespace moneda {
 
@@ -21,7 +21,7 @@ namespace moneda {
 //   NumeroSeguridadSocialValido("28123456742") == 1        (eleven-digit form)
 //   NumeroSeguridadSocialValido("281234567841") == 0       (wrong control)
 //   NumeroSeguridadSocialValido("2812345678400") == 0      (13 characters)
-[[nodiscard]] int32_t NumeroSeguridadSocialValido(std::string numero);
+[[nodiscard]] int32_t NumeroSeguridadSocialValido(std::string_view numero);
 
 }  // namespace moneda
 

@@ -9,6 +9,7 @@
 #define MONEDA_TEXTOS_CURRENCY_H_
 
 #include <string>
+#include <string_view>
 
 #include "moneda/ole_currency.h"  // COleCurrency
 
@@ -78,7 +79,7 @@ namespace moneda {
 // The platform's parser could also fail in other ways, which were shown to the user as the notice
 // "OleException_IDlg_VC" (aviso.h); ParseCurrency() fails only for the reasons above, so this
 // routine never sends a notice.
-[[nodiscard]] COleCurrency TextoACurrency(std::string texto);
+[[nodiscard]] COleCurrency TextoACurrency(std::string_view texto);
 
 }  // namespace moneda
 

@@ -104,14 +104,17 @@ std::string FormatearImporte(double importe, int32_t relleno, int32_t ancho) {
   // Exactly the range of int64_t, -2^63 included; written so that a NaN fails too. From 2^52 on
   // every double is whole, so the rounding cannot leave the range.
   if (!(centesimas >= -0x1p63 && centesimas < 0x1p63)) return "";
-  const int64_t h = Redondear(centesimas);
-  const uint64_t m = detail::Magnitud(h);
+  return FormatearCentesimas(Redondear(centesimas), relleno, ancho);
+}
+
+std::string FormatearCentesimas(int64_t centesimas, int32_t relleno, int32_t ancho) {
+  const uint64_t m = detail::Magnitud(centesimas);
   Cifras cifras;
   static_cast<void>(cifras.PonerGrupo(m % 100, 2));  // the hundredths, "dd"
   cifras.Poner(',');
   // At least "0,dd": three digits.
   const int32_t n = 2 + cifras.PonerAgrupado(m / 100, Cifras::kTodos);
-  if (h < 0) cifras.Poner('-');
+  if (centesimas < 0) cifras.Poner('-');
   return ConRelleno(cifras.Texto(), n, relleno, ancho);
 }
 

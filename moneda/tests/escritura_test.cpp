@@ -166,6 +166,46 @@ TEST(FormatearImporte, GivesTheEmptyTextWhenThereIsNoAmountToWrite) {
   }
 }
 
+struct CasoCentesimas {
+  int64_t centesimas;
+  int32_t relleno;
+  int32_t ancho;
+  std::string esperado;
+};
+
+TEST(FormatearCentesimas, WritesEveryHundredthExactly) {
+  const CasoCentesimas casos[] = {
+      {0, kSinRelleno, 0, "0,00"},
+      {5, kSinRelleno, 0, "0,05"},
+      {-5, kConRelleno, 3, "*-0,05"},
+      {123450, kConRelleno, 8, "***1.234,50"},
+      {-100, kSinRelleno, 0, "-1,00"},
+      // sixteen whole digits and two decimals, where a double would lose the last cent
+      {4174876113259227, kSinRelleno, 0, "41.748.761.132.592,27"},
+      {999999999999999999, kSinRelleno, 0, "9.999.999.999.999.999,99"},
+      {-9007199254740993, kSinRelleno, 0, "-90.071.992.547.409,93"},
+      // both ends of the range
+      {kMax64, kSinRelleno, 0, "92.233.720.368.547.758,07"},
+      {kMin64, kSinRelleno, 0, "-92.233.720.368.547.758,08"},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.centesimas);
+    EXPECT_EQ(FormatearCentesimas(caso.centesimas, caso.relleno, caso.ancho), caso.esperado);
+  }
+}
+
+TEST(FormatearCentesimas, IsWhatFormatearImporteWritesOfTheRoundedAmount) {
+  // Hundredths that a double holds exactly, over the digit counts that change the separators.
+  for (int64_t h = 1; h < int64_t{1} << 50; h = h * 3 + 1) {
+    for (const int64_t centesimas : {h, -h}) {
+      SCOPED_TRACE(centesimas);
+      const double importe = static_cast<double>(centesimas) / 100;
+      EXPECT_EQ(FormatearCentesimas(centesimas, kConRelleno, 12),
+                FormatearImporte(importe, kConRelleno, 12));
+    }
+  }
+}
+
 TEST(Relleno, BuildsAWideFillAtItsOwnSize) {
   // The fill written first and the figure appended would take the doubled room of a growing string,
   // and twice the memory on a width of 2^31 - 1.

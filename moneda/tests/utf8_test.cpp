@@ -143,6 +143,8 @@ TEST(DesdeUtf8, RejectsWhatItCannotTakeAndTellsWhere) {
       {"\xC0\xAF", 0},              // overlong '/'
       {"\xC1\xBF", 0},              // overlong U+007F
       {"\xE0\x9F\xBF", 0},          // overlong U+07FF
+      {"\xE0\x83\xA9", 0},          // overlong U+00E9, a character Windows-1252 has
+      {"\xF0\x80\x81\x81", 0},      // overlong 'A' in four bytes
       {"\xED\xA0\x80", 0},          // the surrogate U+D800
       {"\xED\xBF\xBF", 0},          // the surrogate U+DFFF
       {"\xF4\x90\x80\x80", 0},      // above U+10FFFF

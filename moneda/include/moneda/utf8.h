@@ -19,6 +19,8 @@
 #include <string>
 #include <string_view>
 
+#include "moneda/api.h"
+
 namespace moneda {
 
 // AUtf8()
@@ -26,7 +28,7 @@ namespace moneda {
 // The UTF-8 form of a Windows-1252 text; all 256 bytes map, so it never fails.
 //   AUtf8("Diecis\xE9is") == "Diecis\xC3\xA9is"      AUtf8("\x80") == "\xE2\x82\xAC" (U+20AC)
 //   AUtf8("\x81") == "\xC2\x81" (U+0081)            AUtf8("") == ""
-[[nodiscard]] std::string AUtf8(std::string_view texto);
+[[nodiscard]] MONEDA_API std::string AUtf8(std::string_view texto);
 
 // DesdeUtf8()
 //
@@ -41,7 +43,7 @@ namespace moneda {
 //   DesdeUtf8("\xE2\x82\xBD", ansi) == false (U+20BD, the rouble sign: no Windows-1252 byte)
 // To learn where the text goes wrong, call PrimerErrorUtf8() on it. `utf8` may be a view of `ansi`
 // itself (DesdeUtf8(ansi, ansi) converts in place): such a view is read from a copy.
-[[nodiscard]] bool DesdeUtf8(std::string_view utf8, std::string& ansi);
+[[nodiscard]] MONEDA_API bool DesdeUtf8(std::string_view utf8, std::string& ansi);
 
 // PrimerErrorUtf8()
 //
@@ -51,7 +53,7 @@ namespace moneda {
 //   PrimerErrorUtf8("12,5 \xE2\x82\xAC") == -1
 //   PrimerErrorUtf8("ab\xC3(") == 2          PrimerErrorUtf8("a\xBF") == 1
 //   PrimerErrorUtf8("ok \xE2\x82\xBD!") == 3 PrimerErrorUtf8("\xF0\x9F\x98\x80") == 0 (U+1F600)
-[[nodiscard]] int64_t PrimerErrorUtf8(std::string_view utf8);
+[[nodiscard]] MONEDA_API int64_t PrimerErrorUtf8(std::string_view utf8);
 
 }  // namespace moneda
 

@@ -3,10 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>  // std::bit_cast
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <random>
 #include <string>
+
+#include "referencia/escritura_plana.h"
 
 namespace moneda {
 namespace {
@@ -72,6 +76,22 @@ struct CasoImporte {
   std::string esperado;
 };
 
+TEST(FormatearEntero, EqualsThePlainWriterOnRandomValues) {
+  // Every digit count, both signs, with and without a fill that may or may not fit.
+  std::mt19937_64 azar(13);
+  std::uniform_int_distribution<int> desplazamiento(0, 63);
+  std::uniform_int_distribution<int32_t> ancho(-2, 24);
+  for (int i = 0; i < 100000; ++i) {
+    const auto valor = static_cast<int64_t>(azar() >> desplazamiento(azar));
+    const int64_t con_signo = i % 3 == 0 ? -valor : valor;
+    const int32_t relleno = i % 2 == 0 ? kConRelleno : kSinRelleno;
+    const int32_t a = ancho(azar);
+    SCOPED_TRACE(std::to_string(con_signo) + " ancho " + std::to_string(a));
+    ASSERT_EQ(FormatearEntero(con_signo, relleno, a),
+              referencia::FormatearEnteroPlano(con_signo, relleno, a));
+  }
+}
+
 TEST(FormatearImporte, WritesTwoDecimalsRoundedHalfAwayFromZero) {
   const CasoImporte casos[] = {
       {1234.5, kConRelleno, 8, "***1.234,50"},
@@ -114,6 +134,28 @@ TEST(FormatearImporte, WritesTheWholeRangeOfSixtyFourBitHundredths) {
   EXPECT_EQ(FormatearImporte(-0x1p63 / 100, kSinRelleno, 0), "-92.233.720.368.547.758,08");
   EXPECT_EQ(FormatearImporte(-0x1p63 / 100, kConRelleno, 19), "*-92.233.720.368.547.758,08");
   EXPECT_EQ(FormatearImporte(0x1p63 / 100, kSinRelleno, 0), "");
+}
+
+TEST(FormatearImporte, EqualsThePlainWriterOnRandomAmounts) {
+  // Log-uniform magnitudes up to 10^18, where the range ends; halves of a hundredth, which the
+  // rounding takes away from zero; and any bit pattern.
+  std::mt19937_64 azar(100);
+  std::uniform_real_distribution<double> exponente(-4.0, 18.0);
+  std::uniform_int_distribution<int64_t> medias(-2'000'000'000, 2'000'000'000);
+  std::uniform_int_distribution<int32_t> ancho(-2, 30);
+  for (int i = 0; i < 100000; ++i) {
+    double importe = 0.0;
+    switch (i % 3) {
+      case 0: importe = std::pow(10.0, exponente(azar)) * (i % 2 == 0 ? 1 : -1); break;
+      case 1: importe = (static_cast<double>(medias(azar)) + 0.5) / 100.0; break;
+      default: importe = std::bit_cast<double>(azar()); break;
+    }
+    const int32_t relleno = i % 2 == 0 ? kConRelleno : kSinRelleno;
+    const int32_t a = ancho(azar);
+    SCOPED_TRACE(referencia::DoubleATextoPlano(importe) + " ancho " + std::to_string(a));
+    ASSERT_EQ(FormatearImporte(importe, relleno, a),
+              referencia::FormatearImportePlano(importe, relleno, a));
+  }
 }
 
 TEST(FormatearImporte, GivesTheEmptyTextWhenThereIsNoAmountToWrite) {
@@ -243,6 +285,18 @@ TEST(DoubleATexto, WritesTheExtremesInFull) {
   // The products by 10 round once the digits outgrow the double: far fewer than 1074 digits.
   EXPECT_LE(menor.size(), 1075u);
   EXPECT_EQ(menor.substr(0, 325), "," + std::string(323, '0') + "4");
+}
+
+TEST(DoubleATexto, EqualsThePlainWriterOnRandomDoubles) {
+  // Any bit pattern, and log-uniform magnitudes where the fraction has digits.
+  std::mt19937_64 azar(1074);
+  std::uniform_real_distribution<double> exponente(-8.0, 17.0);
+  for (int i = 0; i < 20000; ++i) {
+    const double valor =
+        i % 2 == 0 ? std::bit_cast<double>(azar()) : -std::pow(10.0, exponente(azar));
+    SCOPED_TRACE(referencia::DoubleATextoPlano(valor));
+    ASSERT_EQ(DoubleATexto(valor), referencia::DoubleATextoPlano(valor));
+  }
 }
 
 TEST(DoubleATexto, NonFiniteValuesAreNotNumbers) {

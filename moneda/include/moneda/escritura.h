@@ -62,7 +62,8 @@ std::string FormatearEntero(char, int32_t, int32_t) = delete;
 //   FormatearCentesimas(-5, kConRelleno, 3) == "*-0,05"
 //   FormatearCentesimas(0, kSinRelleno, 0) == "0,00"
 //   FormatearCentesimas(INT64_MIN, kSinRelleno, 0) == "-92.233.720.368.547.758,08"
-[[nodiscard]] MONEDA_API std::string FormatearCentesimas(int64_t centesimas, int32_t relleno, int32_t ancho);
+[[nodiscard]] MONEDA_API std::string FormatearCentesimas(int64_t centesimas, int32_t relleno,
+                                                         int32_t ancho);
 // A character is not a number: FormatearCentesimas('5', ...) would write 0,53.
 std::string FormatearCentesimas(char, int32_t, int32_t) = delete;
 

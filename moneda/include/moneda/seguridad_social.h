@@ -49,7 +49,8 @@ struct VeredictoSeguridadSocial {
 //   ExaminarNumeroSeguridadSocial("281234567841") == {control, "40"}
 //   ExaminarNumeroSeguridadSocial("28a234567818") == {caracter, "\0\0"}
 //   ExaminarNumeroSeguridadSocial("2812345678") == {largo, "\0\0"}
-[[nodiscard]] MONEDA_API VeredictoSeguridadSocial ExaminarNumeroSeguridadSocial(std::string_view numero);
+[[nodiscard]] MONEDA_API VeredictoSeguridadSocial
+ExaminarNumeroSeguridadSocial(std::string_view numero);
 
 }  // namespace moneda
 

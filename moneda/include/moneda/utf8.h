@@ -8,8 +8,10 @@
 // leaves undefined (0x81, 0x8D, 0x8F, 0x90, 0x9D) are the C1 controls of the same value. So every
 // text survives the round trip: DesdeUtf8(AUtf8(t), ansi) is true with ansi == t.
 //
-// Both directions copy runs of ASCII eight bytes at a time and allocate only their result, once
-// (AUtf8() first counts the bytes above 127 to size it); nothing is allocated per character.
+// On x86 processors with SSSE3 (asked once per process) both directions take ASCII and the letters
+// of 0xA0-0xFF sixteen bytes at a time, every other character alone; elsewhere runs of ASCII go
+// eight bytes at a time. Each allocates only its result, once (AUtf8() first counts the bytes
+// above 127 to size it); nothing is allocated per character.
 #ifndef MONEDA_UTF8_H_
 #define MONEDA_UTF8_H_
 

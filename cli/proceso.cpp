@@ -160,10 +160,9 @@ Estado Procesar(const std::vector<std::string>& valores, int entrada, int salida
   bool todos = true;
   int error_lectura = 0;
   if (!valores.empty()) {
+    const bool utf8 = kArgumentosEnUtf8 || !cp1252;
     for (std::size_t i = 0; i < valores.size() && escritor.Error() == 0; ++i) {
-      todos = lineas.Valor("argumento", static_cast<int64_t>(i + 1), valores[i],
-                           kArgumentosEnUtf8 || !cp1252) &&
-              todos;
+      todos = lineas.Valor("argumento", static_cast<int64_t>(i + 1), valores[i], utf8) && todos;
     }
   } else {
     Lector lector(entrada);

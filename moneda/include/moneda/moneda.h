@@ -18,6 +18,7 @@
 #include "moneda/blancos.h"           // QuitarBlancos, ReducirBlancos
 #include "moneda/cif.h"               // TipoEntidadCIF, CIFValido
 #include "moneda/cmoneda.h"           // CMoneda, amounts in euro cents
+#include "moneda/codigo_postal.h"     // ProvinciaCodigoPostal
 #include "moneda/codificacion.h"      // CodificarTexto, DecodificarTexto (stored link texts)
 #include "moneda/cuenta.h"            // DigitosControlCuenta, CuentaValida
 #include "moneda/currency_letras.h"   // CurrencyEnLetras
@@ -32,7 +33,7 @@
 #include "moneda/lectura.h"           // NumeroANumero, NumeroANumeroDouble, NumeroANumeroInt64, ...
 #include "moneda/letras.h"            // NumeroALetras
 #include "moneda/nif.h"               // ClasificarNIF, NIFValido, NormalizarNIF, LetraNIE
-#include "moneda/numero_libro.h"      // ValidarNumeroLibro, ISBN13DesdeISBN10, ISBN10DesdeISBN13
+#include "moneda/numero_libro.h"      // ValidarNumeroLibro, ISBN13DesdeISBN10, FormatearISBN, ...
 #include "moneda/ole_currency.h"      // COleCurrency, the Currency value
 #include "moneda/ole_date_time.h"     // COleDateTime, the Date value
 #include "moneda/seguridad_social.h"  // NumeroSeguridadSocialValido

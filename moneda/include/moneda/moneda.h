@@ -18,8 +18,8 @@
 #include "moneda/blancos.h"           // QuitarBlancos, ReducirBlancos
 #include "moneda/cif.h"               // TipoEntidadCIF, CIFValido
 #include "moneda/cmoneda.h"           // CMoneda, amounts in euro cents
-#include "moneda/codigo_postal.h"     // ProvinciaCodigoPostal
 #include "moneda/codificacion.h"      // CodificarTexto, DecodificarTexto (stored link texts)
+#include "moneda/codigo_postal.h"     // ProvinciaCodigoPostal
 #include "moneda/cuenta.h"            // DigitosControlCuenta, CuentaValida
 #include "moneda/currency_letras.h"   // CurrencyEnLetras
 #include "moneda/division.h"          // DivisionEntera, RestoDivision, DivisionRedondeada, ...

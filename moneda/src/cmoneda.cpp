@@ -27,11 +27,6 @@ int64_t Redondear(double x) {
   return static_cast<int64_t>(entero) + (fraccion >= 0.5 ? 1 : 0);
 }
 
-// The amount in whole pesetas, on 64 bits: every count of cents fits.
-int64_t PesetasExactas(int32_t centimos) {
-  return Redondear(detail::ComoDouble(detail::ComoDouble(centimos * kPesetasPorEuro) / 100.0));
-}
-
 int32_t Saturar(int64_t valor) {
   return static_cast<int32_t>(std::clamp<int64_t>(valor, INT32_MIN, INT32_MAX));
 }
@@ -59,7 +54,12 @@ double CMoneda::Euros() const {
 }
 
 int32_t CMoneda::Pesetas() const {
-  return Saturar(PesetasExactas(m_centimos));
+  return Saturar(PesetasExactas());
+}
+
+// Every count of cents fits: at most 2^31 * 1.66386 pesetas.
+int64_t CMoneda::PesetasExactas() const {
+  return Redondear(detail::ComoDouble(detail::ComoDouble(m_centimos * kPesetasPorEuro) / 100.0));
 }
 
 void CMoneda::AsignarPesetas(int32_t pesetas) {
@@ -118,7 +118,7 @@ std::string CMoneda::EurosEnLetras(int32_t caso) const {
 }
 
 std::string CMoneda::PesetasEnLetras(int32_t caso) const {
-  const int64_t pesetas = PesetasExactas(m_centimos);
+  const int64_t pesetas = PesetasExactas();
   std::string texto = pesetas < 0 ? " Menos" : "";
   texto += NumeroALetras(pesetas, kGeneroFemenino, caso);
   texto += " Pesetas";
@@ -130,7 +130,7 @@ std::string CMoneda::FormatearEuros(int32_t relleno, int32_t ancho) const {
 }
 
 std::string CMoneda::FormatearPesetas(int32_t relleno, int32_t ancho) const {
-  return FormatearEntero(PesetasExactas(m_centimos), relleno, ancho);
+  return FormatearEntero(PesetasExactas(), relleno, ancho);
 }
 
 CMoneda CMoneda::operator+(const CMoneda& otra) const {

@@ -42,6 +42,12 @@ class CMoneda {
   // result saturates at INT32_MAX or INT32_MIN.
   [[nodiscard]] int32_t Pesetas() const;
 
+  // PesetasExactas()
+  //
+  // The amount in whole pesetas as Pesetas() reckons it, on 64 bits: never saturated.
+  //   CMoneda(INT32_MAX).PesetasExactas() == 3573112141      CMoneda(601).PesetasExactas() == 1000
+  [[nodiscard]] int64_t PesetasExactas() const;
+
   // AsignarPesetas()
   //
   // Sets the amount from whole pesetas, rounded to the cent.

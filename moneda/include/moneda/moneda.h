@@ -36,6 +36,7 @@
 #include "moneda/numero_libro.h"      // ValidarNumeroLibro, ISBN13DesdeISBN10, FormatearISBN, ...
 #include "moneda/ole_currency.h"      // COleCurrency, the Currency value
 #include "moneda/ole_date_time.h"     // COleDateTime, the Date value
+#include "moneda/palabras.h"          // NumeroEnPalabras, EurosEnPalabras, ... (today's words)
 #include "moneda/seguridad_social.h"  // NumeroSeguridadSocialValido
 #include "moneda/textos_currency.h"   // CurrencyATexto, EurosAPesetasTexto, TextoACurrency, ...
 #include "moneda/utf8.h"              // AUtf8, DesdeUtf8, PrimerErrorUtf8 (the UTF-8 bridge)

@@ -36,6 +36,7 @@
 #include "moneda/numero_libro.h"      // ValidarNumeroLibro, ISBN13DesdeISBN10, FormatearISBN, ...
 #include "moneda/ole_currency.h"      // COleCurrency, the Currency value
 #include "moneda/ole_date_time.h"     // COleDateTime, the Date value
+#include "moneda/ordinales.h"         // OrdinalEnPalabras, OrdinalAbreviado
 #include "moneda/palabras.h"          // NumeroEnPalabras, EurosEnPalabras, ... (today's words)
 #include "moneda/seguridad_social.h"  // NumeroSeguridadSocialValido
 #include "moneda/textos_currency.h"   // CurrencyATexto, EurosAPesetasTexto, TextoACurrency, ...

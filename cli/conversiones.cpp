@@ -1,26 +1,22 @@
-// cli/conversiones.cpp: the subcommands' conversions over the library, and the strict readers of
-// the values they take.
+// cli/conversiones.cpp: the subcommands' conversions over the library, the strict readers of the
+// numbers and dates they take, and the messages of the library's verdicts.
 #include "conversiones.h"
 
-#include <algorithm>  // std::all_of
-#include <charconv>   // std::from_chars
+#include <array>
+#include <charconv>  // std::from_chars
 #include <cstdint>
 #include <limits>
-#include <optional>
 #include <string>
 #include <string_view>
 
 #include "moneda/blancos.h"
-#include "moneda/cif.h"
 #include "moneda/cmoneda.h"
 #include "moneda/cuenta.h"
-#include "moneda/dni.h"
 #include "moneda/escritura.h"
 #include "moneda/fecha_letras.h"
 #include "moneda/fechas.h"
 #include "moneda/filtros.h"
 #include "moneda/iban.h"
-#include "moneda/letras.h"
 #include "moneda/nif.h"
 #include "moneda/numero_libro.h"
 #include "moneda/ole_date_time.h"
@@ -29,250 +25,344 @@
 namespace moneda::cli {
 namespace {
 
-Respuesta Correcto(std::string texto) {
-  return {Veredicto::correcto, std::move(texto)};
+// The answer: `partes` one after the other in `texto`, and the verdict.
+template <typename... Partes>
+Veredicto Responder(Veredicto veredicto, std::string& texto, const Partes&... partes) {
+  texto.clear();
+  (texto.append(std::string_view(partes)), ...);
+  return veredicto;
 }
-Respuesta NoValido(const std::string& valor, const std::string& motivo) {
-  return {Veredicto::no_valido, valor + ": " + motivo};
+
+// A value read, but not valid: the value and why.
+template <typename... Partes>
+Veredicto NoValido(std::string_view valor, std::string& texto, const Partes&... partes) {
+  return Responder(Veredicto::no_valido, texto, valor, ": ", partes...);
 }
-Respuesta Ilegible(const std::string& esperado) {
-  return {Veredicto::ilegible, esperado};
+
+// The two characters of a right control as a text.
+std::string_view Texto(const std::array<char, 2>& control) {
+  return {control.data(), control.size()};
+}
+
+constexpr bool EsCifra(char c) {
+  return c >= '0' && c <= '9';
 }
 
 // At least one digit, and nothing else.
 bool SoloCifras(std::string_view texto) {
-  return !texto.empty() &&
-         std::all_of(texto.begin(), texto.end(), [](char c) { return c >= '0' && c <= '9'; });
+  if (texto.empty()) return false;
+  for (const char c : texto) {
+    if (!EsCifra(c)) return false;
+  }
+  return true;
 }
 
 // The words as the library writes them, each with one blank in front and some with two, as a
 // line: blanks at either end dropped, runs of blanks made one.
-std::string Palabras(const std::string& texto) {
-  std::string linea = ReducirBlancos(texto);
-  return linea.empty() || linea.front() != ' ' ? linea : linea.substr(1);
+std::string Palabras(const std::string& palabras) {
+  std::string linea = ReducirBlancos(palabras);
+  if (linea.starts_with(' ')) linea.erase(0, 1);
+  return linea;
 }
 
-// A number as the command line takes it: an optional '-', whole digits (grouped by '.' in
-// threes or not at all) and, where `con_decimales`, a ',' and one or two decimals; at most 16
-// whole digits. The value comes back in hundredths.
-std::optional<int64_t> LeerCentesimas(std::string_view texto, bool con_decimales) {
-  const bool negativo = !texto.empty() && texto.front() == '-';
+// The most whole digits a number may have: its hundredths fit in 64 bits with room to spare.
+constexpr std::size_t kCifrasEnteras = 16;
+
+// How a number was read.
+enum class Lectura {
+  leido,
+  ilegible,
+  largo,  // well formed, with more than kCifrasEnteras whole digits
+};
+
+struct Numero {
+  Lectura lectura;
+  int64_t centesimas;
+};
+
+// Digits grouped by '.' in threes (the first group of one to three) or not grouped at all.
+bool Agrupadas(std::string_view entero) {
+  const std::size_t punto = entero.find('.');
+  if (punto == std::string_view::npos) return SoloCifras(entero);
+  if (punto == 0 || punto > 3 || (entero.size() - punto) % 4 != 0) return false;
+  for (std::size_t i = 0; i < entero.size(); ++i) {
+    const bool es_punto = i >= punto && (i - punto) % 4 == 0;
+    if (es_punto ? entero[i] != '.' : !EsCifra(entero[i])) return false;
+  }
+  return true;
+}
+
+// A number as the command line takes it: an optional '-', whole digits grouped by '.' in threes
+// or not at all and, where `con_decimales`, a ',' and one or two decimals. The value in
+// hundredths.
+Numero LeerCentesimas(std::string_view texto, bool con_decimales) {
+  const bool negativo = texto.starts_with('-');
   if (negativo) texto.remove_prefix(1);
-  const std::size_t coma = texto.find(',');
   std::string_view decimales;
-  if (coma != std::string_view::npos) {
+  if (const std::size_t coma = texto.find(','); coma != std::string_view::npos) {
     decimales = texto.substr(coma + 1);
     texto = texto.substr(0, coma);
-    if (!con_decimales || decimales.size() > 2 || !SoloCifras(decimales)) return std::nullopt;
-  }
-  std::string cifras(texto);
-  const std::size_t punto = texto.find('.');
-  if (punto != std::string_view::npos) {
-    if (punto == 0 || punto > 3 || (texto.size() - punto) % 4 != 0) return std::nullopt;
-    for (std::size_t k = punto; k < texto.size(); k += 4) {
-      if (texto[k] != '.') return std::nullopt;
+    if (!con_decimales || decimales.size() > 2 || !SoloCifras(decimales)) {
+      return {Lectura::ilegible, 0};
     }
-    cifras = QuitarCaracteres(".", cifras);
   }
-  if (!SoloCifras(cifras) || cifras.size() > 16) return std::nullopt;
-  int64_t entero = 0;
-  std::from_chars(cifras.data(), cifras.data() + cifras.size(), entero);
-  int64_t centesimas = entero * 100;
+  if (!Agrupadas(texto)) return {Lectura::ilegible, 0};
+  int64_t centesimas = 0;
+  std::size_t cifras = 0;
+  for (const char c : texto) {
+    if (c == '.') continue;
+    if (++cifras > kCifrasEnteras) return {Lectura::largo, 0};
+    centesimas = centesimas * 10 + (c - '0');
+  }
+  centesimas *= 100;
   if (!decimales.empty()) {
     centesimas += (decimales[0] - '0') * 10 + (decimales.size() == 2 ? decimales[1] - '0' : 0);
   }
-  return negativo ? -centesimas : centesimas;
+  return {Lectura::leido, negativo ? -centesimas : centesimas};
 }
 
-// An amount of euros as the whole cents of CMoneda, which holds 32 bits of them.
-std::optional<CMoneda> LeerMoneda(const std::string& valor) {
-  const std::optional<int64_t> centimos = LeerCentesimas(valor, true);
-  if (!centimos || *centimos < std::numeric_limits<int32_t>::min() ||
-      *centimos > std::numeric_limits<int32_t>::max()) {
-    return std::nullopt;
+// An amount of euros as the whole cents of CMoneda, which holds 32 bits of them; false when it
+// is unreadable or does not fit.
+bool LeerMoneda(std::string_view valor, CMoneda& importe) {
+  const Numero numero = LeerCentesimas(valor, true);
+  if (numero.lectura != Lectura::leido || numero.centesimas < std::numeric_limits<int32_t>::min() ||
+      numero.centesimas > std::numeric_limits<int32_t>::max()) {
+    return false;
   }
-  return CMoneda(static_cast<int32_t>(*centimos));
+  importe = CMoneda(static_cast<int32_t>(numero.centesimas));
+  return true;
 }
 
-const char kEsperadoImporte[] =
-    "no es un importe: cifras, una coma y hasta dos decimales, como 1234,56 o 1.234,56";
 const char kEsperadoMoneda[] =
     "no es un importe de hasta 21.474.836,47: cifras, una coma y hasta dos decimales";
+const char kMasDeDieciseis[] = "tiene m\xE1s de 16 cifras enteras, y la orden toma hasta 16";
 
-// The text without the separators people write in identifiers: blanks, '-', '.', '/'.
-std::string SinSeparadores(const std::string& valor) {
-  return QuitarCaracteres(" -./", valor);
+// The text without the separators people write in identifiers, for the readers of the library
+// that take none (the account code and the IBAN).
+std::string SinSeparadores(std::string_view valor) {
+  return QuitarCaracteres(kSeparadoresIdentificador, valor);
 }
 
-Respuesta Veredicto01(const std::string& valor, bool valido, const std::string& motivo) {
-  return valido ? Correcto(valor + ": v\xE1lido") : NoValido(valor, motivo);
+// How a valid tax number's kind is named.
+const char* NombreDeClase(ClaseNIF clase) {
+  switch (clase) {
+    case ClaseNIF::dni: return "DNI";
+    case ClaseNIF::nie: return "NIE";
+    case ClaseNIF::klm: return "NIF de K, L o M";
+    case ClaseNIF::cif: return "CIF";
+    case ClaseNIF::ninguna: break;
+  }
+  return "";
 }
+
+const char kValido[] = ": v\xE1lido";
+const char kDigitosNoCorresponden[] =
+    "los d\xEDgitos de control no corresponden, deber\xED"
+    "an ser ";
+const char kCuentaNoCorresponde[] =
+    "los d\xEDgitos de control de la cuenta (CCC) no corresponden, deber\xED"
+    "an ser ";
 
 }  // namespace
 
-Respuesta Letras(const std::string& valor, int32_t genero, int32_t caso) {
-  const std::optional<int64_t> centesimas = LeerCentesimas(valor, false);
-  if (!centesimas) return Ilegible("no es un n\xFAmero entero, como 1234 o 1.234");
-  const int64_t numero = *centesimas / 100;
-  const std::string palabras = Palabras(NumeroALetras(numero, genero, caso));
-  if (numero >= 0) return Correcto(palabras);
-  const char* menos = caso == kCasoMayusculas   ? "MENOS "
-                      : caso == kCasoMinusculas ? "menos "
-                                                : "Menos ";
-  return Correcto(menos + palabras);
+Veredicto Letras(std::string_view valor, const Opciones& opciones, std::string& texto) {
+  const Numero numero = LeerCentesimas(valor, false);
+  if (numero.lectura == Lectura::largo) {
+    return Responder(Veredicto::ilegible, texto, kMasDeDieciseis);
+  }
+  if (numero.lectura == Lectura::ilegible) {
+    return Responder(Veredicto::ilegible, texto, "no es un n\xFAmero entero, como 1234 o 1.234");
+  }
+  const int64_t entero = numero.centesimas / 100;
+  const std::string palabras = Palabras(NumeroALetras(entero, opciones.genero, opciones.caso));
+  if (entero >= 0) return Responder(Veredicto::correcto, texto, palabras);
+  const char* menos = opciones.caso == kCasoMayusculas   ? "MENOS "
+                      : opciones.caso == kCasoMinusculas ? "menos "
+                                                         : "Menos ";
+  return Responder(Veredicto::correcto, texto, menos, palabras);
 }
 
-Respuesta Euros(const std::string& valor, int32_t caso) {
-  const std::optional<CMoneda> importe = LeerMoneda(valor);
-  if (!importe) return Ilegible(kEsperadoMoneda);
-  return Correcto(Palabras(importe->EurosEnLetras(caso)));
+Veredicto Euros(std::string_view valor, const Opciones& opciones, std::string& texto) {
+  CMoneda importe;
+  if (!LeerMoneda(valor, importe)) return Responder(Veredicto::ilegible, texto, kEsperadoMoneda);
+  return Responder(Veredicto::correcto, texto, Palabras(importe.EurosEnLetras(opciones.caso)));
 }
 
-Respuesta Pesetas(const std::string& valor, int32_t caso) {
-  const std::optional<CMoneda> importe = LeerMoneda(valor);
-  if (!importe) return Ilegible(kEsperadoMoneda);
-  return Correcto(Palabras(importe->PesetasEnLetras(caso)));
+Veredicto Pesetas(std::string_view valor, const Opciones& opciones, std::string& texto) {
+  CMoneda importe;
+  if (!LeerMoneda(valor, importe)) return Responder(Veredicto::ilegible, texto, kEsperadoMoneda);
+  return Responder(Veredicto::correcto, texto, Palabras(importe.PesetasEnLetras(opciones.caso)));
 }
 
-Respuesta Importe(const std::string& valor) {
-  const std::optional<int64_t> centesimas = LeerCentesimas(valor, true);
-  if (!centesimas) return Ilegible(kEsperadoImporte);
-  return Correcto(FormatearImporte(static_cast<double>(*centesimas) / 100.0, kSinRelleno, 0));
+Veredicto Importe(std::string_view valor, const Opciones&, std::string& texto) {
+  const Numero numero = LeerCentesimas(valor, true);
+  switch (numero.lectura) {
+    case Lectura::leido:
+      return Responder(Veredicto::correcto, texto,
+                       FormatearCentesimas(numero.centesimas, kSinRelleno, 0));
+    case Lectura::largo: return Responder(Veredicto::ilegible, texto, kMasDeDieciseis);
+    case Lectura::ilegible: break;
+  }
+  return Responder(
+      Veredicto::ilegible, texto,
+      "no es un importe: cifras, una coma y hasta dos decimales, como 1234,56 o 1.234,56");
 }
 
-Respuesta Fecha(const std::string& valor, bool en_letras) {
-  const std::string_view v = valor;
-  if (v.size() != 10 || v[4] != '-' || v[7] != '-' || !SoloCifras(v.substr(0, 4)) ||
-      !SoloCifras(v.substr(5, 2)) || !SoloCifras(v.substr(8, 2))) {
-    return Ilegible("no es una fecha AAAA-MM-DD, como 2024-02-05");
+Veredicto Fecha(std::string_view valor, const Opciones& opciones, std::string& texto) {
+  if (valor.size() != 10 || valor[4] != '-' || valor[7] != '-' || !SoloCifras(valor.substr(0, 4)) ||
+      !SoloCifras(valor.substr(5, 2)) || !SoloCifras(valor.substr(8, 2))) {
+    return Responder(Veredicto::ilegible, texto, "no es una fecha AAAA-MM-DD, como 2024-02-05");
   }
   const auto numero = [&](std::size_t desde, std::size_t largo) {
     int32_t n = 0;
-    std::from_chars(v.data() + desde, v.data() + desde + largo, n);
+    std::from_chars(valor.data() + desde, valor.data() + desde + largo, n);
     return n;
   };
   const COleDateTime fecha(numero(0, 4), numero(5, 2), numero(8, 2));
   if (fecha.GetStatus() != COleDateTime::valid) {
-    return NoValido(valor,
+    return NoValido(valor, texto,
                     "ese d\xED"
                     "a no existe (o el a\xF1o no va de 100 a 9999)");
   }
-  return Correcto(en_letras ? Palabras(FechaEnLetras(fecha)) : FechaATexto(fecha));
+  if (!opciones.en_letras) return Responder(Veredicto::correcto, texto, FechaATexto(fecha));
+  return Responder(Veredicto::correcto, texto, Palabras(FechaEnLetras(fecha)));
 }
 
-Respuesta Dni(const std::string& valor) {
-  const std::string nif = SinSeparadores(valor);
-  const bool con_letra = !nif.empty() && !SoloCifras(nif.substr(nif.size() - 1));
-  const std::string numero = con_letra ? nif.substr(0, nif.size() - 1) : nif;
-  if (!SoloCifras(numero) || numero.size() > 8) {
-    return Ilegible("no es un DNI: hasta ocho cifras y, si acaso, su letra");
+Veredicto Dni(std::string_view valor, const Opciones&, std::string& texto) {
+  const std::string nif = NIFDesdeDNI(valor);
+  if (!nif.empty()) return Responder(Veredicto::correcto, texto, nif);
+  const VeredictoNIF veredicto = ExaminarNIF(valor);
+  if (veredicto.clase == ClaseNIF::dni && veredicto.motivo == MotivoNIF::control) {
+    return NoValido(valor, texto,
+                    "la letra no corresponde, deber\xED"
+                    "a ser ",
+                    std::string_view(&veredicto.control, 1));
   }
-  const char letra = LetraDNI(numero);
-  const std::string correcto = std::string(8 - numero.size(), '0') + numero + letra;
-  const char dada = nif.back() >= 'a' && nif.back() <= 'z'
-                        ? static_cast<char>(nif.back() - 'a' + 'A')
-                        : nif.back();
-  if (!con_letra || dada == letra) return Correcto(correcto);
-  return NoValido(valor, std::string("la letra no corresponde, deber\xED"
-                                     "a ser ") +
-                             letra);
+  return Responder(Veredicto::ilegible, texto,
+                   "no es un DNI: hasta ocho cifras, o las siete u ocho cifras y su letra");
 }
 
-Respuesta Cif(const std::string& valor) {
-  const std::string cif = SinSeparadores(valor);
-  const std::string tipo = cif.empty() ? std::string() : TipoEntidadCIF(cif[0]);
-  if (cif.size() != 9 || !SoloCifras(cif.substr(1, 7)) || tipo == "Error en primera letra") {
-    return Ilegible(
-        "no es un CIF: una letra, siete cifras y el car\xE1"
-        "cter de control");
-  }
-  if (CIFValido(cif) == 0)
-    return NoValido(valor,
-                    "el car\xE1"
-                    "cter de control no corresponde");
-  return Correcto(valor + ": v\xE1lido" + (tipo.empty() ? "" : " (" + tipo + ")"));
-}
-
-Respuesta Ccc(const std::string& valor) {
-  const std::string c = SinSeparadores(valor);
-  if (c.size() != 20 || !SoloCifras(c)) return Ilegible("no es una cuenta (CCC): veinte cifras");
-  const std::string entidad = c.substr(0, 4);
-  const std::string oficina = c.substr(4, 4);
-  const std::string cuenta = c.substr(10);
-  if (CuentaValida(entidad, oficina, c.substr(8, 2), cuenta) != 0) {
-    return Correcto(valor + ": v\xE1lida");
-  }
-  return NoValido(valor,
-                  "los d\xEDgitos de control no corresponden, deber\xED"
-                  "an ser " +
-                      DigitosControlCuenta(entidad, oficina, cuenta));
-}
-
-Respuesta Nss(const std::string& valor) {
-  const std::string n = SinSeparadores(valor);
-  if ((n.size() != 11 && n.size() != 12) || !SoloCifras(n)) {
-    return Ilegible("no es un n\xFAmero de la Seguridad Social: once o doce cifras");
-  }
-  return Veredicto01(valor, NumeroSeguridadSocialValido(n) != 0,
-                     "los d\xEDgitos de control no corresponden");
-}
-
-Respuesta Isbn(const std::string& valor) {
-  std::string n = SinSeparadores(valor);
-  const bool x = !n.empty() && (n.back() == 'X' || n.back() == 'x');
-  if (x) n.pop_back();
-  const bool forma = x ? n.size() == 9 : n.size() == 10 || n.size() == 13;
-  if (!SoloCifras(n) || !forma) {
-    return Ilegible("no es un ISBN: diez cifras (la \xFAltima puede ser X) o trece");
-  }
-  return Veredicto01(valor, ValidarNumeroLibro(valor), "el d\xEDgito de control no corresponde");
-}
-
-Respuesta Nif(const std::string& valor) {
-  const std::string nif = NormalizarNIF(valor);
-  switch (ClasificarNIF(nif)) {
-    case ClaseNIF::dni: return Correcto(nif + ": v\xE1lido (DNI)");
-    case ClaseNIF::nie: return Correcto(nif + ": v\xE1lido (NIE)");
-    case ClaseNIF::klm: return Correcto(nif + ": v\xE1lido (NIF de K, L o M)");
-    case ClaseNIF::cif: return Correcto(nif + ": v\xE1lido (CIF)");
-    case ClaseNIF::ninguna: break;
-  }
-  // Read, with a wrong control: seven digits between a first character and the control.
-  const bool legible = (nif.size() == 9 && SoloCifras(nif.substr(1, 7))) ||
-                       (nif.size() == 8 && SoloCifras(nif.substr(0, 7)));
-  if (legible) {
-    return NoValido(valor,
-                    "el car\xE1"
-                    "cter de control no corresponde");
-  }
-  return Ilegible("no es un NIF: como 12345678Z, X1234567L o B58378431");
-}
-
-Respuesta Iban(const std::string& valor) {
-  const std::string c = SinSeparadores(valor);
-  if (c.size() == 20 && SoloCifras(c)) {
-    const std::string iban = IBANDesdeCuenta(c);
-    if (iban.empty()) {
-      return NoValido(valor, "los d\xEDgitos de control de la cuenta (CCC) no corresponden");
+Veredicto Cif(std::string_view valor, const Opciones&, std::string& texto) {
+  const VeredictoNIF veredicto = ExaminarNIF(valor);
+  if (veredicto.clase == ClaseNIF::cif) {
+    switch (veredicto.motivo) {
+      case MotivoNIF::valido:
+        return Responder(Veredicto::correcto, texto, valor, kValido, " (", EntidadNIF(valor), ")");
+      case MotivoNIF::control:
+        return NoValido(valor, texto,
+                        "el car\xE1"
+                        "cter de control no corresponde, deber\xED"
+                        "a ser ",
+                        std::string_view(&veredicto.control, 1));
+      default: break;
     }
-    return Correcto(FormatearIBAN(iban));
   }
-  if (IBANValido(valor)) return Correcto(FormatearIBAN(valor) + ": v\xE1lido");
-  // Read, with wrong check digits: two letters, two digits and letters and digits after them.
-  const std::string iban = QuitarCaracteres(" ", valor);
-  const bool legible = iban.size() > 4 &&
-                       std::all_of(iban.begin(), iban.end(),
-                                   [](char x) {
-                                     return (x >= '0' && x <= '9') || (x >= 'A' && x <= 'Z') ||
-                                            (x >= 'a' && x <= 'z');
-                                   }) &&
-                       SoloCifras(iban.substr(2, 2)) && !SoloCifras(iban.substr(0, 1));
-  if (legible) {
-    return NoValido(valor,
-                    "los d\xEDgitos de control no corresponden, o el pa\xEDs no usa esa "
-                    "longitud");
+  return Responder(Veredicto::ilegible, texto,
+                   "no es un CIF: la letra de la entidad, siete cifras y el car\xE1"
+                   "cter de control");
+}
+
+Veredicto Ccc(std::string_view valor, const Opciones&, std::string& texto) {
+  const VeredictoCuenta veredicto = ExaminarCuenta(SinSeparadores(valor));
+  switch (veredicto.motivo) {
+    case MotivoCuenta::valido: return Responder(Veredicto::correcto, texto, valor, ": v\xE1lida");
+    case MotivoCuenta::control:
+      return NoValido(valor, texto, kDigitosNoCorresponden, Texto(veredicto.control));
+    case MotivoCuenta::caracter:
+    case MotivoCuenta::largo: break;
   }
-  return Ilegible(
+  return Responder(Veredicto::ilegible, texto, "no es una cuenta (CCC): veinte cifras");
+}
+
+Veredicto Nss(std::string_view valor, const Opciones&, std::string& texto) {
+  const VeredictoSeguridadSocial veredicto = ExaminarNumeroSeguridadSocial(valor);
+  switch (veredicto.motivo) {
+    case MotivoSeguridadSocial::valido:
+      return Responder(Veredicto::correcto, texto, valor, kValido);
+    case MotivoSeguridadSocial::control:
+      return NoValido(valor, texto, kDigitosNoCorresponden, Texto(veredicto.control));
+    case MotivoSeguridadSocial::caracter:
+    case MotivoSeguridadSocial::largo: break;
+  }
+  return Responder(Veredicto::ilegible, texto,
+                   "no es un n\xFAmero de la Seguridad Social: once o doce cifras");
+}
+
+Veredicto Isbn(std::string_view valor, const Opciones&, std::string& texto) {
+  const VeredictoLibro veredicto = ExaminarNumeroLibro(valor);
+  switch (veredicto.motivo) {
+    case MotivoLibro::valido: return Responder(Veredicto::correcto, texto, valor, kValido);
+    case MotivoLibro::control:
+      return NoValido(valor, texto,
+                      "el d\xEDgito de control no corresponde, deber\xED"
+                      "a ser ",
+                      std::string_view(&veredicto.control, 1));
+    case MotivoLibro::prefijo:
+      return NoValido(valor, texto,
+                      "no es el de un libro: los ISBN de trece cifras empiezan por 978 o 979");
+    case MotivoLibro::largo: break;
+  }
+  return Responder(Veredicto::ilegible, texto,
+                   "no es un ISBN: diez cifras (la \xFAltima puede ser X) o trece");
+}
+
+Veredicto Nif(std::string_view valor, const Opciones&, std::string& texto) {
+  const VeredictoNIF veredicto = ExaminarNIF(valor);
+  const std::string_view control(&veredicto.control, 1);
+  switch (veredicto.motivo) {
+    case MotivoNIF::valido:
+      return Responder(Veredicto::correcto, texto, NormalizarNIF(valor), kValido, " (",
+                       NombreDeClase(veredicto.clase), ")");
+    case MotivoNIF::control:
+      if (veredicto.clase == ClaseNIF::cif) {
+        return NoValido(valor, texto,
+                        "el car\xE1"
+                        "cter de control no corresponde, deber\xED"
+                        "a ser ",
+                        control);
+      }
+      return NoValido(valor, texto,
+                      "la letra no corresponde, deber\xED"
+                      "a ser ",
+                      control);
+    case MotivoNIF::entidad:
+      return Responder(Veredicto::ilegible, texto,
+                       "no es un NIF: su primera letra no es de ninguna clase de entidad");
+    case MotivoNIF::largo:
+    case MotivoNIF::caracter: break;
+  }
+  return Responder(Veredicto::ilegible, texto,
+                   "no es un NIF: como 12345678Z, X1234567L o B58378431");
+}
+
+Veredicto Iban(std::string_view valor, const Opciones&, std::string& texto) {
+  const std::string limpio = SinSeparadores(valor);
+  // Twenty digits are a CCC, whose IBAN is built.
+  const VeredictoCuenta cuenta = ExaminarCuenta(limpio);
+  if (cuenta.motivo == MotivoCuenta::valido) {
+    return Responder(Veredicto::correcto, texto, FormatearIBAN(IBANDesdeCuenta(limpio)));
+  }
+  if (cuenta.motivo == MotivoCuenta::control) {
+    return NoValido(valor, texto, kCuentaNoCorresponde, Texto(cuenta.control));
+  }
+  const VeredictoIBAN veredicto = ExaminarIBAN(limpio);
+  switch (veredicto.motivo) {
+    case MotivoIBAN::valido:
+      return Responder(Veredicto::correcto, texto, FormatearIBAN(limpio), kValido);
+    case MotivoIBAN::control:
+      return NoValido(valor, texto, kDigitosNoCorresponden, Texto(veredicto.control));
+    case MotivoIBAN::cuenta:
+      return NoValido(valor, texto, kCuentaNoCorresponde, Texto(veredicto.control));
+    case MotivoIBAN::largo:
+      return Responder(Veredicto::ilegible, texto,
+                       "no es un IBAN: no tiene los caracteres del de su pa\xEDs");
+    case MotivoIBAN::pais:
+      return Responder(Veredicto::ilegible, texto,
+                       "no es un IBAN: sus dos letras no son un pa\xEDs del registro IBAN");
+    case MotivoIBAN::caracter: break;
+  }
+  return Responder(
+      Veredicto::ilegible, texto,
       "no es un IBAN (dos letras, dos cifras y la cuenta) ni una cuenta de veinte cifras");
 }
 

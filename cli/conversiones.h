@@ -2,22 +2,29 @@
 //
 // Every conversion takes one value as Windows-1252 text, as the library does, and gives its
 // answer in Windows-1252 too: the result, or in words why there is none. The program (main.cpp)
-// converts from and to UTF-8 around them and writes one line per value.
+// converts from and to UTF-8 around them and writes one line per value (proceso.h).
 //
 // How values are read and written:
 //  - Numbers: an optional '-', digits grouped by '.' in threes or not at all ("1.234" or "1234"),
 //    and for amounts a ',' with one or two decimals; at most 16 whole digits. Anything else is
-//    unreadable, never guessed at (the library's tolerant readers would take "12a" as 12).
+//    unreadable, never guessed at (the library's tolerant readers would take "12a" as 12). Amounts
+//    are kept and written in whole hundredths, exact to the cent at every length.
 //  - Words: as the library writes them, with the leading blank dropped and runs of blanks made
 //    one; "letras" defaults to the full masculine ("uno", not "un") and to the words' own case.
 //  - "pesetas" takes an amount in euros and says it in pesetas, as CMoneda::PesetasEnLetras().
-//  - Identifiers: blanks, '-', '.' and '/' are separators; a valid one is echoed with "v\xE1lido".
+//  - Identifiers are judged by the library's verdicts (ExaminarNIF() and the rest), whose reasons
+//    become the messages; nothing here reads an identifier. Blanks, '-', '.' and '/' are
+//    separators in every one (moneda::kSeparadoresIdentificador); the book number is read as the
+//    library reads it, every character but its digits and a final X passed over, and the Social
+//    Security number also passes over '_' and ','. A valid one is echoed with "v\xE1lido".
 #ifndef CLI_CONVERSIONES_H_
 #define CLI_CONVERSIONES_H_
 
 #include <cstdint>
-#include <functional>
 #include <string>
+#include <string_view>
+
+#include "moneda/letras.h"  // kGeneroMasculinoCompleto, kCasoTalCual
 
 namespace moneda::cli {
 
@@ -27,53 +34,65 @@ enum class Veredicto {
   ilegible,   // not a value of this kind at all: `texto` says what was expected
 };
 
-struct Respuesta {
-  Veredicto veredicto;
-  std::string texto;
+// The options of the subcommands that take them, with their defaults.
+struct Opciones {
+  int32_t genero = kGeneroMasculinoCompleto;  // NumeroALetras()'s gender code
+  int32_t caso = kCasoTalCual;                // the case code of the words
+  bool en_letras = false;                     // a date in words
 };
 
-using Conversion = std::function<Respuesta(const std::string& valor)>;
+// A conversion writes its answer to one value into `texto` (emptied first; its room is kept from
+// value to value) and gives the verdict.
+using Conversion = Veredicto (*)(std::string_view valor, const Opciones& opciones,
+                                 std::string& texto);
 
 // The words of a whole number, with a leading "menos" for a negative one; 1.234 and 1234 both
-// read. Gender and case codes as NumeroALetras() takes them (letras.h).
-//   Letras("16", kGeneroMasculinoCompleto, kCasoTalCual) -> "Diecis\xE9is"
-//   Letras("-21", kGeneroMasculino, kCasoMinusculas) -> "menos veintiun"
-[[nodiscard]] Respuesta Letras(const std::string& valor, int32_t genero, int32_t caso);
+// read. Gender and case as the options say.
+//   Letras("16") -> "Diecis\xE9is"       Letras("-21"), caso minusculas -> "menos veintiuno"
+//   Letras("10000000000000000") -> ilegible: more than 16 digits
+[[nodiscard]] Veredicto Letras(std::string_view valor, const Opciones& opciones,
+                               std::string& texto);
 
 // An amount of euros with at most two decimals after a ',', in words in euros and cents, or the
 // same amount reckoned in pesetas, in words.
-//   Euros("1234,56", kCasoTalCual) ->
-//       "Mil Doscientos Treinta y Cuatro Euros con Cincuenta y Seis Centimos"
-//   Pesetas("1202,03", kCasoTalCual) -> "doscientas Mil Una Pesetas"
-[[nodiscard]] Respuesta Euros(const std::string& valor, int32_t caso);
-[[nodiscard]] Respuesta Pesetas(const std::string& valor, int32_t caso);
+//   Euros("1234,56") -> "Mil Doscientos Treinta y Cuatro Euros con Cincuenta y Seis Centimos"
+//   Pesetas("1202,03") -> "doscientas Mil Una Pesetas"
+[[nodiscard]] Veredicto Euros(std::string_view valor, const Opciones& opciones, std::string& texto);
+[[nodiscard]] Veredicto Pesetas(std::string_view valor, const Opciones& opciones,
+                                std::string& texto);
 
-// The same amount written the Spanish way, with two decimals: Importe("1234,5") -> "1.234,50".
-[[nodiscard]] Respuesta Importe(const std::string& valor);
+// The same amount written the Spanish way, with two decimals.
+//   Importe("1234,5") -> "1.234,50"     Importe("41748761132592,27") -> "41.748.761.132.592,27"
+[[nodiscard]] Veredicto Importe(std::string_view valor, const Opciones& opciones,
+                                std::string& texto);
 
-// A date written YYYY-MM-DD, as DD/MM/YYYY or in words.
-//   Fecha("2024-02-05", false) -> "05/02/2024"
-//   Fecha("2024-02-05", true) -> "cinco de febrero del dos mil veinticuatro"
-[[nodiscard]] Respuesta Fecha(const std::string& valor, bool en_letras);
+// A date written YYYY-MM-DD, as DD/MM/YYYY or, with en_letras, in words.
+//   Fecha("2024-02-05") -> "05/02/2024"
+//   Fecha("2024-02-05"), en_letras -> "cinco de febrero del dos mil veinticuatro"
+[[nodiscard]] Veredicto Fecha(std::string_view valor, const Opciones& opciones, std::string& texto);
 
 // The identifiers. Dni() gives the tax number (NIF) of a DNI number, or checks the letter of one
-// that has it; the others check the control and answer "VALUE: v\xE1lido" or why not.
-//   Dni("12345678") -> "12345678Z"             Dni("12345678A") -> no v\xE1lido, the letter is Z
-//   Cif("B58378431") -> "B58378431: v\xE1lido (Sociedad de Responsabiliad Limitada)"
+// that has it; the others check the control and answer "VALUE: v\xE1lido" or why not, the right
+// control included where it is a wrong one.
+//   Dni("12345678") -> "12345678Z"
+//   Dni("12345678A") -> no_valido: "12345678A: la letra no corresponde, deber\xEDa ser Z"
+//   Cif("Q2826000H") -> "Q2826000H: v\xE1lido (Organismo p\xFA" "blico)"
 //   Ccc("2100-0418-45-0200051332") -> "2100-0418-45-0200051332: v\xE1lida"
 //   Nss("28/12345678/40") -> "28/12345678/40: v\xE1lido"
 //   Isbn("0-306-40615-2") -> "0-306-40615-2: v\xE1lido"
-//   Nif("x-1234567-l") -> "X1234567L: v\xE1lido (NIE)"    Nif("X1234567Z") -> no v\xE1lido
+//   Isbn("4012345678901") -> no_valido: thirteen digits that are no book's
+//   Nif("x-1234567-l") -> "X1234567L: v\xE1lido (NIE)"
+//   Nif("X1234567Z") -> no_valido: "X1234567Z: la letra no corresponde, deber\xEDa ser L"
 // Iban() checks an IBAN and prints it in groups of four, or builds the Spanish one of a CCC.
-//   Iban("es9121000418450200051332") -> "ES91 2100 0418 4502 0005 1332: v\xE1lido"
+//   Iban("ES91-2100-0418-4502-0005-1332") -> "ES91 2100 0418 4502 0005 1332: v\xE1lido"
 //   Iban("2100-0418-45-0200051332") -> "ES91 2100 0418 4502 0005 1332"
-[[nodiscard]] Respuesta Dni(const std::string& valor);
-[[nodiscard]] Respuesta Cif(const std::string& valor);
-[[nodiscard]] Respuesta Ccc(const std::string& valor);
-[[nodiscard]] Respuesta Nss(const std::string& valor);
-[[nodiscard]] Respuesta Isbn(const std::string& valor);
-[[nodiscard]] Respuesta Nif(const std::string& valor);
-[[nodiscard]] Respuesta Iban(const std::string& valor);
+[[nodiscard]] Veredicto Dni(std::string_view valor, const Opciones& opciones, std::string& texto);
+[[nodiscard]] Veredicto Cif(std::string_view valor, const Opciones& opciones, std::string& texto);
+[[nodiscard]] Veredicto Ccc(std::string_view valor, const Opciones& opciones, std::string& texto);
+[[nodiscard]] Veredicto Nss(std::string_view valor, const Opciones& opciones, std::string& texto);
+[[nodiscard]] Veredicto Isbn(std::string_view valor, const Opciones& opciones, std::string& texto);
+[[nodiscard]] Veredicto Nif(std::string_view valor, const Opciones& opciones, std::string& texto);
+[[nodiscard]] Veredicto Iban(std::string_view valor, const Opciones& opciones, std::string& texto);
 
 }  // namespace moneda::cli
 

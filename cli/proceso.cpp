@@ -1,61 +1,183 @@
-// cli/proceso.cpp: the values of a subcommand, from its arguments or its standard input.
+// cli/proceso.cpp: the values of a subcommand, from its arguments or its standard input, and
+// their lines.
 #include "proceso.h"
 
+#include <cerrno>
 #include <cstdint>
+#include <cstring>  // std::memcpy
+#include <iostream>
 #include <string>
+#include <string_view>
 
+#include "bloques.h"
 #include "moneda/utf8.h"
 
 namespace moneda::cli {
 namespace {
 
-class Salida {
- public:
-  Salida(std::ostream& salida, bool cp1252) : salida_(salida), cp1252_(cp1252) {}
+constexpr std::string_view kMarcaUtf8 = "\xEF\xBB\xBF";
 
-  // Handles one value and writes its line; false when it was not correct.
-  bool Valor(const std::string& donde, const std::string& valor, const Conversion& conversion) {
-    std::string ansi = valor;
-    if (!cp1252_ && !DesdeUtf8(valor, ansi)) {
-      Linea(donde + ": no se puede leer: el byte " + std::to_string(PrimerErrorUtf8(valor) + 1) +
-            " no es UTF-8 v\xE1lido o su car\xE1"
-            "cter no existe en Windows-1252");
-      return false;
+constexpr uint64_t kUnos = 0x0101'0101'0101'0101;
+constexpr uint64_t kAltos = 0x80 * kUnos;
+
+// Is any byte of `texto` one that `hallados` finds in a word of eight bytes (setting its top
+// bit) or `hallado` finds alone? Eight bytes at a time.
+template <typename EnOcho, typename EnUno>
+bool Alguno(std::string_view texto, EnOcho hallados, EnUno hallado) {
+  std::size_t i = 0;
+  for (; i + 8 <= texto.size(); i += 8) {
+    uint64_t ocho;
+    std::memcpy(&ocho, texto.data() + i, 8);
+    if ((hallados(ocho) & kAltos) != 0) return true;
+  }
+  for (; i < texto.size(); ++i) {
+    if (hallado(static_cast<unsigned char>(texto[i]))) return true;
+  }
+  return false;
+}
+
+// Is the text ASCII, the same bytes in UTF-8 and in Windows-1252?
+bool EsAscii(std::string_view texto) {
+  return !Alguno(
+      texto, [](uint64_t ocho) { return ocho; }, [](unsigned char c) { return c >= 0x80; });
+}
+
+// Does the text hold a byte that its line shows escaped: a control byte or the backslash?
+bool ConEscapes(std::string_view texto) {
+  // A byte below 0x20, and bytes equal to 0x7F or '\\' (zero after the xor): each test finds
+  // whether there is one, whatever the other bytes.
+  const auto hallados = [](uint64_t ocho) {
+    const uint64_t borrado = ocho ^ (0x7F * kUnos);
+    const uint64_t barras = ocho ^ ('\\' * kUnos);
+    return ((ocho - 0x20 * kUnos) & ~ocho) | ((borrado - kUnos) & ~borrado) |
+           ((barras - kUnos) & ~barras);
+  };
+  return Alguno(texto, hallados,
+                [](unsigned char c) { return c < 0x20 || c == 0x7F || c == '\\'; });
+}
+
+// Appends `texto` to `escapado` with its control bytes and backslashes escaped.
+void Escapar(std::string_view texto, std::string& escapado) {
+  for (const char c : texto) {
+    const auto byte = static_cast<unsigned char>(c);
+    switch (c) {
+      case '\n': escapado += "\\n"; break;
+      case '\r': escapado += "\\r"; break;
+      case '\t': escapado += "\\t"; break;
+      case '\\': escapado += "\\\\"; break;
+      default:
+        if (byte < 0x20 || byte == 0x7F) {
+          escapado += "\\x";
+          escapado += "0123456789abcdef"[byte >> 4];
+          escapado += "0123456789abcdef"[byte & 0xF];
+        } else {
+          escapado += c;
+        }
     }
-    const Respuesta respuesta = conversion(ansi);
-    if (respuesta.veredicto == Veredicto::ilegible) {
-      Linea(donde + ": \xAB" + ansi + "\xBB " + respuesta.texto);
+  }
+}
+
+// Why a read or write failed, in Spanish.
+std::string Motivo(int error) {
+  switch (error) {
+    case EBADF: return "no est\xE1 abierta";
+    case ENOSPC: return "no queda sitio en el dispositivo";
+    case EPIPE: return "nadie lee al otro lado";
+    case EISDIR: return "es un directorio";
+    case EIO: return "error de entrada o salida";
+    default: return "error " + std::to_string(error) + " del sistema";
+  }
+}
+
+// The values' lines, in order.
+class Lineas {
+ public:
+  Lineas(Escritor& salida, bool cp1252, Conversion conversion, const Opciones& opciones)
+      : salida_(salida), cp1252_(cp1252), conversion_(conversion), opciones_(opciones) {}
+
+  // Handles one value and writes its line; false when it was not correct. `donde` and `numero`
+  // say where the value came from ("argumento", 2).
+  bool Valor(std::string_view donde, int64_t numero, std::string_view valor) {
+    std::string_view ansi = valor;
+    if (!cp1252_ && !EsAscii(valor)) {
+      if (!DesdeUtf8(valor, ansi_)) {
+        Escribir(Donde(donde, numero) + ": no se puede leer: el byte " +
+                 std::to_string(PrimerErrorUtf8(valor) + 1) +
+                 " no es UTF-8 v\xE1lido o su car\xE1"
+                 "cter no existe en Windows-1252");
+        return false;
+      }
+      ansi = ansi_;
+    }
+    const Veredicto veredicto = conversion_(ansi, opciones_, texto_);
+    if (veredicto == Veredicto::ilegible) {
+      Escribir(Donde(donde, numero) + ": \xAB" + std::string(ansi) + "\xBB " + texto_);
     } else {
-      Linea(respuesta.texto);
+      Escribir(texto_);
     }
-    return respuesta.veredicto == Veredicto::correcto;
+    return veredicto == Veredicto::correcto;
   }
 
  private:
-  void Linea(const std::string& ansi) { salida_ << (cp1252_ ? ansi : AUtf8(ansi)) << '\n'; }
+  static std::string Donde(std::string_view donde, int64_t numero) {
+    return std::string(donde) + ' ' + std::to_string(numero);
+  }
 
-  std::ostream& salida_;
+  // Writes a line, escaped where it must be.
+  void Escribir(std::string_view linea) {
+    if (!ConEscapes(linea)) {
+      salida_.Linea(linea);
+      return;
+    }
+    escapado_.clear();
+    Escapar(linea, escapado_);
+    salida_.Linea(escapado_);
+  }
+
+  Escritor& salida_;
   bool cp1252_;
+  Conversion conversion_;
+  const Opciones& opciones_;
+  // Kept from value to value, so that a value needs no allocation of its own.
+  std::string ansi_;
+  std::string texto_;
+  std::string escapado_;
 };
 
 }  // namespace
 
-int Procesar(const std::vector<std::string>& valores, std::istream& entrada, std::ostream& salida,
-             bool cp1252, const Conversion& conversion) {
-  Salida lineas(salida, cp1252);
+Estado Procesar(const std::vector<std::string>& valores, int entrada, int salida, bool cp1252,
+                Conversion conversion, const Opciones& opciones) {
+  Escritor escritor(salida, !cp1252);
+  Lineas lineas(escritor, cp1252, conversion, opciones);
   bool todos = true;
+  int error_lectura = 0;
   if (!valores.empty()) {
-    for (std::size_t i = 0; i < valores.size(); ++i) {
-      todos = lineas.Valor("argumento " + std::to_string(i + 1), valores[i], conversion) && todos;
+    for (std::size_t i = 0; i < valores.size() && escritor.Error() == 0; ++i) {
+      todos = lineas.Valor("argumento", static_cast<int64_t>(i + 1), valores[i]) && todos;
     }
   } else {
-    std::string linea;
-    for (int64_t numero = 1; std::getline(entrada, linea); ++numero) {
-      if (!linea.empty() && linea.back() == '\r') linea.pop_back();
-      todos = lineas.Valor("l\xEDnea " + std::to_string(numero), linea, conversion) && todos;
+    Lector lector(entrada);
+    std::string_view linea;
+    for (int64_t numero = 1; escritor.Error() == 0 && lector.Linea(linea); ++numero) {
+      if (numero == 1 && linea.starts_with(kMarcaUtf8)) linea.remove_prefix(kMarcaUtf8.size());
+      if (linea.ends_with('\r')) linea.remove_suffix(1);
+      todos = lineas.Valor("l\xEDnea", numero, linea) && todos;
     }
+    error_lectura = lector.Error();
   }
-  return todos ? 0 : 1;
+  if (!escritor.Vaciar()) {
+    std::cerr << AUtf8("moneda: no se puede escribir en la salida est\xE1ndar: " +
+                       Motivo(escritor.Error()))
+              << '\n';
+    return kErrorDeEntradaSalida;
+  }
+  if (error_lectura != 0) {
+    std::cerr << AUtf8("moneda: no se puede leer la entrada est\xE1ndar: " + Motivo(error_lectura))
+              << '\n';
+    return kErrorDeEntradaSalida;
+  }
+  return todos ? kTodosValidos : kAlgunoNoValido;
 }
 
 }  // namespace moneda::cli

@@ -1,8 +1,11 @@
 # Runs the moneda program once and compares what it does with what is expected:
 #   cmake -DPROGRAMA=path -DNOMBRE=case -DARGUMENTOS=a|b|c [-DENTRADA=line|line] -DESTADO=n
-#         [-DSALIDA=line|line] [-DSALIDA_HEX=hex] [-DCONTIENE=text] -P comprobar.cmake
+#         [-DSALIDA=line|line] [-DSALIDA_HEX=hex] [-DCONTIENE=text] [-DERRORES=text]
+#         [-DGUION=shell command] -P comprobar.cmake
 # '|' separates the arguments, the lines given on standard input and the lines expected on
-# standard output; SALIDA_HEX gives the expected output as hexadecimal bytes instead.
+# standard output; SALIDA_HEX gives the expected output as hexadecimal bytes instead. CONTIENE and
+# ERRORES are texts that standard output and standard error must contain. GUION runs the program
+# through sh instead, as "$0", for what only a shell does: closed or full descriptors, raw bytes.
 string(REPLACE "|" ";" argumentos "${ARGUMENTOS}")
 set(entrada ${CMAKE_CURRENT_BINARY_DIR}/entrada-${NOMBRE}.txt)
 if(DEFINED ENTRADA)
@@ -11,7 +14,12 @@ if(DEFINED ENTRADA)
 else()
   file(WRITE ${entrada} "")
 endif()
-execute_process(COMMAND ${PROGRAMA} ${argumentos} INPUT_FILE ${entrada}
+if(DEFINED GUION)
+  set(orden sh -c "${GUION}" ${PROGRAMA})
+else()
+  set(orden ${PROGRAMA} ${argumentos})
+endif()
+execute_process(COMMAND ${orden} INPUT_FILE ${entrada}
                 OUTPUT_VARIABLE salida ERROR_VARIABLE errores RESULT_VARIABLE estado)
 set(visto "exit status ${estado}\nstdout:\n${salida}stderr:\n${errores}")
 if(NOT estado EQUAL ESTADO)
@@ -33,5 +41,11 @@ if(DEFINED CONTIENE)
   string(FIND "${salida}" "${CONTIENE}" donde)
   if(donde EQUAL -1)
     message(FATAL_ERROR "expected stdout to contain: ${CONTIENE}\n${visto}")
+  endif()
+endif()
+if(DEFINED ERRORES)
+  string(FIND "${errores}" "${ERRORES}" donde)
+  if(donde EQUAL -1)
+    message(FATAL_ERROR "expected stderr to contain: ${ERRORES}\n${visto}")
   endif()
 endif()

@@ -1,16 +1,33 @@
 // moneda/bench/lectura_bench.cpp: benchmarks of the tolerant readers.
 //
-// Bytes per second of the tolerant readers on long texts, from 1 KiB to 16 MiB, beside memcpy of
-// the same text.
+// Numbers per second on a million varied numbers in the Spanish form, beside std::from_chars on
+// the same numbers in the plain form; and bytes per second on long texts, from 1 KiB to 16 MiB,
+// beside memcpy of the same text.
 #include <benchmark/benchmark.h>
 
 #include <cstddef>
 #include <string>
 
+#include "cifras.h"
 #include "medida.h"
 #include "moneda/lectura.h"
 
 namespace {
+
+void BM_NumeroANumeroVaried(benchmark::State& state) {
+  // "1.234.567" beside from_chars on "1234567".
+  medida::PorElemento(state, cifras::EnterosEscritos(), "from_chars", cifras::EnteroFromChars,
+                      [](const cifras::Texto& t) { return moneda::NumeroANumero(t.espanol); });
+}
+BENCHMARK(BM_NumeroANumeroVaried);
+
+void BM_NumeroANumeroDoubleVaried(benchmark::State& state) {
+  // "1.234.567,89" beside from_chars on "1234567.89".
+  medida::PorElemento(
+      state, cifras::ImportesEscritos(), "from_chars", cifras::DoubleFromChars,
+      [](const cifras::Texto& t) { return moneda::NumeroANumeroDouble(t.espanol); });
+}
+BENCHMARK(BM_NumeroANumeroDoubleVaried);
 
 void BM_NumeroANumero(benchmark::State& state) {
   // No comma: the reader goes to the end.

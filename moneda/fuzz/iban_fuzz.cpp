@@ -1,13 +1,16 @@
 // moneda/fuzz/iban_fuzz.cpp: the IBAN check on any bytes equals the plain one.
 //
 // The printed form and the account inside exist exactly for valid IBANs and lead back to them,
-// every IBAN built from an account is valid, and no valid IBAN survives a change of a digit.
+// every IBAN built from an account is valid, and no valid IBAN survives a change of a digit. The
+// verdict is valid where the check is, and the check digits it gives mend the IBAN; an account
+// has an IBAN exactly where its own verdict is valid.
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
 #include "exigir.h"
 #include "moneda/blancos.h"
+#include "moneda/cuenta.h"
 #include "moneda/filtros.h"
 #include "moneda/iban.h"
 #include "referencia/iban_plano.h"
@@ -16,6 +19,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, std::size_t largo) {
   const std::string texto(reinterpret_cast<const char*>(datos), largo);
   const bool valido = moneda::IBANValido(texto);
   fuzz::Exigir(valido == moneda::referencia::IBANPlano(texto));
+  // The verdict: valid exactly where the check is, and its check digits mend the IBAN.
+  const moneda::VeredictoIBAN veredicto = moneda::ExaminarIBAN(texto);
+  fuzz::Exigir((veredicto.motivo == moneda::MotivoIBAN::valido) == valido);
+  if (veredicto.motivo == moneda::MotivoIBAN::control) {
+    std::string enmendado = moneda::QuitarBlancos(texto);
+    enmendado.replace(2, 2, veredicto.control.data(), 2);
+    fuzz::Exigir(moneda::IBANValido(enmendado));
+  }
 
   const std::string impreso = moneda::FormatearIBAN(texto);
   const std::string cuenta = moneda::CuentaDesdeIBAN(texto);
@@ -37,6 +48,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, std::size_t largo) {
   }
 
   const std::string iban = moneda::IBANDesdeCuenta(texto);
+  const moneda::VeredictoCuenta cuenta_leida = moneda::ExaminarCuenta(texto);
+  fuzz::Exigir(iban.empty() != (cuenta_leida.motivo == moneda::MotivoCuenta::valido));
   if (!iban.empty()) {
     fuzz::Exigir(moneda::IBANValido(iban));
     fuzz::Exigir(moneda::CuentaDesdeIBAN(iban) == moneda::QuitarCaracteres(" -", texto));

@@ -1,7 +1,8 @@
 // moneda/fuzz/nif_fuzz.cpp: the tax number routines on any bytes equal the plain rules.
 //
 // The kind only depends on the normalised text and matches its first character, a NIE letter
-// completes a valid NIE, and no valid number survives a change of one of its digits.
+// completes a valid NIE, and no valid number survives a change of one of its digits. The verdict
+// is valid where the kind is, and the control it gives mends the number.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -34,6 +35,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, std::size_t largo) {
   // A second reading changes nothing, unless it finds a second "ES" to take away.
   if (normal.compare(0, 2, "ES") != 0) fuzz::Exigir(clase == moneda::ClasificarNIF(normal));
   fuzz::Exigir(moneda::NIFValido(texto) == (clase != moneda::ClaseNIF::ninguna));
+  // The verdict: valid exactly where there is a kind, and its control makes the number valid.
+  const moneda::VeredictoNIF veredicto = moneda::ExaminarNIF(texto);
+  fuzz::Exigir((veredicto.motivo == moneda::MotivoNIF::valido) ==
+               (clase != moneda::ClaseNIF::ninguna));
+  fuzz::Exigir(clase == moneda::ClaseNIF::ninguna || veredicto.clase == clase);
+  fuzz::Exigir((veredicto.control != '\0') == (veredicto.motivo == moneda::MotivoNIF::control));
+  if (veredicto.motivo == moneda::MotivoNIF::control) {
+    std::string enmendado = normal;
+    enmendado.back() = veredicto.control;
+    fuzz::Exigir(moneda::ClasificarNIF(enmendado) == veredicto.clase);
+  }
+  // The NIF of a DNI is a valid DNI that leads back to itself.
+  const std::string nif = moneda::NIFDesdeDNI(texto);
+  if (!nif.empty()) {
+    fuzz::Exigir(nif.size() == 9 && moneda::ClasificarNIF(nif) == moneda::ClaseNIF::dni);
+    fuzz::Exigir(moneda::NIFDesdeDNI(nif) == nif);
+  }
   if (clase != moneda::ClaseNIF::ninguna) {
     fuzz::Exigir(normal.size() == 8 || normal.size() == 9);
     fuzz::Exigir(clase == ClasePorLaPrimera(normal));

@@ -1,4 +1,5 @@
-// moneda/fuzz/numero_libro_fuzz.cpp: the book-number check on any text equals the plain check.
+// moneda/fuzz/numero_libro_fuzz.cpp: the book-number check on any text equals the plain check,
+// and stands on the verdict, whose check character mends the number.
 //
 // The two ISBN conversions give valid numbers that convert back to the digits they came from.
 #include <cstddef>
@@ -12,10 +13,27 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, std::size_t largo) {
   const std::string texto(reinterpret_cast<const char*>(datos), largo);
-  fuzz::Exigir(moneda::ValidarNumeroLibro(texto) == moneda::referencia::NumeroLibroPlano(texto));
+  const bool valido = moneda::ValidarNumeroLibro(texto);
+  fuzz::Exigir(valido == moneda::referencia::NumeroLibroPlano(texto));
+  // The verdict: the dialog's check where it names an ISBN form, the ten-digit sum elsewhere.
+  const moneda::VeredictoLibro veredicto = moneda::ExaminarNumeroLibro(texto);
+  fuzz::Exigir(valido == (veredicto.motivo == moneda::MotivoLibro::largo
+                              ? veredicto.suma_once
+                              : veredicto.motivo == moneda::MotivoLibro::valido));
+  fuzz::Exigir((veredicto.clase == moneda::ClaseLibro::ninguna) ==
+               (veredicto.motivo == moneda::MotivoLibro::largo ||
+                veredicto.motivo == moneda::MotivoLibro::prefijo));
+  fuzz::Exigir((veredicto.control != '\0') == (veredicto.motivo == moneda::MotivoLibro::control));
 
   std::string limpio = moneda::QuitarCaracteres(moneda::kSeparadores, texto);
   if (!limpio.empty() && limpio.back() == 'x') limpio.back() = 'X';
+  // Its check character mends a number of digits and separators only.
+  if (veredicto.motivo == moneda::MotivoLibro::control &&
+      limpio.find_first_not_of("0123456789X") == std::string::npos) {
+    std::string enmendado = limpio;
+    enmendado.back() = veredicto.control;
+    fuzz::Exigir(moneda::ExaminarNumeroLibro(enmendado).motivo == moneda::MotivoLibro::valido);
+  }
   const std::string isbn13 = moneda::ISBN13DesdeISBN10(texto);
   if (!isbn13.empty()) {
     fuzz::Exigir(isbn13.size() == 13 && moneda::ValidarNumeroLibro(texto));

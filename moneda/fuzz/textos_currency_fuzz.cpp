@@ -1,6 +1,7 @@
 // moneda/fuzz/textos_currency_fuzz.cpp: TextoACurrency and ParseCurrency on arbitrary text.
 //
-// TextoACurrency always gives a valid amount; COleCurrency::ParseCurrency accepts exactly its
+// TextoACurrency always gives a valid amount, the one of its three written steps (tests/referencia,
+// for short texts); COleCurrency::ParseCurrency accepts exactly its
 // grammar (an optional '-', digits, an optional ',' and digits, one digit at least) within the
 // count's range, to the nearest ten-thousandth, and reads back what it writes.
 #include <cstddef>
@@ -10,6 +11,7 @@
 #include "exigir.h"
 #include "moneda/ole_currency.h"
 #include "moneda/textos_currency.h"
+#include "referencia/textos_currency_plano.h"
 
 namespace {
 
@@ -70,7 +72,11 @@ void ComprobarLectura(const std::string& texto) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamano) {
   const std::string texto(reinterpret_cast<const char*>(datos), tamano);
-  fuzz::Exigir(moneda::TextoACurrency(texto).GetStatus() == moneda::COleCurrency::valid);
+  const moneda::COleCurrency importe = moneda::TextoACurrency(texto);
+  fuzz::Exigir(importe.GetStatus() == moneda::COleCurrency::valid);
+  if (tamano <= 256) {
+    fuzz::Exigir(importe.m_cur == moneda::referencia::TextoACurrencyPlano(texto).m_cur);
+  }
   ComprobarLectura(texto);
 
   // The same bytes as a text of digits, commas and minus signs, mostly near the grammar.
@@ -78,5 +84,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamano) {
   cifras.reserve(tamano);
   for (size_t i = 0; i < tamano; ++i) cifras += "0123456789012345,-"[datos[i] % 18];
   ComprobarLectura(cifras);
+
+  // The same bytes as an amount as usually written, "1.234,56", the one TextoACurrency reads in
+  // a single pass, with now and then a byte that turns it to the rules.
+  std::string importe_escrito;
+  for (size_t i = 0; i < tamano && i < 40; ++i) importe_escrito += "0123456789.,-"[datos[i] % 13];
+  if (tamano <= 256) {
+    fuzz::Exigir(moneda::TextoACurrency(importe_escrito).m_cur ==
+                 moneda::referencia::TextoACurrencyPlano(importe_escrito).m_cur);
+  }
   return 0;
 }

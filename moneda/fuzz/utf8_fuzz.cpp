@@ -1,9 +1,11 @@
-// moneda/fuzz/utf8_fuzz.cpp: the UTF-8 bridge on any bytes equals the plain conversion, and every
-// text survives the round trip.
+// moneda/fuzz/utf8_fuzz.cpp: the UTF-8 bridge on any bytes equals the plain conversion, on every
+// path this processor runs, and every text survives the round trip.
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
+#include "ayuda/caminos.h"
+#include "detail/utf8.h"
 #include "exigir.h"
 #include "moneda/utf8.h"
 #include "referencia/utf8_plano.h"
@@ -21,5 +23,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, std::size_t largo) {
   fuzz::Exigir(moneda::DesdeUtf8(texto, ansi) == (posicion < 0) && ansi == plano);
   fuzz::Exigir(moneda::PrimerErrorUtf8(texto) == posicion);
   fuzz::Exigir(posicion >= 0 || moneda::AUtf8(ansi) == texto);
+
+  for (const moneda::prueba::Camino& camino : moneda::prueba::kCaminos) {
+    if (!moneda::detail::Disponible(camino.camino)) continue;
+    fuzz::Exigir(moneda::detail::AUtf8(texto, camino.camino) == utf8);
+    fuzz::Exigir(moneda::detail::DeUtf8(utf8, ansi, camino.camino) == -1 && ansi == texto);
+    fuzz::Exigir(moneda::detail::DeUtf8(texto, ansi, camino.camino) == posicion);
+    fuzz::Exigir(posicion >= 0 || ansi == plano);
+  }
   return 0;
 }

@@ -1,7 +1,10 @@
 // moneda/src/cuenta.cpp: the check digits of a Spanish bank account code (CCC).
 #include "moneda/cuenta.h"
 
-#include "detail/control_cuenta.h"  // CifraControlCuenta
+#include <array>
+
+#include "detail/ascii.h"           // EsDigito
+#include "detail/control_cuenta.h"  // CifraControlCuenta, DigitosControlCCC
 #include "moneda/division.h"        // RellenarCeros
 
 namespace moneda {
@@ -17,6 +20,22 @@ std::string DigitosControlCuenta(std::string_view entidad, std::string_view ofic
 int32_t CuentaValida(std::string_view entidad, std::string_view oficina, std::string_view dc,
                      std::string_view cuenta) {
   return DigitosControlCuenta(entidad, oficina, cuenta) == RellenarCeros(dc, 2) ? 1 : 0;
+}
+
+VeredictoCuenta ExaminarCuenta(std::string_view ccc) {
+  constexpr std::size_t kLargo = 20;
+  std::array<char, kLargo> cifras;
+  std::size_t n = 0;
+  for (const char c : ccc) {
+    if (c == ' ' || c == '-') continue;
+    if (!detail::EsDigito(c)) return {MotivoCuenta::caracter, {}};
+    if (n < kLargo) cifras[n] = c;
+    ++n;
+  }
+  if (n != kLargo) return {MotivoCuenta::largo, {}};
+  const std::array<char, 2> digitos = detail::DigitosControlCCC({cifras.data(), kLargo});
+  if (cifras[8] != digitos[0] || cifras[9] != digitos[1]) return {MotivoCuenta::control, digitos};
+  return {MotivoCuenta::valido, {}};
 }
 
 }  // namespace moneda

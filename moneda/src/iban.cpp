@@ -1,23 +1,22 @@
 // moneda/src/iban.cpp: the IBAN, and the Spanish one built from a bank account code (CCC).
 #include "moneda/iban.h"
 
-#include <algorithm>  // std::all_of, std::copy_n
+#include <algorithm>  // std::copy_n
 #include <array>
 #include <cstdint>
 #include <string_view>
 
 #include "detail/ascii.h"           // EsDigito, SoloCifras
-#include "detail/control_cuenta.h"  // CifraControlCuenta
+#include "detail/control_cuenta.h"  // DigitosControlCCC
 #include "detail/ocho_cifras.h"     // Palabra, OchoCifras, ValorOchoCifras
 #include "detail/paises_iban.h"     // kLargoIBAN
-#include "moneda/cuenta.h"          // CuentaValida
+#include "moneda/cuenta.h"          // ExaminarCuenta
 #include "moneda/filtros.h"         // QuitarCaracteres
 
 namespace moneda {
 namespace {
 
 constexpr std::size_t kLargoMaximo = 34;  // ISO 13616: no IBAN is longer
-constexpr std::size_t kLargoCuenta = 20;  // the CCC inside a Spanish IBAN
 constexpr std::string_view kCaracteres = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
 
 // The value of each byte in the check: '0'-'9' 0 to 9, a letter of either case 10 to 35; a
@@ -64,18 +63,13 @@ constexpr bool EsEspanol(std::string_view iban) {
   return iban.size() >= 2 && iban[0] == 'E' && iban[1] == 'S';
 }
 
-// The check of a Spanish account: 20 digits whose CCC check digits (positions 8 and 9) are right.
-bool CuentaEspanola(std::string_view ccc) {
-  // Views of fixed size, so that each weighted sum unrolls.
-  return detail::SoloCifras(ccc) && detail::CifraControlCuenta({ccc.data(), 8}) == ccc[8] &&
-         detail::CifraControlCuenta({ccc.data() + 10, 10}) == ccc[9];
-}
-
-// Reads the IBAN in `texto` into `iban`: its characters in capitals without the blanks. Gives
-// their count, or 0 when the text is not a valid IBAN. A fixed buffer: no allocation.
+// Reads the IBAN in `texto` into `iban`: its characters in capitals without the blanks, `n` of
+// them. Gives the verdict; the characters read are the IBAN only where it is valido. A fixed
+// buffer: no allocation.
 using CaracteresIBAN = std::array<char, kLargoMaximo>;
-std::size_t LeerIBAN(std::string_view texto, CaracteresIBAN& iban) {
-  std::size_t n = 0;
+VeredictoIBAN LeerIBAN(std::string_view texto, CaracteresIBAN& iban, std::size_t& n) {
+  constexpr std::array<char, 2> kNinguno{};
+  n = 0;
   std::size_t i = 0;
   Resto97 resto;  // of the characters after the first four, read as they come
   while (i < texto.size()) {
@@ -92,41 +86,60 @@ std::size_t LeerIBAN(std::string_view texto, CaracteresIBAN& iban) {
     }
     const uint8_t v = kValor[static_cast<unsigned char>(texto[i++])];
     if (v == kBlanco) continue;
-    if (v == kOtro || n == kLargoMaximo) return 0;
+    if (v == kOtro) return {MotivoIBAN::caracter, kNinguno};
+    if (n == kLargoMaximo) return {MotivoIBAN::largo, kNinguno};
     if (n >= 4) resto.Caracter(v);
     iban[n++] = kCaracteres[v];
   }
   const std::string_view t(iban.data(), n);
   // The country's two letters, its length, and two check digits.
-  if (n < 4 || t[0] < 'A' || t[1] < 'A' || !detail::EsDigito(t[2]) || !detail::EsDigito(t[3]) ||
-      detail::kLargoIBAN[static_cast<std::size_t>((t[0] - 'A') * 26 + (t[1] - 'A'))] != n) {
-    return 0;
+  if (n < 2) return {MotivoIBAN::largo, kNinguno};
+  if (t[0] < 'A' || t[1] < 'A') return {MotivoIBAN::caracter, kNinguno};
+  const uint8_t largo_pais =
+      detail::kLargoIBAN[static_cast<std::size_t>((t[0] - 'A') * 26 + (t[1] - 'A'))];
+  if (largo_pais == 0) return {MotivoIBAN::pais, kNinguno};
+  if (largo_pais != n) return {MotivoIBAN::largo, kNinguno};
+  if (!detail::EsDigito(t[2]) || !detail::EsDigito(t[3])) return {MotivoIBAN::caracter, kNinguno};
+  if (EsEspanol(t)) {
+    const std::string_view ccc = t.substr(4);
+    if (!detail::SoloCifras(ccc)) return {MotivoIBAN::caracter, kNinguno};
+    const std::array<char, 2> digitos = detail::DigitosControlCCC(ccc);
+    if (ccc[8] != digitos[0] || ccc[9] != digitos[1]) return {MotivoIBAN::cuenta, digitos};
   }
-  // Check digits are 98 minus a remainder: 00, 01 and 99 never occur, even where the sum
-  // would pass.
-  const int32_t control = (t[2] - '0') * 10 + (t[3] - '0');
-  if (control < 2 || control > 98) return 0;
-  // The first four characters count after the rest.
-  for (const char c : t.substr(0, 4)) resto.Caracter(ValorDe(c));
-  if (resto.Valor() != 1) return 0;
-  if (EsEspanol(t) && !CuentaEspanola(t.substr(4))) return 0;
-  return n;
+  // The country's letters count after the account, then the check digits: those that make the
+  // remainder 1 are 98 minus the remainder with "00" in their place, from 02 to 98 (00, 01 and 99
+  // never occur, even where the sum would pass).
+  resto.Caracter(ValorDe(t[0]));
+  resto.Caracter(ValorDe(t[1]));
+  const uint64_t control = 98 - resto.Valor() * 100 % 97;
+  const std::array<char, 2> esperado = {static_cast<char>('0' + control / 10),
+                                        static_cast<char>('0' + control % 10)};
+  if (t[2] != esperado[0] || t[3] != esperado[1]) return {MotivoIBAN::control, esperado};
+  return {MotivoIBAN::valido, kNinguno};
+}
+
+// The IBAN's characters read from `texto` where it is valid; the empty view otherwise.
+std::string_view IBANLeido(std::string_view texto, CaracteresIBAN& iban) {
+  std::size_t largo;
+  const bool valido = LeerIBAN(texto, iban, largo).motivo == MotivoIBAN::valido;
+  return {iban.data(), valido ? largo : 0};
 }
 
 }  // namespace
 
-bool IBANValido(std::string_view texto) {
+VeredictoIBAN ExaminarIBAN(std::string_view texto) {
   CaracteresIBAN iban;
-  return LeerIBAN(texto, iban) != 0;
+  std::size_t largo;
+  return LeerIBAN(texto, iban, largo);
+}
+
+bool IBANValido(std::string_view texto) {
+  return ExaminarIBAN(texto).motivo == MotivoIBAN::valido;
 }
 
 std::string IBANDesdeCuenta(std::string_view ccc) {
+  if (ExaminarCuenta(ccc).motivo != MotivoCuenta::valido) return "";
   const std::string cuenta = QuitarCaracteres(" -", ccc);
-  if (cuenta.size() != kLargoCuenta || !detail::SoloCifras(cuenta) ||
-      CuentaValida(cuenta.substr(0, 4), cuenta.substr(4, 4), cuenta.substr(8, 2),
-                   cuenta.substr(10)) != 1) {
-    return "";
-  }
   // The check digits make the remainder of account, "ES" and themselves 1: 98 minus the
   // remainder with "00" in their place.
   Resto97 resto;
@@ -140,13 +153,13 @@ std::string IBANDesdeCuenta(std::string_view ccc) {
 
 std::string CuentaDesdeIBAN(std::string_view iban) {
   CaracteresIBAN leido;
-  const std::string_view t(leido.data(), LeerIBAN(iban, leido));
+  const std::string_view t = IBANLeido(iban, leido);
   return EsEspanol(t) ? std::string(t.substr(4)) : std::string();
 }
 
 std::string FormatearIBAN(std::string_view iban) {
   CaracteresIBAN leido;
-  const std::string_view t(leido.data(), LeerIBAN(iban, leido));
+  const std::string_view t = IBANLeido(iban, leido);
   std::string resultado;
   for (std::size_t i = 0; i < t.size(); i += 4) {
     if (i != 0) resultado += ' ';

@@ -2,10 +2,12 @@
 #include "moneda/lectura.h"
 
 #include <algorithm>  // std::min
-#include <bit>        // std::bit_cast
+#include <array>
+#include <bit>  // std::bit_cast
+#include <cstddef>
 #include <limits>
+#include <optional>
 #include <string_view>
-#include <type_traits>  // std::is_floating_point_v
 
 #include "detail/ascii.h"
 #include "detail/como_double.h"
@@ -13,20 +15,73 @@
 namespace moneda {
 namespace {
 
-// One digit more: valor * 10 + the digit, each operation of a double rounded as written.
-template <typename T>
-T AnadirCifra(T valor, char c) {
-  if constexpr (std::is_floating_point_v<T>) {
-    return detail::ComoDouble(detail::ComoDouble(valor * 10.0) + (c - '0'));
-  } else {
-    return static_cast<T>(valor * T{10} + static_cast<T>(c - '0'));
-  }
+// One digit more on a double: valor * 10 + the digit, each operation rounded as written.
+double AnadirCifra(double valor, char c) {
+  return detail::ComoDouble(detail::ComoDouble(valor * 10.0) + (c - '0'));
 }
 
-// Adds the digits of `texto` to `valor` (valor * 10 + digit) up to the first ','; every other
-// character is passed over. T is an unsigned type (wrap-around) or double.
-template <typename T>
-T Escanear(std::string_view texto, T valor) {
+// What a byte is to the readers: a digit's value, 0 to 9, or one of these marks.
+constexpr uint32_t kPunto = 0x10;  // '.'
+constexpr uint32_t kComa = 0x20;   // ','
+constexpr uint32_t kOtro = 0x40;   // any other byte
+constexpr auto kClases = [] {
+  std::array<uint8_t, 256> clases{};
+  for (std::size_t c = 0; c < clases.size(); ++c) {
+    clases[c] = c >= '0' && c <= '9' ? static_cast<uint8_t>(c - '0') : uint8_t{kOtro};
+  }
+  clases['.'] = kPunto;
+  clases[','] = kComa;
+  return clases;
+}();
+
+uint32_t Clase(char c) {
+  return kClases[static_cast<unsigned char>(c)];
+}
+
+// valor * 10 + the digit when the class is a digit's, valor for a mark. Branch-free: 9 * valor +
+// clase is added under a mask only a digit opens, so a text's mix of digits and points costs no
+// mispredicted branch.
+uint64_t Sumar(uint64_t valor, uint32_t clase) {
+  return valor + ((valor * 9 + clase) & (uint64_t{0} - static_cast<uint64_t>(clase < 10)));
+}
+
+// Where a scan of the digits ended: their value, and the bytes read (up to the first ',').
+struct Escaneo {
+  uint64_t valor;
+  std::size_t leidos;
+};
+
+// The bytes a scan takes branch-free: any number as people write it ends within them.
+constexpr std::size_t kSinRamas = 24;
+
+// Adds the digits of `texto` to `valor` (valor * 10 + digit, modulo 2^64) up to the first ',';
+// every other byte is passed over. Over the first bytes the end of the reading is the only branch
+// the text decides. Past them a digit takes a branch of its own: along a long text the predictor
+// learns its pattern, and a digit then costs two steps instead of Sumar()'s four.
+Escaneo Escanear(std::string_view texto, uint64_t valor) {
+  std::size_t i = 0;
+  const std::size_t sin_ramas = std::min(texto.size(), kSinRamas);
+  for (; i < sin_ramas; ++i) {
+    const uint32_t clase = Clase(texto[i]);
+    if (clase == kComa) return {valor, i};
+    valor = Sumar(valor, clase);
+  }
+  for (; i < texto.size(); ++i) {
+    const uint32_t clase = Clase(texto[i]);
+    if (clase == kComa) break;
+    if (clase < 10) valor = valor * 10 + clase;
+  }
+  return {valor, i};
+}
+
+// Below 2^53 every whole number is a double: a reading that ends below it took no rounded step,
+// once no more than 19 bytes were read (19 digits never wrap the 64 bits).
+constexpr uint64_t kExactos = uint64_t{1} << 53;
+constexpr std::size_t kSinVuelta = 19;
+
+// The digits of `texto` up to the first ',' read into a double, each step rounded as written.
+double EscanearDouble(std::string_view texto) {
+  double valor = 0.0;
   for (const char c : texto) {
     if (c == ',') break;
     if (detail::EsDigito(c)) valor = AnadirCifra(valor, c);
@@ -34,12 +89,10 @@ T Escanear(std::string_view texto, T valor) {
   return valor;
 }
 
-// The whole-number readers: only a '-' in the very first position negates.
+// `valor` negated when the text begins with '-'.
 template <typename T>
-T LeerEntero(std::string_view texto) {
-  if (texto.empty()) return T{0};
-  const T valor = Escanear(texto, T{0});
-  return texto.front() == '-' ? static_cast<T>(-valor) : valor;
+T ConSigno(std::string_view texto, T valor) {
+  return !texto.empty() && texto.front() == '-' ? static_cast<T>(-valor) : valor;
 }
 
 // A number of the expression reader: its digits so far and its decimal counter (0 in the whole
@@ -83,28 +136,74 @@ double Operar(double izquierda, char operador, double derecha) {
   }
 }
 
+// 10^0 to 10^15, each exact: what Potencia(10.0, k) gives for them.
+constexpr std::array<double, 16> kPotencias = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                               1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+
+// The value of an amount as it is usually written, "[-]W[,F]" (W digits and points, below 2^53;
+// F at most 15 digits and nothing else), by the same operations the rules take on it:
+// 0 - (W + F / 10^|F|), each rounded, the '-' and the ',' only when written. Any other text gives
+// nothing, and is read by the rules step by step.
+std::optional<double> LeerImporte(std::string_view texto) {
+  const std::size_t inicio = !texto.empty() && texto.front() == '-' ? 1 : 0;
+  uint64_t unidades = 0;
+  uint32_t clases = 0;  // the classes or'ed: kOtro once a byte is neither a digit nor a '.'
+  std::size_t i = inicio;
+  // A whole part of more than kSinVuelta bytes is read by the rules: no need to look further.
+  for (const std::size_t hasta = std::min(texto.size(), inicio + kSinVuelta + 1); i < hasta; ++i) {
+    const uint32_t clase = Clase(texto[i]);
+    if (clase == kComa) break;
+    unidades = Sumar(unidades, clase);
+    clases |= clase;
+  }
+  if ((clases & kOtro) != 0 || i - inicio > kSinVuelta || unidades >= kExactos) return std::nullopt;
+  double valor = static_cast<double>(unidades);
+  if (i < texto.size()) {
+    const std::size_t decimales = texto.size() - i - 1;
+    if (decimales >= kPotencias.size()) return std::nullopt;
+    uint64_t fraccion = 0;
+    uint32_t marcas = 0;  // the decimals' classes or'ed: only digits keep it below 16
+    for (++i; i < texto.size(); ++i) {
+      const uint32_t clase = Clase(texto[i]);
+      fraccion = fraccion * 10 + clase;
+      marcas |= clase;
+    }
+    if (marcas >= kPunto) return std::nullopt;
+    valor = Operar(valor, ',',
+                   detail::ComoDouble(static_cast<double>(fraccion) / kPotencias[decimales]));
+  }
+  return inicio == 0 ? valor : Operar(0.0, '-', valor);
+}
+
 }  // namespace
 
 int32_t AcumularNumero(std::string_view texto, int32_t valor) {
-  return static_cast<int32_t>(Escanear(texto, static_cast<uint32_t>(valor)));
+  return static_cast<int32_t>(Escanear(texto, static_cast<uint32_t>(valor)).valor);
 }
 
 int32_t NumeroANumero(std::string_view texto) {
-  return static_cast<int32_t>(LeerEntero<uint32_t>(texto));
+  return static_cast<int32_t>(ConSigno(texto, Escanear(texto, 0).valor));
 }
 
 double NumeroANumeroDouble(std::string_view texto) {
-  return LeerEntero<double>(texto);
+  const std::string_view s = texto;
+  const Escaneo escaneo = Escanear(s, 0);
+  const bool exacto = escaneo.leidos <= kSinVuelta && escaneo.valor < kExactos;
+  return ConSigno(s, exacto ? static_cast<double>(escaneo.valor) : EscanearDouble(s));
 }
 
 int64_t NumeroANumeroInt64(std::string_view texto) {
-  return static_cast<int64_t>(LeerEntero<uint64_t>(texto));
+  return static_cast<int64_t>(ConSigno(texto, Escanear(texto, 0).valor));
 }
 
 // The rules read a number, then combine it with the value of everything after the operator or
 // comma that ends it: v0 op1 (v1 op2 (v2 ...)). So the text is taken from its right end, one number
 // at a time, each read forward from the terminator before it: no recursion, no stack.
 double NumeroANumeroDoubleEx(std::string_view s, double acumulado, int32_t decimales) {
+  // From a fresh start (+0.0, no decimals), an amount as usually written takes a single pass.
+  if (decimales == 0 && std::bit_cast<uint64_t>(acumulado) == 0) {
+    if (const std::optional<double> importe = LeerImporte(s)) return *importe;
+  }
   double resultado = 0.0;
   char derecha = '\0';  // the terminator after the current number; '\0' is the end of the text
   std::size_t fin = s.size();

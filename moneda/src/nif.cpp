@@ -9,6 +9,7 @@
 #include "detail/ascii.h"        // Mayuscula, EsDigito
 #include "detail/ocho_cifras.h"  // Palabra, OchoEntre, OchoCifras, ValorOchoCifras
 #include "moneda/dni.h"          // LetraDNI
+#include "moneda/filtros.h"      // kSeparadoresIdentificador
 
 namespace moneda {
 namespace {
@@ -25,7 +26,9 @@ constexpr std::array<char, 256> kMayuscula = [] {
 constexpr std::array<uint8_t, 256> kSeQueda = [] {
   std::array<uint8_t, 256> queda{};
   queda.fill(1);
-  for (const char c : {' ', '-', '.', '/'}) queda[static_cast<unsigned char>(c)] = 0;
+  for (const char c : std::string_view(kSeparadoresIdentificador)) {
+    queda[static_cast<unsigned char>(c)] = 0;
+  }
   return queda;
 }();
 
@@ -85,65 +88,115 @@ char LetraDeNIE(char primera, int32_t numero) {
   return LetraDNI((primera - 'X') * kDiezMillones + numero);
 }
 
-// Is `control` right for an entity of letter `letra` whose seven digits give `cifra`?
-constexpr bool ControlCIFValido(char letra, int32_t cifra, char control) {
-  const bool es_cifra = control == static_cast<char>('0' + cifra);
-  const bool es_letra = control == "JABCDEFGHI"[cifra];
+constexpr bool EsMayuscula(char c) {
+  return c >= 'A' && c <= 'Z';
+}
+
+// The kind that the first of nine characters names: a digit a DNI, X, Y, Z a NIE, K, L, M their
+// own kind, an entity letter a CIF; ninguna for any other byte.
+constexpr ClaseNIF ClaseDeLaPrimera(char primera) {
+  if (detail::EsDigito(primera)) return ClaseNIF::dni;
+  switch (primera) {
+    case 'X':
+    case 'Y':
+    case 'Z': return ClaseNIF::nie;
+    case 'K':
+    case 'L':
+    case 'M': return ClaseNIF::klm;
+    case 'A':
+    case 'B':
+    case 'C':
+    case 'D':
+    case 'E':
+    case 'F':
+    case 'G':
+    case 'H':
+    case 'J':
+    case 'N':
+    case 'P':
+    case 'Q':
+    case 'R':
+    case 'S':
+    case 'U':
+    case 'V':
+    case 'W': return ClaseNIF::cif;
+    default: return ClaseNIF::ninguna;
+  }
+}
+
+// The right control of an entity of letter `letra` whose seven digits give `cifra`: the letter
+// for N, P, Q, R, S and W, the digit for A, B, E and H, and for the rest the form of `escrito`.
+constexpr char ControlEntidad(char letra, int32_t cifra, char escrito) {
+  const char digito = static_cast<char>('0' + cifra);
+  const char letra_control = "JABCDEFGHI"[cifra];
   switch (letra) {
     case 'N':
     case 'P':
     case 'Q':
     case 'R':
     case 'S':
-    case 'W': return es_letra;
+    case 'W': return letra_control;
     case 'A':
     case 'B':
     case 'E':
-    case 'H': return es_cifra;
-    case 'C':
-    case 'D':
-    case 'F':
-    case 'G':
-    case 'J':
-    case 'U':
-    case 'V': return es_cifra || es_letra;
-    default: return false;
+    case 'H': return digito;
+    default: return detail::EsDigito(escrito) ? digito : letra_control;
   }
 }
 
-// The kind of a normalised text of eight or nine characters.
-ClaseNIF Clasificar(std::string_view t) {
-  // The eight characters before the control as a word whose first byte is the DNI's first digit
-  // or '0': seven digits of a DNI, or the letter of the other kinds. Built from the last eight
-  // characters and the first, so the text's last eight bytes are read as one word.
-  const bool dni_corto = t.size() == 8;
-  const char primera = dni_corto ? '0' : t[0];
-  const char control = t.back();
-  const uint64_t palabra = (detail::Palabra(t.data() + t.size() - 8) << 8) |
-                           static_cast<unsigned char>(detail::EsDigito(primera) ? primera : '0');
-  if (!detail::OchoCifras(palabra)) return ClaseNIF::ninguna;
-  const int32_t numero = detail::ValorOchoCifras(palabra);
-  if (detail::EsDigito(primera)) {
-    return control == LetraDNI(numero) ? ClaseNIF::dni : ClaseNIF::ninguna;
+// The verdict on a normalised text whose length, first character or digits are not what a tax
+// number's are. Apart from the check, which reads only what a valid number needs.
+[[gnu::cold]] VeredictoNIF SinForma(std::string_view t) {
+  if (t.size() != 9 && (t.size() != 8 || !detail::EsDigito(t[0]))) {
+    return {ClaseNIF::ninguna, MotivoNIF::largo, '\0'};
   }
-  switch (primera) {
-    case 'X':
-    case 'Y':
-    case 'Z': return control == LetraDeNIE(primera, numero) ? ClaseNIF::nie : ClaseNIF::ninguna;
-    case 'K':
-    case 'L':
-    case 'M': return control == LetraDNI(numero) ? ClaseNIF::klm : ClaseNIF::ninguna;
-    default:
-      return ControlCIFValido(primera, ControlCIF(palabra), control) ? ClaseNIF::cif
-                                                                     : ClaseNIF::ninguna;
+  const ClaseNIF clase = t.size() == 8 ? ClaseNIF::dni : ClaseDeLaPrimera(t[0]);
+  if (clase == ClaseNIF::ninguna && EsMayuscula(t[0])) {
+    return {ClaseNIF::ninguna, MotivoNIF::entidad, '\0'};
   }
+  return {clase, MotivoNIF::caracter, '\0'};
 }
 
-// The kind of the tax number in NormalizarNIF(texto).
-ClaseNIF ClaseDe(std::string_view texto) {
+// The verdict on a number of kind `clase` whose control `escrito` is not the right one,
+// `esperado`: a wrong control where it is a character of the control's form.
+[[gnu::cold]] VeredictoNIF ControlErroneo(ClaseNIF clase, char escrito, char esperado) {
+  if (EsMayuscula(escrito) || (clase == ClaseNIF::cif && detail::EsDigito(escrito))) {
+    return {clase, MotivoNIF::control, esperado};
+  }
+  return {clase, MotivoNIF::caracter, '\0'};
+}
+
+// The verdict on a normalised text. Inlined in each public routine, so that the yes/no ones keep
+// only what their answer needs.
+[[gnu::always_inline]] inline VeredictoNIF Examinar(std::string_view t) {
+  if (t.size() == 8 || t.size() == 9) {
+    // The eight characters before the control as a word whose first byte is the DNI's first
+    // digit or '0': seven digits of a DNI, or the letter of the other kinds. Built from the last
+    // eight characters and the first, so the text's last eight bytes are read as one word.
+    const char primera = t.size() == 8 ? '0' : t[0];
+    const ClaseNIF clase = ClaseDeLaPrimera(primera);
+    const uint64_t palabra = (detail::Palabra(t.data() + t.size() - 8) << 8) |
+                             static_cast<unsigned char>(clase == ClaseNIF::dni ? primera : '0');
+    if (clase != ClaseNIF::ninguna && detail::OchoCifras(palabra)) {
+      const int32_t numero = detail::ValorOchoCifras(palabra);
+      const char control = t.back();
+      char esperado;
+      switch (clase) {
+        case ClaseNIF::nie: esperado = LetraDeNIE(primera, numero); break;
+        case ClaseNIF::cif: esperado = ControlEntidad(primera, ControlCIF(palabra), control); break;
+        default: esperado = LetraDNI(numero); break;  // a DNI, and K, L, M
+      }
+      if (control == esperado) return {clase, MotivoNIF::valido, '\0'};
+      return ControlErroneo(clase, control, esperado);
+    }
+  }
+  return SinForma(t);
+}
+
+// The verdict on NormalizarNIF(texto).
+[[gnu::always_inline]] inline VeredictoNIF ExaminarTexto(std::string_view texto) {
   std::array<char, kLargoCorto> corto;
-  const std::string_view v = Corto(texto, corto);
-  return v.size() == 8 || v.size() == 9 ? Clasificar(v) : ClaseNIF::ninguna;
+  return Examinar(Corto(texto, corto));
 }
 
 }  // namespace
@@ -156,12 +209,17 @@ std::string NormalizarNIF(std::string_view texto) {
   return normal;
 }
 
+VeredictoNIF ExaminarNIF(std::string_view texto) {
+  return ExaminarTexto(texto);
+}
+
 ClaseNIF ClasificarNIF(std::string_view texto) {
-  return ClaseDe(texto);
+  const VeredictoNIF veredicto = ExaminarTexto(texto);
+  return veredicto.motivo == MotivoNIF::valido ? veredicto.clase : ClaseNIF::ninguna;
 }
 
 bool NIFValido(std::string_view texto) {
-  return ClaseDe(texto) != ClaseNIF::ninguna;
+  return ExaminarTexto(texto).motivo == MotivoNIF::valido;
 }
 
 char LetraNIE(std::string_view texto) {
@@ -170,6 +228,48 @@ char LetraNIE(std::string_view texto) {
   if (v.size() != 8 || (v[0] != 'X' && v[0] != 'Y' && v[0] != 'Z')) return '\0';
   const uint64_t palabra = (detail::Palabra(v.data()) & ~uint64_t{0xFF}) | '0';
   return detail::OchoCifras(palabra) ? LetraDeNIE(v[0], detail::ValorOchoCifras(palabra)) : '\0';
+}
+
+std::string NIFDesdeDNI(std::string_view texto) {
+  std::array<char, kLargoCorto> corto;
+  const std::string_view v = Corto(texto, corto);
+  std::string nif(9, '0');
+  if (v.empty() || v.size() > 8 || !detail::SoloCifras(v)) {
+    const VeredictoNIF veredicto = Examinar(v);
+    if (veredicto.clase != ClaseNIF::dni || veredicto.motivo != MotivoNIF::valido) return "";
+    v.copy(nif.data() + nif.size() - v.size(), v.size());
+    return nif;
+  }
+  v.copy(nif.data() + 8 - v.size(), v.size());
+  nif[8] = LetraDNI(detail::ValorOchoCifras(detail::Palabra(nif.data())));
+  return nif;
+}
+
+std::string EntidadNIF(std::string_view texto) {
+  std::array<char, kLargoCorto> corto;
+  const std::string_view v = Corto(texto, corto);
+  switch (v.empty() ? '\0' : v[0]) {
+    case 'A': return "Sociedad an\xF3nima";
+    case 'B': return "Sociedad de responsabilidad limitada";
+    case 'C': return "Sociedad colectiva";
+    case 'D': return "Sociedad comanditaria";
+    case 'E': return "Comunidad de bienes o herencia yacente";
+    case 'F': return "Sociedad cooperativa";
+    case 'G': return "Asociaci\xF3n";
+    case 'H': return "Comunidad de propietarios";
+    case 'J': return "Sociedad civil";
+    case 'N': return "Entidad extranjera";
+    case 'P': return "Corporaci\xF3n local";
+    case 'Q':
+      return "Organismo p\xFA"
+             "blico";
+    case 'R': return "Congregaci\xF3n o instituci\xF3n religiosa";
+    case 'S': return "\xD3rgano de la Administraci\xF3n del Estado o de una comunidad aut\xF3noma";
+    case 'U': return "Uni\xF3n temporal de empresas";
+    case 'V': return "Otro tipo de entidad";
+    case 'W': return "Establecimiento permanente de una entidad no residente";
+    default: return "";
+  }
 }
 
 }  // namespace moneda

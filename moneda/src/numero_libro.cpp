@@ -24,7 +24,7 @@ constexpr std::size_t kDigitosEan = 13;
 
 // Is the last character, once blanks and separators are set aside, an 'X' (check value 10)? A
 // typed number ends in its check character, so the loop rarely goes past the last byte.
-bool TerminaEnX(std::string_view texto) {
+[[gnu::always_inline]] inline bool TerminaEnX(std::string_view texto) {
   std::size_t fin = texto.size();
   while (fin > 0 && detail::EsSeparador(texto[fin - 1])) --fin;
   return fin > 0 && (texto[fin - 1] == 'X' || texto[fin - 1] == 'x');
@@ -111,7 +111,7 @@ std::array<uint64_t, 2> Totales(const Sumas& sumas) {
 // over the digits, of the digits up to each (at most 15 * 9, a byte): each digit counted once for
 // itself and once for every digit after it. The three sums are gathered in one 32-bit lane: the
 // weighted one (at most 15 * 135) in bits 0-15, the plain one in 16-23, the count in 24-31.
-Suma SumarCorto(std::string_view texto) {
+[[gnu::always_inline]] inline Suma SumarCorto(std::string_view texto) {
   const __m128i cero = _mm_setzero_si128();
   const __m128i valor = _mm_sub_epi8(UltimoBloque(texto.data(), texto.size()), _mm_set1_epi8('0'));
   const __m128i es_digito = _mm_cmpeq_epi8(_mm_min_epu8(valor, _mm_set1_epi8(9)), valor);
@@ -131,8 +131,8 @@ Suma SumarCorto(std::string_view texto) {
   return {juntas & 0xFFFF, juntas >> 16 & 0xFF, juntas >> 24};
 }
 
-Suma SumarDigitos(std::string_view texto) {
-  if (texto.size() < 16) return SumarCorto(texto);
+// A text of sixteen bytes or more, block by block.
+Suma SumarLargo(std::string_view texto) {
   // Chunks of 2^24 bytes keep the digit counts within 32 bits for _mm_mul_epu32, and J within 64
   // bits; each chunk is reduced modulo 11.
   constexpr std::size_t kTrozo = std::size_t{1} << 24;
@@ -157,6 +157,11 @@ Suma SumarDigitos(std::string_view texto) {
     digitos += static_cast<uint64_t>(_mm_cvtsi128_si32(sumas.antes)) - digitos % 11;
   } while (i < texto.size());
   return {((digitos + 1) % 11 * total + 11 - indices) % 11, total, digitos};
+}
+
+// Inlined with the verdict in both public routines: a typed number is summed with no call.
+[[gnu::always_inline]] inline Suma SumarDigitos(std::string_view texto) {
+  return texto.size() < 16 ? SumarCorto(texto) : SumarLargo(texto);
 }
 
 #else  // the portable path
@@ -226,14 +231,55 @@ bool PrefijoLibro(std::string_view texto) {
          (prefijo[2] == '8' || prefijo[2] == '9');
 }
 
+// The value of the text's last digit; the text has one.
+uint32_t UltimaCifra(std::string_view texto) {
+  std::size_t fin = texto.size();
+  while (!detail::EsDigito(texto[fin - 1])) --fin;
+  return static_cast<uint32_t>(texto[fin - 1] - '0');
+}
+
+// The verdict, inlined in both public routines, so that the dialog's check keeps only what its
+// answer needs.
+[[gnu::always_inline]] inline VeredictoLibro Examinar(std::string_view texto) {
+  const bool x_final = TerminaEnX(texto);
+  const Suma suma = SumarDigitos(texto);
+  // The ten-digit rule's sum: a final X shifts every weight by one and adds 10.
+  const uint64_t ponderada = x_final ? suma.ponderada + suma.total + 10 : suma.ponderada;
+  const auto suma_once = [ponderada] { return ponderada % 11 == 0; };
+  if (suma.digitos == kDigitosEan && !x_final) {
+    if (!PrefijoLibro(texto)) return {ClaseLibro::ninguna, MotivoLibro::prefijo, '\0', suma_once()};
+    const uint32_t ean = SumaEan(texto);
+    if (ean == 0) return {ClaseLibro::isbn13, MotivoLibro::valido, '\0', suma_once()};
+    // The last digit weighs 1: the right one takes the sum to a multiple of 10.
+    const uint32_t control = (UltimaCifra(texto) + 10 - ean) % 10;
+    return {ClaseLibro::isbn13, MotivoLibro::control, static_cast<char>('0' + control),
+            suma_once()};
+  }
+  if (suma.digitos + (x_final ? 1 : 0) != 10) {
+    return {ClaseLibro::ninguna, MotivoLibro::largo, '\0', suma_once()};
+  }
+  if (suma_once()) return {ClaseLibro::isbn10, MotivoLibro::valido, '\0', true};
+  // The last character weighs 1: the right one takes the sum to a multiple of 11.
+  const uint64_t escrito = x_final ? 10 : UltimaCifra(texto);
+  const uint64_t control = (escrito + 11 - ponderada % 11) % 11;
+  return {ClaseLibro::isbn10, MotivoLibro::control,
+          control == 10 ? 'X' : static_cast<char>('0' + control), false};
+}
+
+// The dialog's answer: the verdict, or the ten-digit sum for a count of digits that is no ISBN.
+constexpr bool Aceptado(VeredictoLibro veredicto) {
+  return veredicto.motivo == MotivoLibro::largo ? veredicto.suma_once
+                                                : veredicto.motivo == MotivoLibro::valido;
+}
+
 }  // namespace
 
 bool ValidarNumeroLibro(std::string_view texto) {
-  const bool x_final = TerminaEnX(texto);
-  const Suma suma = SumarDigitos(texto);
-  if (suma.digitos == kDigitosEan && !x_final && PrefijoLibro(texto)) return SumaEan(texto) == 0;
-  const uint64_t ponderada = x_final ? suma.ponderada + suma.total + 10 : suma.ponderada;
-  return ponderada % 11 == 0;
+  return Aceptado(Examinar(texto));
+}
+
+VeredictoLibro ExaminarNumeroLibro(std::string_view texto) {
+  return Examinar(texto);
 }
 
 namespace {

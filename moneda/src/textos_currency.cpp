@@ -1,14 +1,18 @@
 // moneda/src/textos_currency.cpp: Currency values written as Spanish text, rounded, and read back.
 #include "moneda/textos_currency.h"
 
-#include <cmath>  // std::isfinite
+#include <bit>    // std::bit_cast
+#include <cmath>  // std::fabs
 #include <cstdint>
+#include <limits>
+#include <optional>
 #include <string>
 
 #include "detail/centesimas.h"
+#include "detail/cifras_double.h"
 #include "detail/magnitud.h"
 #include "moneda/division.h"   // RellenarCeros
-#include "moneda/escritura.h"  // FormatearEntero, EnteroATexto, DoubleATexto
+#include "moneda/escritura.h"  // FormatearEntero, EnteroATexto
 #include "moneda/lectura.h"    // NumeroANumeroDoubleEx
 #include "moneda/ole_currency.h"
 
@@ -24,6 +28,37 @@ Centesimas PartirCentesimas(int64_t cuenta) {
     ++partes.unidades;
   }
   return partes;
+}
+
+std::optional<int64_t> Diezmilesimas(double valor) {
+  // Units of 2^50 or more are beyond any count (INT64_MAX / 10^4 is below 2^50); so are the
+  // infinities and the NaNs.
+  const double magnitud = std::fabs(valor);
+  if (!(magnitud < 0x1p50)) return std::nullopt;
+  uint64_t unidades = 0;
+  uint64_t diezmilesimas = 0;
+  if (magnitud >= 4.0) {
+    // From 4 on the fraction has at most 50 bits, so every product by 10 is exact and the digits
+    // written are the double's own: its value times 10^4, rounded, worked out on its bits.
+    const uint64_t bits = std::bit_cast<uint64_t>(magnitud);
+    const auto desplazamiento = static_cast<int>(1075 - (bits >> 52));  // 3 to 50
+    const uint64_t mantisa = (bits & ((uint64_t{1} << 52) - 1)) | uint64_t{1} << 52;
+    unidades = mantisa >> desplazamiento;
+    const uint64_t fraccion = mantisa & ((uint64_t{1} << desplazamiento) - 1);
+    diezmilesimas = (fraccion * 10000 + (uint64_t{1} << (desplazamiento - 1))) >> desplazamiento;
+  } else {
+    // Below 4 a product can round: the first five digits the rounded products write.
+    unidades = static_cast<uint64_t>(magnitud);
+    double fraccion = magnitud - static_cast<double>(unidades);  // exact
+    uint64_t cinco = 0;
+    for (int k = 0; k < 5; ++k)
+      cinco = cinco * 10 + static_cast<uint64_t>(SiguienteCifra(fraccion));
+    diezmilesimas = (cinco + 5) / 10;
+  }
+  // Below 2^50 units the product cannot wrap.
+  const uint64_t cuenta = unidades * 10000 + diezmilesimas;
+  if (cuenta > static_cast<uint64_t>(std::numeric_limits<int64_t>::max())) return std::nullopt;
+  return valor < 0 ? -static_cast<int64_t>(cuenta) : static_cast<int64_t>(cuenta);
 }
 
 }  // namespace detail
@@ -75,10 +110,10 @@ COleCurrency RedondearCurrency(COleCurrency importe) {
 }
 
 COleCurrency TextoACurrency(std::string_view texto) {
+  // The count DoubleATexto() and ParseCurrency() would give, without writing the text.
   COleCurrency importe;
-  if (texto.empty()) return importe;
-  const double valor = NumeroANumeroDoubleEx(texto, 0.0, 0);
-  if (!std::isfinite(valor) || !importe.ParseCurrency(DoubleATexto(valor))) return COleCurrency();
+  const std::optional<int64_t> cuenta = detail::Diezmilesimas(NumeroANumeroDoubleEx(texto, 0.0, 0));
+  if (cuenta) importe.m_cur = *cuenta;
   return importe;
 }
 

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <random>
 #include <string>
+#include <string_view>
 
 namespace moneda {
 namespace {
@@ -75,6 +77,65 @@ TEST(CuentaValida, ChecksTheGivenDigits) {
   for (const auto& caso : casos) {
     SCOPED_TRACE(caso.entidad + " " + caso.oficina + " " + caso.dc + " " + caso.cuenta);
     EXPECT_EQ(CuentaValida(caso.entidad, caso.oficina, caso.dc, caso.cuenta), caso.esperado);
+  }
+}
+
+struct CasoVeredicto {
+  std::string texto;
+  MotivoCuenta motivo;
+  std::string_view control;  // the two right check digits, or empty
+};
+
+TEST(ExaminarCuenta, GivesTheReasonACccFails) {
+  const CasoVeredicto casos[] = {
+      // valid, blanks and '-' passed over
+      {"21000418450200051332", MotivoCuenta::valido, ""},
+      {"2100 0418 45 0200051332", MotivoCuenta::valido, ""},
+      {"1234-5678-06-1234567890", MotivoCuenta::valido, ""},
+      {"00000000000000000000", MotivoCuenta::valido, ""},
+      // wrong check digits: either or both
+      {"2100 0418 46 0200051332", MotivoCuenta::control, "45"},
+      {"2100 0418 55 0200051332", MotivoCuenta::control, "45"},
+      {"1234 5678 60 1234567890", MotivoCuenta::control, "06"},
+      // other than twenty digits
+      {"", MotivoCuenta::largo, ""},
+      {"2100 0418 45 020005133", MotivoCuenta::largo, ""},
+      {"2100 0418 45 02000513320", MotivoCuenta::largo, ""},
+      // any other character, however many digits
+      {"2100.0418.45.0200051332", MotivoCuenta::caracter, ""},
+      {"2100/0418/45/0200051332", MotivoCuenta::caracter, ""},
+      {"2100 0418 45 020005133A", MotivoCuenta::caracter, ""},
+      {"ES9121000418450200051332", MotivoCuenta::caracter, ""},
+      {"x", MotivoCuenta::caracter, ""},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.texto);
+    const VeredictoCuenta veredicto = ExaminarCuenta(caso.texto);
+    EXPECT_EQ(veredicto.motivo, caso.motivo);
+    const std::string control(veredicto.control.data(), veredicto.control[0] == '\0' ? 0 : 2);
+    EXPECT_EQ(control, caso.control);
+  }
+}
+
+TEST(ExaminarCuenta, AgreesWithCuentaValida) {
+  // Twenty random digits, half of them with their right check digits: the verdict and the
+  // check of the parts agree, and the digits the verdict gives are DigitosControlCuenta()'s.
+  std::mt19937 azar(20);
+  std::uniform_int_distribution<int> cifra(0, 9);
+  for (int i = 0; i < 20000; ++i) {
+    std::string ccc;
+    for (int k = 0; k < 20; ++k) ccc += static_cast<char>('0' + cifra(azar));
+    const std::string digitos =
+        DigitosControlCuenta(ccc.substr(0, 4), ccc.substr(4, 4), ccc.substr(10));
+    if (i % 2 == 0) ccc.replace(8, 2, digitos);
+    SCOPED_TRACE(ccc);
+    const bool valida =
+        CuentaValida(ccc.substr(0, 4), ccc.substr(4, 4), ccc.substr(8, 2), ccc.substr(10)) == 1;
+    const VeredictoCuenta veredicto = ExaminarCuenta(ccc);
+    ASSERT_EQ(veredicto.motivo, valida ? MotivoCuenta::valido : MotivoCuenta::control);
+    if (!valida) {
+      ASSERT_EQ(std::string(veredicto.control.data(), 2), digitos);
+    }
   }
 }
 

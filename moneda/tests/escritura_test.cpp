@@ -3,10 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>  // std::bit_cast
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <random>
 #include <string>
+
+#include "referencia/escritura_plana.h"
 
 namespace moneda {
 namespace {
@@ -72,6 +76,22 @@ struct CasoImporte {
   std::string esperado;
 };
 
+TEST(FormatearEntero, EqualsThePlainWriterOnRandomValues) {
+  // Every digit count, both signs, with and without a fill that may or may not fit.
+  std::mt19937_64 azar(13);
+  std::uniform_int_distribution<int> desplazamiento(0, 63);
+  std::uniform_int_distribution<int32_t> ancho(-2, 24);
+  for (int i = 0; i < 100000; ++i) {
+    const auto valor = static_cast<int64_t>(azar() >> desplazamiento(azar));
+    const int64_t con_signo = i % 3 == 0 ? -valor : valor;
+    const int32_t relleno = i % 2 == 0 ? kConRelleno : kSinRelleno;
+    const int32_t a = ancho(azar);
+    SCOPED_TRACE(std::to_string(con_signo) + " ancho " + std::to_string(a));
+    ASSERT_EQ(FormatearEntero(con_signo, relleno, a),
+              referencia::FormatearEnteroPlano(con_signo, relleno, a));
+  }
+}
+
 TEST(FormatearImporte, WritesTwoDecimalsRoundedHalfAwayFromZero) {
   const CasoImporte casos[] = {
       {1234.5, kConRelleno, 8, "***1.234,50"},
@@ -116,11 +136,73 @@ TEST(FormatearImporte, WritesTheWholeRangeOfSixtyFourBitHundredths) {
   EXPECT_EQ(FormatearImporte(0x1p63 / 100, kSinRelleno, 0), "");
 }
 
+TEST(FormatearImporte, EqualsThePlainWriterOnRandomAmounts) {
+  // Log-uniform magnitudes up to 10^18, where the range ends; halves of a hundredth, which the
+  // rounding takes away from zero; and any bit pattern.
+  std::mt19937_64 azar(100);
+  std::uniform_real_distribution<double> exponente(-4.0, 18.0);
+  std::uniform_int_distribution<int64_t> medias(-2'000'000'000, 2'000'000'000);
+  std::uniform_int_distribution<int32_t> ancho(-2, 30);
+  for (int i = 0; i < 100000; ++i) {
+    double importe = 0.0;
+    switch (i % 3) {
+      case 0: importe = std::pow(10.0, exponente(azar)) * (i % 2 == 0 ? 1 : -1); break;
+      case 1: importe = (static_cast<double>(medias(azar)) + 0.5) / 100.0; break;
+      default: importe = std::bit_cast<double>(azar()); break;
+    }
+    const int32_t relleno = i % 2 == 0 ? kConRelleno : kSinRelleno;
+    const int32_t a = ancho(azar);
+    SCOPED_TRACE(referencia::DoubleATextoPlano(importe) + " ancho " + std::to_string(a));
+    ASSERT_EQ(FormatearImporte(importe, relleno, a),
+              referencia::FormatearImportePlano(importe, relleno, a));
+  }
+}
+
 TEST(FormatearImporte, GivesTheEmptyTextWhenThereIsNoAmountToWrite) {
   constexpr double kInf = std::numeric_limits<double>::infinity();
   for (const double importe : {kInf, -kInf, std::nan(""), 1e17, -1e300}) {
     SCOPED_TRACE(importe);
     EXPECT_EQ(FormatearImporte(importe, kConRelleno, 10), "");
+  }
+}
+
+struct CasoCentesimas {
+  int64_t centesimas;
+  int32_t relleno;
+  int32_t ancho;
+  std::string esperado;
+};
+
+TEST(FormatearCentesimas, WritesEveryHundredthExactly) {
+  const CasoCentesimas casos[] = {
+      {0, kSinRelleno, 0, "0,00"},
+      {5, kSinRelleno, 0, "0,05"},
+      {-5, kConRelleno, 3, "*-0,05"},
+      {123450, kConRelleno, 8, "***1.234,50"},
+      {-100, kSinRelleno, 0, "-1,00"},
+      // sixteen whole digits and two decimals, where a double would lose the last cent
+      {4174876113259227, kSinRelleno, 0, "41.748.761.132.592,27"},
+      {999999999999999999, kSinRelleno, 0, "9.999.999.999.999.999,99"},
+      {-9007199254740993, kSinRelleno, 0, "-90.071.992.547.409,93"},
+      // both ends of the range
+      {kMax64, kSinRelleno, 0, "92.233.720.368.547.758,07"},
+      {kMin64, kSinRelleno, 0, "-92.233.720.368.547.758,08"},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.centesimas);
+    EXPECT_EQ(FormatearCentesimas(caso.centesimas, caso.relleno, caso.ancho), caso.esperado);
+  }
+}
+
+TEST(FormatearCentesimas, IsWhatFormatearImporteWritesOfTheRoundedAmount) {
+  // Hundredths that a double holds exactly, over the digit counts that change the separators.
+  for (int64_t h = 1; h < int64_t{1} << 50; h = h * 3 + 1) {
+    for (const int64_t centesimas : {h, -h}) {
+      SCOPED_TRACE(centesimas);
+      const double importe = static_cast<double>(centesimas) / 100;
+      EXPECT_EQ(FormatearCentesimas(centesimas, kConRelleno, 12),
+                FormatearImporte(importe, kConRelleno, 12));
+    }
   }
 }
 
@@ -203,6 +285,18 @@ TEST(DoubleATexto, WritesTheExtremesInFull) {
   // The products by 10 round once the digits outgrow the double: far fewer than 1074 digits.
   EXPECT_LE(menor.size(), 1075u);
   EXPECT_EQ(menor.substr(0, 325), "," + std::string(323, '0') + "4");
+}
+
+TEST(DoubleATexto, EqualsThePlainWriterOnRandomDoubles) {
+  // Any bit pattern, and log-uniform magnitudes where the fraction has digits.
+  std::mt19937_64 azar(1074);
+  std::uniform_real_distribution<double> exponente(-8.0, 17.0);
+  for (int i = 0; i < 20000; ++i) {
+    const double valor =
+        i % 2 == 0 ? std::bit_cast<double>(azar()) : -std::pow(10.0, exponente(azar));
+    SCOPED_TRACE(referencia::DoubleATextoPlano(valor));
+    ASSERT_EQ(DoubleATexto(valor), referencia::DoubleATextoPlano(valor));
+  }
 }
 
 TEST(DoubleATexto, NonFiniteValuesAreNotNumbers) {

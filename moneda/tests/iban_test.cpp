@@ -263,6 +263,89 @@ TEST(IBANValido, AgreesWithThePlainCheckOnRandomTexts) {
   }
 }
 
+struct CasoVeredicto {
+  std::string texto;
+  MotivoIBAN motivo;
+  std::string_view control;  // the two right check digits, or empty
+};
+
+// Each row through the verdict, and through IBANValido(), which stands on it.
+template <typename Tabla>
+void ComprobarVeredictos(const Tabla& casos) {
+  for (const CasoVeredicto& caso : casos) {
+    SCOPED_TRACE(caso.texto);
+    const VeredictoIBAN veredicto = ExaminarIBAN(caso.texto);
+    EXPECT_EQ(veredicto.motivo, caso.motivo);
+    const std::string control(veredicto.control.data(), veredicto.control[0] == '\0' ? 0 : 2);
+    EXPECT_EQ(control, caso.control);
+    EXPECT_EQ(IBANValido(caso.texto), caso.motivo == MotivoIBAN::valido);
+  }
+}
+
+TEST(ExaminarIBAN, GivesTheReasonAnIbanFails) {
+  using namespace std::string_literals;
+  const CasoVeredicto casos[] = {
+      // valid
+      {"ES91 2100 0418 4502 0005 1332", MotivoIBAN::valido, ""},
+      {"gb82 west 1234 5698 7654 32", MotivoIBAN::valido, ""},
+      // a byte that is no letter, digit or blank
+      {"ES91-2100-0418-4502-0005-1332", MotivoIBAN::caracter, ""},
+      {"ES91 2100 0418 4502 0005 1332\0"s, MotivoIBAN::caracter, ""},
+      {"\xC9S91 2100 0418 4502 0005 1332", MotivoIBAN::caracter, ""},
+      // a digit where the country goes, letters where the check digits go, in a Spanish account
+      {"1291 2100 0418 4502 0005 1332", MotivoIBAN::caracter, ""},
+      {"ESAB 2100 0418 4502 0005 1332", MotivoIBAN::caracter, ""},
+      {"ES54 2100 0418 4502 0005 133A", MotivoIBAN::caracter, ""},
+      // a length that is not the country's, or no IBAN's
+      {"", MotivoIBAN::largo, ""},
+      {"E", MotivoIBAN::largo, ""},
+      {"ES12", MotivoIBAN::largo, ""},
+      {"ES91 2100 0418 4502 0005 133", MotivoIBAN::largo, ""},
+      {"DE89 3704 0044 0532 0130 0000", MotivoIBAN::largo, ""},
+      {std::string(35, '1'), MotivoIBAN::largo, ""},
+      // no country of the registry
+      {"US91 2100 0418 4502 0005 1332", MotivoIBAN::pais, ""},
+      {"AA91", MotivoIBAN::pais, ""},
+      // a Spanish account whose own check digits are wrong, checked first
+      {"ES29 2100 0418 4602 0005 1332", MotivoIBAN::cuenta, "45"},
+      {"ES91 2100 0418 4602 0005 1332", MotivoIBAN::cuenta, "45"},
+      // wrong check digits, those the rule never gives among them
+      {"ES92 2100 0418 4502 0005 1332", MotivoIBAN::control, "91"},
+      {"ES19 2100 0418 4502 0005 1332", MotivoIBAN::control, "91"},
+      {"GB28 WEST 1234 5698 7654 32", MotivoIBAN::control, "82"},
+      {"ES00 9348 0309 7488 5760 3941", MotivoIBAN::control, "97"},
+      {"ES01 8644 3632 1975 7503 8095", MotivoIBAN::control, "98"},
+      {"ES99 3853 9895 5820 9934 9203", MotivoIBAN::control, "02"},
+  };
+  ComprobarVeredictos(casos);
+}
+
+// On the random texts of the plain check's test: valid exactly where the plain check says so,
+// and the check digits the verdict gives make the IBAN valid.
+TEST(ExaminarIBAN, AgreesWithThePlainCheckAndItsDigitsMendTheIban) {
+  std::mt19937 azar(97);
+  std::uniform_int_distribution<std::size_t> ejemplo(0, std::size(kEjemplosRegistro) - 1);
+  std::uniform_int_distribution<int> byte(0, 255);
+  const std::string_view alfabeto = "0123456789ABEGSZes \xE9";
+  std::uniform_int_distribution<std::size_t> letra(0, alfabeto.size() - 1);
+  int enmendados = 0;
+  for (int i = 0; i < 50000; ++i) {
+    std::string texto = kEjemplosRegistro[ejemplo(azar)];
+    const auto donde = static_cast<std::size_t>(byte(azar)) % texto.size();
+    texto[donde] = i % 3 == 0 ? static_cast<char>(byte(azar)) : alfabeto[letra(azar)];
+    SCOPED_TRACE(texto);
+    const VeredictoIBAN veredicto = ExaminarIBAN(texto);
+    ASSERT_EQ(veredicto.motivo == MotivoIBAN::valido, referencia::IBANPlano(texto));
+    if (veredicto.motivo == MotivoIBAN::control) {
+      std::string enmendado = QuitarBlancos(texto);
+      enmendado.replace(2, 2, veredicto.control.data(), 2);
+      ASSERT_TRUE(IBANValido(enmendado)) << enmendado;
+      ++enmendados;
+    }
+  }
+  EXPECT_GT(enmendados, 1000);
+}
+
 TEST(IBANValido, ChecksTheSpanishAccountAsCuentaValidaDoes) {
   // Every Spanish IBAN whose sum passes: valid exactly when CuentaValida() accepts the account.
   std::mt19937 azar(24);

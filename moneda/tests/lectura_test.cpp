@@ -9,6 +9,7 @@
 #include <random>
 #include <string>
 
+#include "referencia/lectura_plana.h"
 #include "referencia/reglas_lectura.h"
 
 namespace moneda {
@@ -126,6 +127,46 @@ TEST(NumeroANumeroInt64, ReadsTheWholePartWithWrapAround) {
 using referencia::MismoValor;
 using referencia::Reglas;
 
+// A random text of up to `largo` bytes from `alfabeto`.
+std::string TextoAlAzar(std::mt19937& azar, const std::string& alfabeto, std::size_t largo) {
+  std::uniform_int_distribution<std::size_t> letra(0, alfabeto.size() - 1);
+  std::string texto(std::uniform_int_distribution<std::size_t>(0, largo)(azar), ' ');
+  for (char& c : texto) c = alfabeto[letra(azar)];
+  return texto;
+}
+
+TEST(NumeroANumero, TheReadersEqualThePlainOnesOnRandomTexts) {
+  // Digits among points, commas, signs and bytes on both sides of '0'-'9' ('/' and ':'), up to
+  // 40 bytes: past the 19 bytes after which a 64-bit reading may wrap.
+  std::mt19937 azar(20261217);
+  const std::string alfabeto = "0123456789999..,-/: \xE9\xFF";
+  std::uniform_int_distribution<int32_t> inicial(std::numeric_limits<int32_t>::min());
+  for (int i = 0; i < 50000; ++i) {
+    const std::string texto = TextoAlAzar(azar, alfabeto, 40);
+    SCOPED_TRACE(texto);
+    ASSERT_EQ(NumeroANumero(texto), referencia::NumeroANumeroPlano(texto));
+    ASSERT_EQ(NumeroANumeroInt64(texto), referencia::NumeroANumeroInt64Plano(texto));
+    ASSERT_TRUE(
+        MismoValor(NumeroANumeroDouble(texto), referencia::NumeroANumeroDoublePlano(texto)));
+    const int32_t valor = inicial(azar);
+    ASSERT_EQ(AcumularNumero(texto, valor), referencia::AcumularNumeroPlano(texto, valor));
+  }
+}
+
+TEST(NumeroANumeroDouble, RoundsEachStepPast2To53AsThePlainReader) {
+  // From 2^53 on a step can round: the reading goes on as the plain one does.
+  const std::string casos[] = {
+      "9007199254740991",      "9007199254740992",       "9007199254740993",
+      "9.007.199.254.740.993", "99999999999999999999",   "123456789012345678901234567890",
+      "-18014398509481985",    "0000000000000000000001", "1234567890123456789",
+  };
+  for (const std::string& texto : casos) {
+    SCOPED_TRACE(texto);
+    EXPECT_TRUE(
+        MismoValor(NumeroANumeroDouble(texto), referencia::NumeroANumeroDoublePlano(texto)));
+  }
+}
+
 TEST(NumeroANumeroDoubleEx, ReadsDecimalsAndRightGroupedOperators) {
   const Caso<double> casos[] = {
       {"", 0.0},
@@ -180,6 +221,71 @@ TEST(NumeroANumeroDoubleEx, EqualsTheRulesOnRandomTexts) {
     const int32_t k = decimales(azar);
     SCOPED_TRACE(texto + " k=" + std::to_string(k));
     ASSERT_TRUE(MismoValor(NumeroANumeroDoubleEx(texto, 1.5, k), Reglas(texto, 1.5, k)));
+  }
+}
+
+TEST(NumeroANumeroDoubleEx, ReadsAmountsAsUsuallyWrittenAsTheRulesDo) {
+  // "[-]W[,F]" takes a single pass; past its limits (whole digits from 2^53, more than 15
+  // decimals, a second ',' or '-', a point among the decimals, any other byte) the rules go step
+  // by step. Both give the rules' double.
+  const std::string casos[] = {
+      "",
+      "-",
+      ",",
+      "-,",
+      "0",
+      "-0",
+      "0,0",
+      "5,",
+      ",5",
+      "-,5",
+      "1.234,56",
+      "-1.234,56",
+      "999.999,99",
+      "0,1",
+      "0,29",
+      "0,00215",
+      "1,000000000000001",
+      "1,0000000000000001",
+      "0,123456789012345",
+      "0,1234567890123456",
+      "9007199254740991,5",
+      "9007199254740992,5",
+      "9.007.199.254.740.993",
+      "1234567890123456789,1",
+      "12345678901234567890,1",
+      "1,2,3",
+      "1,5.3",
+      "--5",
+      "1-2",
+      "5,-3",
+      "1.2.3,4",
+      "1 234,5",
+      "+5",
+      "12,5*2",
+      "1.234,56 \x80",
+  };
+  for (const std::string& texto : casos) {
+    SCOPED_TRACE(texto);
+    EXPECT_TRUE(MismoValor(NumeroANumeroDoubleEx(texto, 0.0, 0), Reglas(texto, 0.0, 0)));
+  }
+  // Only from a fresh start: -0.0, or decimals already counted, go step by step.
+  EXPECT_TRUE(MismoValor(NumeroANumeroDoubleEx("0", -0.0, 0), Reglas("0", -0.0, 0)));
+  EXPECT_TRUE(MismoValor(NumeroANumeroDoubleEx("25", 0.0, 1), Reglas("25", 0.0, 1)));
+}
+
+TEST(NumeroANumeroDoubleEx, EqualsTheRulesOnRandomAmounts) {
+  // Mostly amounts as usually written, of every length around the single pass's limits.
+  std::mt19937 azar(31415);
+  for (int i = 0; i < 50000; ++i) {
+    std::string texto = std::uniform_int_distribution<int>(0, 3)(azar) == 0 ? "-" : "";
+    texto += TextoAlAzar(azar, "0123456789.", 24);
+    if (std::uniform_int_distribution<int>(0, 3)(azar) != 0) {
+      texto += ',' + TextoAlAzar(azar, "0123456789", 20);
+    }
+    if (std::uniform_int_distribution<int>(0, 9)(azar) == 0) texto += TextoAlAzar(azar, ",.-x", 2);
+    SCOPED_TRACE(texto);
+    ASSERT_TRUE(MismoValor(NumeroANumeroDoubleEx(texto, 0.0, 0), Reglas(texto, 0.0, 0)));
   }
 }
 

@@ -363,6 +363,225 @@ TEST(ClasificarNIF, AgreesWithThePlainRulesOnRandomTexts) {
   }
 }
 
+struct CasoVeredicto {
+  std::string texto;
+  ClaseNIF clase;
+  MotivoNIF motivo;
+  char control;
+};
+
+// Each row through the verdict, and through the yes/no routines that stand on it.
+template <typename Tabla>
+void ComprobarVeredictos(const Tabla& casos) {
+  for (const CasoVeredicto& caso : casos) {
+    SCOPED_TRACE(caso.texto);
+    const VeredictoNIF veredicto = ExaminarNIF(caso.texto);
+    EXPECT_EQ(veredicto.clase, caso.clase);
+    EXPECT_EQ(veredicto.motivo, caso.motivo);
+    EXPECT_EQ(veredicto.control, caso.control);
+    const bool valido = caso.motivo == MotivoNIF::valido;
+    EXPECT_EQ(NIFValido(caso.texto), valido);
+    EXPECT_EQ(ClasificarNIF(caso.texto), valido ? caso.clase : ClaseNIF::ninguna);
+  }
+}
+
+TEST(ExaminarNIF, GivesTheKindOfAValidNumber) {
+  const CasoVeredicto casos[] = {
+      {"12.345.678-z", ClaseNIF::dni, MotivoNIF::valido, '\0'},
+      {"1234567L", ClaseNIF::dni, MotivoNIF::valido, '\0'},
+      {"es x-1234567-l", ClaseNIF::nie, MotivoNIF::valido, '\0'},
+      {"K1234567L", ClaseNIF::klm, MotivoNIF::valido, '\0'},
+      {"Q2826000H", ClaseNIF::cif, MotivoNIF::valido, '\0'},
+      {"G1234567D", ClaseNIF::cif, MotivoNIF::valido, '\0'},
+  };
+  ComprobarVeredictos(casos);
+}
+
+TEST(ExaminarNIF, GivesTheRightControlOfAWrongOne) {
+  const CasoVeredicto casos[] = {
+      {"12345678A", ClaseNIF::dni, MotivoNIF::control, 'Z'},
+      {"1234567Z", ClaseNIF::dni, MotivoNIF::control, 'L'},
+      {"X1234567Z", ClaseNIF::nie, MotivoNIF::control, 'L'},
+      {"Y1234567L", ClaseNIF::nie, MotivoNIF::control, 'X'},
+      {"K1234567Z", ClaseNIF::klm, MotivoNIF::control, 'L'},
+      {"B58378432", ClaseNIF::cif, MotivoNIF::control, '1'},
+      // a control of the other form: the entity's own form
+      {"Q28260008", ClaseNIF::cif, MotivoNIF::control, 'H'},
+      {"A2801586E", ClaseNIF::cif, MotivoNIF::control, '5'},
+      {"B5837843K", ClaseNIF::cif, MotivoNIF::control, '1'},
+      // where either form goes, the form written
+      {"G12345675", ClaseNIF::cif, MotivoNIF::control, '4'},
+      {"G1234567E", ClaseNIF::cif, MotivoNIF::control, 'D'},
+  };
+  ComprobarVeredictos(casos);
+}
+
+TEST(ExaminarNIF, NamesACharacterOutOfPlace) {
+  using namespace std::string_literals;
+  const CasoVeredicto casos[] = {
+      // a digit where a DNI's, NIE's or K, L, M's letter belongs
+      {"123456789", ClaseNIF::dni, MotivoNIF::caracter, '\0'},
+      {"12345678", ClaseNIF::dni, MotivoNIF::caracter, '\0'},
+      {"X12345678", ClaseNIF::nie, MotivoNIF::caracter, '\0'},
+      {"Z12345678", ClaseNIF::nie, MotivoNIF::caracter, '\0'},
+      // a letter where a digit belongs
+      {"X123456AB", ClaseNIF::nie, MotivoNIF::caracter, '\0'},
+      {"XX1234567", ClaseNIF::nie, MotivoNIF::caracter, '\0'},
+      {"1234567AZ", ClaseNIF::dni, MotivoNIF::caracter, '\0'},
+      {"123456A7", ClaseNIF::dni, MotivoNIF::caracter, '\0'},
+      // other bytes: a first character that is no letter, separators that are none, controls
+      {"\xD1"
+       "1234567L",
+       ClaseNIF::ninguna, MotivoNIF::caracter, '\0'},
+      {"_12345678", ClaseNIF::ninguna, MotivoNIF::caracter, '\0'},
+      {"12_34567Z", ClaseNIF::dni, MotivoNIF::caracter, '\0'},
+      {"12345678\xDA", ClaseNIF::dni, MotivoNIF::caracter, '\0'},
+      {"B1234567\xC1", ClaseNIF::cif, MotivoNIF::caracter, '\0'},
+      {"1234\0"s
+       "678Z",
+       ClaseNIF::dni, MotivoNIF::caracter, '\0'},
+  };
+  ComprobarVeredictos(casos);
+}
+
+TEST(ExaminarNIF, NamesAFirstLetterOfNoKind) {
+  const CasoVeredicto casos[] = {
+      {"I58378431", ClaseNIF::ninguna, MotivoNIF::entidad, '\0'},
+      {"O12345674", ClaseNIF::ninguna, MotivoNIF::entidad, '\0'},
+      {"t-1234567-d", ClaseNIF::ninguna, MotivoNIF::entidad, '\0'},
+  };
+  ComprobarVeredictos(casos);
+}
+
+TEST(ExaminarNIF, NamesAWrongLength) {
+  const CasoVeredicto casos[] = {
+      {"", ClaseNIF::ninguna, MotivoNIF::largo, '\0'},
+      {"12345Z", ClaseNIF::ninguna, MotivoNIF::largo, '\0'},
+      {"123456789Z", ClaseNIF::ninguna, MotivoNIF::largo, '\0'},
+      {"B5837843", ClaseNIF::ninguna, MotivoNIF::largo, '\0'},  // eight, not a DNI's
+      {"X123456T", ClaseNIF::ninguna, MotivoNIF::largo, '\0'},
+      {"ES ES Y5277343F", ClaseNIF::ninguna, MotivoNIF::largo, '\0'},  // one prefix only
+      {"ES", ClaseNIF::ninguna, MotivoNIF::largo, '\0'},
+  };
+  ComprobarVeredictos(casos);
+}
+
+// On the random texts of the plain rules' test: the verdict is valid exactly where the plain
+// rules find a kind, and a wrong control replaced by the one the verdict gives makes the number
+// valid, of the same kind.
+TEST(ExaminarNIF, AgreesWithThePlainRulesAndItsControlMendsTheNumber) {
+  std::mt19937 azar(14);
+  const std::string_view alfabeto = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZesxyz -./_\xE9";
+  std::uniform_int_distribution<std::size_t> letra(0, alfabeto.size() - 1);
+  std::uniform_int_distribution<int> largo(6, 13);
+  int enmendados = 0;
+  for (int i = 0; i < 100000; ++i) {
+    std::string texto;
+    for (int n = largo(azar); n > 0; --n) texto += alfabeto[letra(azar)];
+    if (i % 2 == 0) {
+      texto = alfabeto[letra(azar)] + std::to_string(1'000'000 + i * 37 % 9'000'000);
+      texto += alfabeto[letra(azar)];
+    }
+    SCOPED_TRACE(texto);
+    const VeredictoNIF veredicto = ExaminarNIF(texto);
+    const ClaseNIF plana = referencia::ClaseNIFPlano(texto);
+    ASSERT_EQ(veredicto.motivo == MotivoNIF::valido, plana != ClaseNIF::ninguna);
+    if (plana != ClaseNIF::ninguna) {
+      ASSERT_EQ(veredicto.clase, plana);
+    }
+    ASSERT_EQ(veredicto.control != '\0', veredicto.motivo == MotivoNIF::control);
+    if (veredicto.motivo == MotivoNIF::control) {
+      std::string enmendado = NormalizarNIF(texto);
+      enmendado.back() = veredicto.control;
+      ASSERT_EQ(referencia::ClaseNIFPlano(enmendado), veredicto.clase);
+      ++enmendados;
+    }
+  }
+  EXPECT_GT(enmendados, 1000);
+}
+
+struct CasoTextoVista {
+  std::string_view texto;
+  std::string_view esperado;
+};
+
+TEST(NIFDesdeDNI, FillsTheNumberAndAddsItsLetter) {
+  const CasoTextoVista casos[] = {
+      // a number of one to eight digits
+      {"12345678", "12345678Z"},
+      {"12.345.678", "12345678Z"},
+      {"23", "00000023T"},
+      {"0", "00000000T"},
+      {"99999999", "99999999R"},
+      // a DNI with its right letter, in its nine characters
+      {"12345678Z", "12345678Z"},
+      {"12.345.678-z", "12345678Z"},
+      {"1234567-l", "01234567L"},
+      {"ES 12345678Z", "12345678Z"},
+      // anything else
+      {"12345678A", ""},
+      {"123456789", ""},
+      {"23T", ""},
+      {"X1234567L", ""},
+      {"B58378431", ""},
+      {"", ""},
+      {"1234a", ""},
+      {"-", ""},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.texto);
+    EXPECT_EQ(NIFDesdeDNI(caso.texto), caso.esperado);
+  }
+}
+
+TEST(NIFDesdeDNI, GivesAValidDniForEveryNumber) {
+  std::mt19937 azar(23);
+  std::uniform_int_distribution<int32_t> numero(0, 99'999'999);
+  for (int i = 0; i < 20000; ++i) {
+    const int32_t n = numero(azar);
+    const std::string nif = NIFDesdeDNI(std::to_string(n));
+    SCOPED_TRACE(nif);
+    ASSERT_EQ(nif.size(), 9u);
+    ASSERT_EQ(ClasificarNIF(nif), ClaseNIF::dni);
+    ASSERT_EQ(nif.back(), LetraDNI(n));
+    ASSERT_EQ(NIFDesdeDNI(nif), nif);
+  }
+}
+
+TEST(EntidadNIF, NamesTheSeventeenEntityLetters) {
+  const CasoTextoVista casos[] = {
+      {"A", "Sociedad an\xF3nima"},
+      {"B58378431", "Sociedad de responsabilidad limitada"},
+      {"C", "Sociedad colectiva"},
+      {"D", "Sociedad comanditaria"},
+      {"E", "Comunidad de bienes o herencia yacente"},
+      {"F", "Sociedad cooperativa"},
+      {"G", "Asociaci\xF3n"},
+      {"H", "Comunidad de propietarios"},
+      {"J", "Sociedad civil"},
+      {"N", "Entidad extranjera"},
+      {"P", "Corporaci\xF3n local"},
+      {"q-2826000-h",
+       "Organismo p\xFA"
+       "blico"},
+      {"R", "Congregaci\xF3n o instituci\xF3n religiosa"},
+      {"S", "\xD3rgano de la Administraci\xF3n del Estado o de una comunidad aut\xF3noma"},
+      {"U", "Uni\xF3n temporal de empresas"},
+      {"V", "Otro tipo de entidad"},
+      {"ES W1234567D", "Establecimiento permanente de una entidad no residente"},
+      // no entity letter
+      {"12345678Z", ""},
+      {"X1234567L", ""},
+      {"K1234567L", ""},
+      {"I58378431", ""},
+      {"", ""},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.texto);
+    EXPECT_EQ(EntidadNIF(caso.texto), caso.esperado);
+  }
+}
+
 TEST(ClasificarNIF, ReadsLongTextsWithoutTrouble) {
   EXPECT_EQ(ClasificarNIF(std::string(1 << 20, ' ') + "12345678Z"), ClaseNIF::dni);
   EXPECT_EQ(ClasificarNIF(std::string(1 << 20, '1')), ClaseNIF::ninguna);

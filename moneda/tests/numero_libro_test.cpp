@@ -8,6 +8,7 @@
 #include <random>
 #include <string>
 
+#include "moneda/filtros.h"
 #include "referencia/numero_libro_plano.h"
 
 namespace moneda {
@@ -95,13 +96,14 @@ TEST(ValidarNumeroLibro, ThirteenDigitsUseTheWeightsOneAndThree) {
   }
 }
 
-TEST(ValidarNumeroLibro, ThirteenDigitsOfAnotherPrefixTakeTheTenDigitRule) {
+TEST(ValidarNumeroLibro, ThirteenDigitsOfAnotherPrefixAreNoBook) {
   const Caso casos[] = {
       // a product's bar code, right by the thirteen-digit rule, not a book: modulo 11 it is 3
       {"4006381333931", false},
-      // the same digits with the last one that makes a multiple of 11
-      {"4006381333939", true},
-      {"400-6381-33393-9", true},
+      // the same digits with the last one that makes a multiple of 11: still no book
+      {"4006381333939", false},
+      {"400-6381-33393-9", false},
+      {"4012345678901", false},
       // 979 is a book prefix like 978
       {"979-10-90636-07-1", true},
       {"979-10-90636-07-2", false},
@@ -161,6 +163,110 @@ TEST(ValidarNumeroLibro, AgreesWithThePlainCheckAtEveryLengthAndPlace) {
       }
     }
   }
+}
+
+struct CasoVeredicto {
+  std::string texto;
+  ClaseLibro clase;
+  MotivoLibro motivo;
+  char control;
+  bool suma_once;
+};
+
+// Each row through the verdict, and through the dialog's check, which stands on it.
+template <typename Tabla>
+void ComprobarVeredictos(const Tabla& casos) {
+  for (const CasoVeredicto& caso : casos) {
+    SCOPED_TRACE(caso.texto);
+    const VeredictoLibro veredicto = ExaminarNumeroLibro(caso.texto);
+    EXPECT_EQ(veredicto.clase, caso.clase);
+    EXPECT_EQ(veredicto.motivo, caso.motivo);
+    EXPECT_EQ(veredicto.control, caso.control);
+    EXPECT_EQ(veredicto.suma_once, caso.suma_once);
+    EXPECT_EQ(ValidarNumeroLibro(caso.texto), caso.motivo == MotivoLibro::largo
+                                                  ? caso.suma_once
+                                                  : caso.motivo == MotivoLibro::valido);
+  }
+}
+
+TEST(ExaminarNumeroLibro, TellsBothFormsApart) {
+  const CasoVeredicto casos[] = {
+      {"0-306-40615-2", ClaseLibro::isbn10, MotivoLibro::valido, '\0', true},
+      {"0-8044-2957-x", ClaseLibro::isbn10, MotivoLibro::valido, '\0', true},
+      {"ISBN 0-306-40615-2", ClaseLibro::isbn10, MotivoLibro::valido, '\0', true},
+      {"978-0-306-40615-7", ClaseLibro::isbn13, MotivoLibro::valido, '\0', false},
+      {"979-10-90636-07-1", ClaseLibro::isbn13, MotivoLibro::valido, '\0', false},
+  };
+  ComprobarVeredictos(casos);
+}
+
+TEST(ExaminarNumeroLibro, GivesTheRightCheckCharacterOfAWrongOne) {
+  const CasoVeredicto casos[] = {
+      {"0-306-40615-3", ClaseLibro::isbn10, MotivoLibro::control, '2', false},
+      {"0-306-40615-X", ClaseLibro::isbn10, MotivoLibro::control, '2', false},
+      {"84-376-0494-6", ClaseLibro::isbn10, MotivoLibro::control, 'X', false},
+      {"0-8044-2958-X", ClaseLibro::isbn10, MotivoLibro::control, '8', false},
+      {"978-0-306-40615-8", ClaseLibro::isbn13, MotivoLibro::control, '7', false},
+      {"978-84-376-0494-0", ClaseLibro::isbn13, MotivoLibro::control, '7', false},
+      {"979-10-90636-07-2", ClaseLibro::isbn13, MotivoLibro::control, '1', true},
+  };
+  ComprobarVeredictos(casos);
+}
+
+TEST(ExaminarNumeroLibro, KnowsThirteenDigitsOfAnotherPrefixAreNoBook) {
+  const CasoVeredicto casos[] = {
+      {"4006381333931", ClaseLibro::ninguna, MotivoLibro::prefijo, '\0', false},
+      {"4006381333939", ClaseLibro::ninguna, MotivoLibro::prefijo, '\0', true},
+      {"977-0-306-40615-7", ClaseLibro::ninguna, MotivoLibro::prefijo, '\0', false},
+  };
+  ComprobarVeredictos(casos);
+}
+
+TEST(ExaminarNumeroLibro, NamesAnyOtherCountOfDigits) {
+  const CasoVeredicto casos[] = {
+      // the dialog judges them by the ten-digit rule: suma_once
+      {"", ClaseLibro::ninguna, MotivoLibro::largo, '\0', true},
+      {"abc", ClaseLibro::ninguna, MotivoLibro::largo, '\0', true},
+      {"19", ClaseLibro::ninguna, MotivoLibro::largo, '\0', true},
+      {"12", ClaseLibro::ninguna, MotivoLibro::largo, '\0', false},
+      {"X", ClaseLibro::ninguna, MotivoLibro::largo, '\0', false},
+      {"030640615", ClaseLibro::ninguna, MotivoLibro::largo, '\0', false},
+      {"978030640615", ClaseLibro::ninguna, MotivoLibro::largo, '\0', false},
+      // an X counts as a digit, and makes no ISBN-13
+      {"030640615-2-X", ClaseLibro::ninguna, MotivoLibro::largo, '\0', false},
+      {"9780306406157X", ClaseLibro::ninguna, MotivoLibro::largo, '\0', false},
+  };
+  ComprobarVeredictos(casos);
+}
+
+// On random texts: the dialog's check stands on the verdict, and a wrong check character
+// replaced by the one the verdict gives makes a valid number of the same form.
+TEST(ExaminarNumeroLibro, ItsCheckCharacterMendsTheNumber) {
+  std::mt19937 azar(1013);
+  const std::string alfabeto = "0123456789789789-- Xx";
+  std::uniform_int_distribution<std::size_t> letra(0, alfabeto.size() - 1);
+  std::uniform_int_distribution<std::size_t> largo(9, 18);
+  int enmendados = 0;
+  for (int i = 0; i < 50000; ++i) {
+    std::string texto = i % 2 == 0 ? "978" : "";
+    for (std::size_t n = largo(azar); n > 0; --n) texto += alfabeto[letra(azar)];
+    SCOPED_TRACE(texto);
+    const VeredictoLibro veredicto = ExaminarNumeroLibro(texto);
+    ASSERT_EQ(ValidarNumeroLibro(texto), referencia::NumeroLibroPlano(texto));
+    ASSERT_EQ(veredicto.control != '\0', veredicto.motivo == MotivoLibro::control);
+    if (veredicto.motivo != MotivoLibro::control) continue;
+    std::string limpio = QuitarCaracteres(kSeparadores, SoloDigitos(texto));
+    if (texto.find_last_not_of(kSeparadores) != std::string::npos &&
+        (texto[texto.find_last_not_of(kSeparadores)] | 0x20) == 'x') {
+      limpio += 'X';
+    }
+    limpio.back() = veredicto.control;
+    const VeredictoLibro enmendado = ExaminarNumeroLibro(limpio);
+    ASSERT_EQ(enmendado.motivo, MotivoLibro::valido) << limpio;
+    ASSERT_EQ(enmendado.clase, veredicto.clase) << limpio;
+    ++enmendados;
+  }
+  EXPECT_GT(enmendados, 1000);
 }
 
 struct CasoConversion {

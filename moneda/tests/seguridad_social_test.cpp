@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <random>
 #include <string>
+#include <string_view>
 
 namespace moneda {
 namespace {
@@ -50,6 +52,67 @@ TEST(NumeroSeguridadSocialValido, ChecksTheControlDigits) {
   for (const auto& caso : casos) {
     SCOPED_TRACE(caso.numero);
     EXPECT_EQ(NumeroSeguridadSocialValido(caso.numero), caso.esperado);
+  }
+}
+
+struct CasoVeredicto {
+  std::string numero;
+  MotivoSeguridadSocial motivo;
+  std::string_view control;  // the two right control digits, or empty
+};
+
+TEST(ExaminarNumeroSeguridadSocial, GivesTheReasonANumberFails) {
+  const CasoVeredicto casos[] = {
+      // valid, in both forms, separators passed over
+      {"281234567840", MotivoSeguridadSocial::valido, ""},
+      {"28/12345678/40", MotivoSeguridadSocial::valido, ""},
+      {"28.1234_5678,40", MotivoSeguridadSocial::valido, ""},
+      {"280123456742", MotivoSeguridadSocial::valido, ""},
+      {"28 1234567 42", MotivoSeguridadSocial::valido, ""},
+      {"081234571105", MotivoSeguridadSocial::valido, ""},
+      // wrong control digits
+      {"281234567841", MotivoSeguridadSocial::control, "40"},
+      {"280123456761", MotivoSeguridadSocial::control, "42"},  // the zero is dropped
+      {"28123456740", MotivoSeguridadSocial::control, "42"},
+      {"081234571150", MotivoSeguridadSocial::control, "05"},
+      // other than eleven or twelve digits
+      {"", MotivoSeguridadSocial::largo, ""},
+      {"2812345678", MotivoSeguridadSocial::largo, ""},
+      {"2812345678400", MotivoSeguridadSocial::largo, ""},
+      // any other character, which NumeroSeguridadSocialValido() passes over
+      {"28a234567818", MotivoSeguridadSocial::caracter, ""},
+      {"28:12345678:40", MotivoSeguridadSocial::caracter, ""},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.numero);
+    const VeredictoSeguridadSocial veredicto = ExaminarNumeroSeguridadSocial(caso.numero);
+    EXPECT_EQ(veredicto.motivo, caso.motivo);
+    const std::string control(veredicto.control.data(), veredicto.control[0] == '\0' ? 0 : 2);
+    EXPECT_EQ(control, caso.control);
+    if (caso.motivo == MotivoSeguridadSocial::valido) {
+      EXPECT_EQ(NumeroSeguridadSocialValido(caso.numero), 1);
+    }
+  }
+}
+
+TEST(ExaminarNumeroSeguridadSocial, AgreesWithTheCheckOnDigits) {
+  // Eleven or twelve random digits: the verdict and the check agree, and the control digits
+  // the verdict gives pass the check.
+  std::mt19937 azar(97);
+  std::uniform_int_distribution<int> cifra(0, 9);
+  for (int i = 0; i < 20000; ++i) {
+    std::string numero;
+    for (int k = 11 + i % 2; k > 0; --k) numero += static_cast<char>('0' + cifra(azar));
+    if (i % 4 < 2) numero[2] = '0';
+    SCOPED_TRACE(numero);
+    const VeredictoSeguridadSocial veredicto = ExaminarNumeroSeguridadSocial(numero);
+    const bool valido = NumeroSeguridadSocialValido(numero) == 1;
+    ASSERT_EQ(veredicto.motivo,
+              valido ? MotivoSeguridadSocial::valido : MotivoSeguridadSocial::control);
+    if (!valido) {
+      numero.replace(numero.size() - 2, 2, veredicto.control.data(), 2);
+      ASSERT_EQ(NumeroSeguridadSocialValido(numero), 1);
+    }
   }
 }
 

@@ -4,14 +4,25 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>  // std::replace
+#include <bit>        // std::bit_cast
+#include <charconv>   // std::to_chars
+#include <cmath>
 #include <cstdint>
+#include <cstdlib>  // std::getenv, std::atoll
+#include <limits>
+#include <optional>
+#include <random>
 #include <span>
 #include <string>
 
 #include "ayuda/avisos.h"
 #include "ayuda/importe.h"
+#include "detail/cifras_double.h"
 #include "moneda/escritura.h"  // DoubleATexto
 #include "moneda/ole_currency.h"
+#include "referencia/escritura_plana.h"
+#include "referencia/textos_currency_plano.h"
 
 namespace moneda {
 namespace {
@@ -193,6 +204,116 @@ TEST(TextoACurrency, ReadsEveryAmountWithTwoDecimalsExactly) {
                               std::to_string(centimos % 100 / 10) + std::to_string(centimos % 10);
     SCOPED_TRACE(texto);
     ASSERT_EQ(TextoACurrency(texto).m_cur, centimos * 100);
+  }
+}
+
+// The amount of `centimos` hundredths as the Spanish write it: "-1.234,56".
+std::string Escrito(int64_t centimos) {
+  const std::string dos = std::to_string(100 + std::abs(centimos) % 100).substr(1);
+  return FormatearEntero(centimos / 100, kSinRelleno, 0) + "," + dos;
+}
+
+// The hundredths the sweep below goes through: 1 000 000 ("0,00" to "9.999,99") unless
+// TAMSEL_BARRIDO_HASTA says otherwise; 100000000 sweeps "0,00" to "999.999,99" in a few minutes.
+int64_t CentimosDelBarrido() {
+  const char* hasta = std::getenv("TAMSEL_BARRIDO_HASTA");
+  return hasta != nullptr ? std::atoll(hasta) : 1'000'000;
+}
+
+TEST(TextoACurrency, EqualsItsStepsOnEveryAmountOfTheSweep) {
+  // Every amount written with its points, and every seventh negative: the count from the double,
+  // not from its text.
+  const int64_t hasta = CentimosDelBarrido();
+  for (int64_t centimos = 0; centimos < hasta; ++centimos) {
+    const std::string texto = Escrito(centimos);
+    SCOPED_TRACE(texto);
+    ASSERT_EQ(TextoACurrency(texto).m_cur, referencia::TextoACurrencyPlano(texto).m_cur);
+    if (centimos % 7 == 0) {
+      ASSERT_EQ(TextoACurrency("-" + texto).m_cur,
+                referencia::TextoACurrencyPlano("-" + texto).m_cur);
+    }
+  }
+}
+
+TEST(TextoACurrency, EqualsItsStepsOnRandomAmountsAndDoubles) {
+  std::mt19937_64 azar(1252);
+  // Amounts up to "999.999,99" and beyond, with and without their points.
+  std::uniform_int_distribution<int64_t> centimos(-99'999'999'999, 99'999'999'999);
+  for (int i = 0; i < 100000; ++i) {
+    const int64_t c = i % 2 == 0 ? centimos(azar) % 100'000'000 : centimos(azar);
+    std::string texto = Escrito(c);
+    if (i % 3 == 0) std::erase(texto, '.');
+    SCOPED_TRACE(texto);
+    ASSERT_EQ(TextoACurrency(texto).m_cur, referencia::TextoACurrencyPlano(texto).m_cur);
+  }
+  // The texts of random doubles from 10^-6 to 10^17, with 0 to 20 decimals.
+  std::uniform_real_distribution<double> exponente(-6.0, 17.0);
+  std::uniform_int_distribution<int> decimales(0, 20);
+  for (int i = 0; i < 100000; ++i) {
+    const double valor = std::pow(10.0, exponente(azar)) * (i % 2 == 0 ? 1 : -1);
+    char buffer[64];
+    const auto fin = std::to_chars(buffer, buffer + sizeof buffer, valor, std::chars_format::fixed,
+                                   decimales(azar))
+                         .ptr;
+    std::string texto(buffer, fin);
+    std::replace(texto.begin(), texto.end(), '.', ',');
+    SCOPED_TRACE(texto);
+    ASSERT_EQ(TextoACurrency(texto).m_cur, referencia::TextoACurrencyPlano(texto).m_cur);
+  }
+}
+
+// The count ParseCurrency() reads from the plain DoubleATexto() of `valor`.
+std::optional<int64_t> CuentaEscrita(double valor) {
+  COleCurrency importe;
+  if (!importe.ParseCurrency(referencia::DoubleATextoPlano(valor))) return std::nullopt;
+  return importe.m_cur;
+}
+
+TEST(Diezmilesimas, EqualsTheCountOfTheWrittenDigits) {
+  const double kCasos[] = {
+      0.0,
+      -0.0,
+      0.00215,
+      -0.00215,
+      0.00005,
+      0.000049999999999999996,
+      0.03125,
+      0.99995,
+      3.99995,
+      3.9999999999999996,
+      4.0,
+      4.00005,
+      1234567.89,
+      0x1p49,
+      0x1p50,
+      0x1.fffffffffffffp49,
+      922337203685477.5,
+      922337203685477.625,
+      922337203685478.0,
+      -922337203685477.5,
+      std::numeric_limits<double>::denorm_min(),
+      std::numeric_limits<double>::max(),
+      std::numeric_limits<double>::infinity(),
+      -std::numeric_limits<double>::infinity(),
+      std::numeric_limits<double>::quiet_NaN(),
+  };
+  for (const double valor : kCasos) {
+    SCOPED_TRACE(referencia::DoubleATextoPlano(valor));
+    EXPECT_EQ(detail::Diezmilesimas(valor), CuentaEscrita(valor));
+  }
+}
+
+TEST(Diezmilesimas, EqualsTheCountOfTheWrittenDigitsOnRandomDoubles) {
+  // Every bit pattern below 2^51, where the count can be read, and log-uniform magnitudes from
+  // 10^-5 to 10^16, around the 4 from which the digits are the double's own.
+  std::mt19937_64 azar(4);
+  std::uniform_int_distribution<uint64_t> bits(0, std::bit_cast<uint64_t>(0x1p51));
+  std::uniform_real_distribution<double> exponente(-5.0, 16.0);
+  for (int i = 0; i < 100000; ++i) {
+    const double valor =
+        i % 2 == 0 ? std::bit_cast<double>(bits(azar)) : -std::pow(10.0, exponente(azar));
+    SCOPED_TRACE(referencia::DoubleATextoPlano(valor));
+    ASSERT_EQ(detail::Diezmilesimas(valor), CuentaEscrita(valor));
   }
 }
 

@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "ayuda/caminos.h"
+#include "detail/utf8.h"
 #include "referencia/utf8_plano.h"
 
 namespace moneda {
@@ -141,6 +143,8 @@ TEST(DesdeUtf8, RejectsWhatItCannotTakeAndTellsWhere) {
       {"\xC0\xAF", 0},              // overlong '/'
       {"\xC1\xBF", 0},              // overlong U+007F
       {"\xE0\x9F\xBF", 0},          // overlong U+07FF
+      {"\xE0\x83\xA9", 0},          // overlong U+00E9, a character Windows-1252 has
+      {"\xF0\x80\x81\x81", 0},      // overlong 'A' in four bytes
       {"\xED\xA0\x80", 0},          // the surrogate U+D800
       {"\xED\xBF\xBF", 0},          // the surrogate U+DFFF
       {"\xF4\x90\x80\x80", 0},      // above U+10FFFF
@@ -225,6 +229,88 @@ TEST(DesdeUtf8, EqualsThePlainConversionOnRandomTexts) {
     ASSERT_EQ(ansi, ansi_plano);
     ASSERT_EQ(PrimerErrorUtf8(texto), posicion);
     ASSERT_EQ(AUtf8(texto), referencia::AUtf8Plano(texto));
+  }
+}
+
+// Both directions on `camino` equal the plain conversion on `texto`, read as Windows-1252 and as
+// UTF-8; the offset of the first error included.
+void ComprobarCamino(const std::string& texto, detail::Camino camino) {
+  ASSERT_EQ(detail::AUtf8(texto, camino), referencia::AUtf8Plano(texto));
+  std::string ansi;
+  std::string ansi_plano;
+  const int64_t posicion = referencia::DesdeUtf8Plano(texto, ansi_plano);
+  ASSERT_EQ(detail::DeUtf8(texto, ansi, camino), posicion);
+  if (posicion < 0) {
+    ASSERT_EQ(ansi, ansi_plano);
+  }
+}
+
+TEST(Utf8, EveryPathEqualsThePlainConversion) {
+  // Texts long enough for the blocks of 16 bytes, each piece at every offset of a block: the
+  // letters of two bytes that the blocks write, the euro sign and the other bytes 0x80-0x9F that
+  // the plain path writes between blocks, and a letter cut by a block's end.
+  std::mt19937 azar(16);
+  for (const prueba::Camino& camino : prueba::kCaminos) {
+    if (!detail::Disponible(camino.camino)) continue;
+    SCOPED_TRACE(camino.nombre);
+    for (int vuelta = 0; vuelta < 4000; ++vuelta) {
+      std::string texto;
+      while (texto.size() < 40) texto += TextoAlAzar(azar);
+      texto.resize(40 + static_cast<std::size_t>(vuelta % 70), 'x');
+      SCOPED_TRACE(texto);
+      ComprobarCamino(texto, camino.camino);
+      // The same length of text in Windows-1252, every byte equally likely.
+      std::string bytes(texto.size(), ' ');
+      for (char& c : bytes) c = static_cast<char>(std::uniform_int_distribution<int>(0, 255)(azar));
+      ComprobarCamino(bytes, camino.camino);
+      ComprobarCamino(referencia::AUtf8Plano(bytes), camino.camino);
+    }
+  }
+}
+
+TEST(Utf8, EveryPathTakesEachPieceAtEachLaneOfABlock) {
+  // A piece after k ASCII bytes, then more ASCII: the piece lands on every lane of the first
+  // blocks, and on the lanes where one block ends and the next begins.
+  const std::string kPiezas[] = {
+      "\xC3\xA9", "\xC2\xA0", "\xC2\xBF",         "\xC3\x80", "\xC3\xBF", "\xE2\x82\xAC",
+      "\xC2\x81", "\xC2\x80", "\xC2\x9F",         "\xC3",     "\xC2",     "\xBF",
+      "\xC0\xAF", "\xE2\x82", "\xF0\x9F\x98\x80", "\x80",     "\xE9",     "\xFF",
+  };
+  for (const prueba::Camino& camino : prueba::kCaminos) {
+    if (!detail::Disponible(camino.camino)) continue;
+    SCOPED_TRACE(camino.nombre);
+    for (const std::string& pieza : kPiezas) {
+      for (std::size_t k = 0; k < 40; ++k) {
+        const std::string texto = std::string(k, 'a') + pieza + std::string(40, 'z');
+        SCOPED_TRACE(texto);
+        ComprobarCamino(texto, camino.camino);
+        ComprobarCamino(std::string(k, 'a') + pieza + pieza + pieza + std::string(20, 'z'),
+                        camino.camino);
+      }
+    }
+  }
+}
+
+TEST(Utf8, EveryPathConvertsLongInvoiceText) {
+  std::string factura;
+  for (int i = 0; i < 500; ++i) {
+    factura += "Factura n\xFAm. 2026/0147, Se\xF1or Mu\xF1oz: 1.234,56 \x80 \x93pagado\x94 ";
+  }
+  const std::string utf8 = referencia::AUtf8Plano(factura);
+  for (const prueba::Camino& camino : prueba::kCaminos) {
+    if (!detail::Disponible(camino.camino)) continue;
+    SCOPED_TRACE(camino.nombre);
+    EXPECT_EQ(detail::AUtf8(factura, camino.camino), utf8);
+    std::string ansi;
+    EXPECT_EQ(detail::DeUtf8(utf8, ansi, camino.camino), -1);
+    EXPECT_EQ(ansi, factura);
+    // The first error where the plain conversion finds it, far into the text.
+    std::string roto = utf8;
+    roto[utf8.size() - 100] = '\xFF';
+    std::string plano;
+    const int64_t posicion = referencia::DesdeUtf8Plano(roto, plano);
+    EXPECT_GE(posicion, static_cast<int64_t>(utf8.size() - 101));
+    EXPECT_EQ(detail::DeUtf8(roto, ansi, camino.camino), posicion);
   }
 }
 

@@ -14,6 +14,8 @@
 #include <string>
 #include <string_view>
 
+#include "moneda/api.h"
+
 namespace moneda {
 
 // AlinearIzquierda()
@@ -21,14 +23,14 @@ namespace moneda {
 // The text with blanks on its right up to `ancho`; a longer text keeps its first characters.
 //   AlinearIzquierda("abc", 5) == "abc  "     AlinearIzquierda("abcdef", 4) == "abcd"
 //   AlinearIzquierda("abc", 0) == ""          AlinearIzquierda("abc", -2) == ""
-[[nodiscard]] std::string AlinearIzquierda(std::string_view texto, int32_t ancho);
+[[nodiscard]] MONEDA_API std::string AlinearIzquierda(std::string_view texto, int32_t ancho);
 
 // AlinearDerecha()
 //
 // The text with blanks on its left up to `ancho`; a longer text keeps its last characters.
 //   AlinearDerecha("abc", 5) == "  abc"       AlinearDerecha("abcdef", 4) == "cdef"
 //   AlinearDerecha("abc", -1) == ""
-[[nodiscard]] std::string AlinearDerecha(std::string_view texto, int32_t ancho);
+[[nodiscard]] MONEDA_API std::string AlinearDerecha(std::string_view texto, int32_t ancho);
 
 // Centrar()
 //
@@ -36,19 +38,19 @@ namespace moneda {
 // AlinearIzquierda() cuts it.
 //   Centrar("ab", 7) == "  ab   "      Centrar("ab", 6) == "  ab  "
 //   Centrar("", 3) == "   "            Centrar("abcdef", 4) == "abcd"
-[[nodiscard]] std::string Centrar(std::string_view texto, int32_t ancho);
+[[nodiscard]] MONEDA_API std::string Centrar(std::string_view texto, int32_t ancho);
 
 // Blancos()
 //
 // `n` blanks.
 //   Blancos(3) == "   "      Blancos(0) == ""      Blancos(-1) == ""
-[[nodiscard]] std::string Blancos(int32_t n);
+[[nodiscard]] MONEDA_API std::string Blancos(int32_t n);
 
 // Espacios()
 //
 // The same as Blancos(): `n` blanks.
 //   Espacios(3) == "   "     Espacios(-1) == ""
-[[nodiscard]] std::string Espacios(int32_t n);
+[[nodiscard]] MONEDA_API std::string Espacios(int32_t n);
 
 }  // namespace moneda
 

@@ -12,6 +12,8 @@
 #include <string>
 #include <string_view>
 
+#include "moneda/api.h"
+
 namespace moneda {
 
 // The handler: receives the text of one notice, a std::string of its own that it may keep.
@@ -22,14 +24,14 @@ using ManejadorAviso = void (*)(std::string texto);
 // Sets the handler for every later notice and returns the one it replaces; nullptr restores
 // standard error. Safe to call from any thread.
 //   auto anterior = AsignarManejadorAviso(&MostrarMensaje);
-ManejadorAviso AsignarManejadorAviso(ManejadorAviso manejador);
+MONEDA_API ManejadorAviso AsignarManejadorAviso(ManejadorAviso manejador);
 
 // EnviarAviso()
 //
 // Hands a copy of `texto` to the current handler, or writes it and a new line to standard error in
 // one write when there is none. Safe to call from any thread.
 //   EnviarAviso("OleException_IDlg_VC");
-void EnviarAviso(std::string_view texto);
+MONEDA_API void EnviarAviso(std::string_view texto);
 
 }  // namespace moneda
 

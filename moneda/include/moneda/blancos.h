@@ -9,20 +9,22 @@
 #include <string>
 #include <string_view>
 
+#include "moneda/api.h"
+
 namespace moneda {
 
 // QuitarBlancos()
 //
 // Removes every blank.
 //   QuitarBlancos("  a b  c ") == "abc"      QuitarBlancos("a\tb") == "a\tb"
-[[nodiscard]] std::string QuitarBlancos(std::string_view texto);
+[[nodiscard]] MONEDA_API std::string QuitarBlancos(std::string_view texto);
 
 // ReducirBlancos()
 //
 // Each run of blanks becomes one blank, and the blanks at the end of the text go.
 //   ReducirBlancos("  a   b  ") == " a b"    ReducirBlancos(" a") == " a"
 //   ReducirBlancos("a ") == "a"              ReducirBlancos("   ") == ""
-[[nodiscard]] std::string ReducirBlancos(std::string_view texto);
+[[nodiscard]] MONEDA_API std::string ReducirBlancos(std::string_view texto);
 
 }  // namespace moneda
 

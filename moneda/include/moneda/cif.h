@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include "moneda/api.h"
+
 namespace moneda {
 
 // TipoEntidadCIF()
@@ -22,7 +24,7 @@ namespace moneda {
 //   TipoEntidadCIF('x') == "Extrangero Ver NIE"       TipoEntidadCIF('K') == ""
 //   TipoEntidadCIF('Z') == "Error en primera letra"
 //   TipoEntidadCIF('1') == "Error en primera letra"
-[[nodiscard]] std::string TipoEntidadCIF(char letra);
+[[nodiscard]] MONEDA_API std::string TipoEntidadCIF(char letra);
 
 // CIFValido()
 //
@@ -36,7 +38,7 @@ namespace moneda {
 //   CIFValido("Q1234567D") == 0       (Q takes the digit form: "Q12345674" == 1)
 //   CIFValido("A1234567") == 0        (eight characters)
 //   CIFValido("A123456O4") == 0       (a letter O among the digits)
-[[nodiscard]] int32_t CIFValido(std::string_view cif);
+[[nodiscard]] MONEDA_API int32_t CIFValido(std::string_view cif);
 
 }  // namespace moneda
 

@@ -12,12 +12,13 @@
 #include <string>
 #include <string_view>
 
+#include "moneda/api.h"
 #include "moneda/escritura.h"  // kConRelleno, kSinRelleno: the fill codes FormatearEuros() takes
 #include "moneda/letras.h"     // kCasoMayusculas, ...: the case codes EurosEnLetras() takes
 
 namespace moneda {
 
-class CMoneda {
+class MONEDA_API CMoneda {
  public:
   CMoneda() = default;
   explicit CMoneda(int32_t centimos) : m_centimos(centimos) {}

@@ -16,6 +16,8 @@
 #include <string>
 #include <string_view>
 
+#include "moneda/api.h"
+
 namespace moneda {
 
 // CodificarTexto()
@@ -23,7 +25,7 @@ namespace moneda {
 // The stored form of `texto`, three times as long; every byte value 0-255 has one.
 //   CodificarTexto("") == ""
 //   CodificarTexto("Tamsel") == ")IC9CM8MF3>R8IBYAQ"
-[[nodiscard]] std::string CodificarTexto(std::string_view texto);
+[[nodiscard]] MONEDA_API std::string CodificarTexto(std::string_view texto);
 
 // DecodificarTexto()
 //
@@ -34,7 +36,7 @@ namespace moneda {
 //   DecodificarTexto(")IC9C") == "T"
 // Any other text decodes by the same arithmetic, taken modulo 256; a first character above 127
 // (never written by the encoder) uses its negative remainder as the digit offset.
-[[nodiscard]] std::string DecodificarTexto(std::string_view texto);
+[[nodiscard]] MONEDA_API std::string DecodificarTexto(std::string_view texto);
 
 }  // namespace moneda
 

@@ -11,9 +11,12 @@
 #ifndef MONEDA_CUENTA_H_
 #define MONEDA_CUENTA_H_
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
+
+#include "moneda/api.h"
 
 namespace moneda {
 
@@ -24,8 +27,9 @@ namespace moneda {
 //   DigitosControlCuenta("0", "0", "2") == "01"        DigitosControlCuenta("", "", "") == "00"
 //   DigitosControlCuenta("01234", "5678", "1234567890") == "06"     (bank cut to "1234")
 //   DigitosControlCuenta("0", "0", "         1") == "0C"           (blanks weigh -16 each)
-[[nodiscard]] std::string DigitosControlCuenta(std::string_view entidad, std::string_view oficina,
-                                               std::string_view cuenta);
+[[nodiscard]] MONEDA_API std::string DigitosControlCuenta(std::string_view entidad,
+                                                          std::string_view oficina,
+                                                          std::string_view cuenta);
 
 // CuentaValida()
 //
@@ -35,8 +39,33 @@ namespace moneda {
 //   CuentaValida("1234", "5678", "6", "1234567890") == 1     ("6" is filled to "06")
 //   CuentaValida("1234", "5678", "60", "1234567890") == 0    (wrong check digits)
 //   CuentaValida("0", "0", "0", "0") == 1
-[[nodiscard]] int32_t CuentaValida(std::string_view entidad, std::string_view oficina,
-                                   std::string_view dc, std::string_view cuenta);
+[[nodiscard]] MONEDA_API int32_t CuentaValida(std::string_view entidad, std::string_view oficina,
+                                              std::string_view dc, std::string_view cuenta);
+
+// Why a whole CCC is not valid, in the order the reasons are looked for.
+enum class MotivoCuenta : uint8_t {
+  valido,
+  caracter,  // a character other than a digit, a blank or '-'
+  largo,     // other than twenty digits
+  control,   // wrong check digits: `control` has the right ones
+};
+
+// The reason, and the two right check digits where the reason is `control` ("\0\0" otherwise).
+struct VeredictoCuenta {
+  MotivoCuenta motivo;
+  std::array<char, 2> control;
+};
+
+// ExaminarCuenta()
+//
+// The verdict on a whole CCC written in one text, as IBANDesdeCuenta() (moneda/iban.h) reads it:
+// blanks and '-' are passed over, and the rest must be twenty digits whose check digits (the
+// ninth and tenth) are right. No part is filled with zeros.
+//   ExaminarCuenta("2100 0418 45 0200051332") == {valido, "\0\0"}
+//   ExaminarCuenta("2100-0418-46-0200051332") == {control, "45"}
+//   ExaminarCuenta("2100 0418 45 020005133") == {largo, "\0\0"}     (19 digits)
+//   ExaminarCuenta("2100.0418.45.0200051332") == {caracter, "\0\0"} ('.' is not passed over)
+[[nodiscard]] MONEDA_API VeredictoCuenta ExaminarCuenta(std::string_view ccc);
 
 }  // namespace moneda
 

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "moneda/api.h"
 #include "moneda/ole_currency.h"  // COleCurrency
 
 namespace moneda {
@@ -19,7 +20,7 @@ namespace moneda {
 //   CurrencyEnLetras(COleCurrency(21, 0)) == " veintiun Euros"
 // An amount that rounds to zero reads "cero Euros", with no sign and no leading blank:
 //   CurrencyEnLetras(COleCurrency(0, -40)) == "cero Euros"
-[[nodiscard]] std::string CurrencyEnLetras(COleCurrency importe);
+[[nodiscard]] MONEDA_API std::string CurrencyEnLetras(COleCurrency importe);
 
 }  // namespace moneda
 

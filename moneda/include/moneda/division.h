@@ -10,19 +10,21 @@
 #include <string>
 #include <string_view>
 
+#include "moneda/api.h"
+
 namespace moneda {
 
 // DivisionEntera()
 //
 // The quotient truncated toward zero.
 //   DivisionEntera(7, 2) == 3     DivisionEntera(-7, 2) == -3     DivisionEntera(3, 0) == 0
-[[nodiscard]] int32_t DivisionEntera(int32_t dividendo, int32_t divisor);
+[[nodiscard]] MONEDA_API int32_t DivisionEntera(int32_t dividendo, int32_t divisor);
 
 // RestoDivision()
 //
 // dividendo - divisor * DivisionEntera(dividendo, divisor): the sign of the dividend, or 0.
 //   RestoDivision(7, 3) == 1      RestoDivision(-7, 3) == -1      RestoDivision(3, 0) == 3
-[[nodiscard]] int32_t RestoDivision(int32_t dividendo, int32_t divisor);
+[[nodiscard]] MONEDA_API int32_t RestoDivision(int32_t dividendo, int32_t divisor);
 
 // DivisionRedondeada()
 //
@@ -30,7 +32,7 @@ namespace moneda {
 // quotient is truncated toward zero.
 //   DivisionRedondeada(7, 2) == 4     DivisionRedondeada(2, 3) == 1
 //   DivisionRedondeada(-7, 2) == -3
-[[nodiscard]] int32_t DivisionRedondeada(int32_t dividendo, int32_t divisor);
+[[nodiscard]] MONEDA_API int32_t DivisionRedondeada(int32_t dividendo, int32_t divisor);
 
 // RellenarCeros()
 //
@@ -42,8 +44,8 @@ namespace moneda {
 // sign included.
 //   RellenarCeros(42, 6) == "000042"  RellenarCeros(1234, 6) == "01.234"
 //   RellenarCeros(-5, 4) == "00-5"
-[[nodiscard]] std::string RellenarCeros(std::string_view texto, int32_t ancho);
-[[nodiscard]] std::string RellenarCeros(int32_t valor, int32_t ancho);
+[[nodiscard]] MONEDA_API std::string RellenarCeros(std::string_view texto, int32_t ancho);
+[[nodiscard]] MONEDA_API std::string RellenarCeros(int32_t valor, int32_t ancho);
 // A character is not a number: RellenarCeros('5', 3) would fill "53", not "5".
 std::string RellenarCeros(char, int32_t) = delete;
 

@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "moneda/api.h"
+
 namespace moneda {
 
 // LetraDNI()
@@ -23,8 +25,8 @@ namespace moneda {
 // A negative number has no letter and gives '\0'; so does a text that reads negative (a leading
 // '-', or digits beyond the 32-bit range that wrap):
 //   LetraDNI(-1) == '\0'           LetraDNI("-12345678") == '\0'  LetraDNI("3000000000") == '\0'
-[[nodiscard]] char LetraDNI(int32_t numero);
-[[nodiscard]] char LetraDNI(std::string_view texto);
+[[nodiscard]] MONEDA_API char LetraDNI(int32_t numero);
+[[nodiscard]] MONEDA_API char LetraDNI(std::string_view texto);
 char LetraDNI(char) = delete;  // a character is not a number: LetraDNI('5') would read 53
 
 }  // namespace moneda

@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "moneda/api.h"
+
 namespace moneda {
 
 // ReemplazarTexto()
@@ -18,8 +20,9 @@ namespace moneda {
 // time in proportion to the two lengths, whatever the texts.
 //   ReemplazarTexto("a-b-c", "-", "+") == "a+b-c"     ReemplazarTexto("abc", "", "X") == "Xabc"
 //   ReemplazarTexto("aaa", "a", "aa") == "aaaa"       ReemplazarTexto("Abc", "a", "x") == "Abc"
-[[nodiscard]] std::string ReemplazarTexto(std::string_view texto, std::string_view buscado,
-                                          std::string_view nuevo);
+[[nodiscard]] MONEDA_API std::string ReemplazarTexto(std::string_view texto,
+                                                     std::string_view buscado,
+                                                     std::string_view nuevo);
 
 // ReemplazarCaracter()
 //
@@ -27,14 +30,15 @@ namespace moneda {
 // `viejo` of '\0' puts `nuevo` in front and a `nuevo` of '\0' removes the first `viejo`.
 //   ReemplazarCaracter("1.234.567", '.', ',') == "1,234.567"
 //   ReemplazarCaracter("abc", '\0', 'x') == "xabc"     ReemplazarCaracter("abc", 'b', '\0') == "ac"
-[[nodiscard]] std::string ReemplazarCaracter(std::string_view texto, char viejo, char nuevo);
+[[nodiscard]] MONEDA_API std::string ReemplazarCaracter(std::string_view texto, char viejo,
+                                                        char nuevo);
 
 // PrimeraMayuscula()
 //
 // The first character upper-cased, the rest unchanged.
 //   PrimeraMayuscula("jos\xE9") == "Jos\xE9"     PrimeraMayuscula("\xF1u") == "\xF1u"
 //   PrimeraMayuscula("1a") == "1a"               PrimeraMayuscula("") == ""
-[[nodiscard]] std::string PrimeraMayuscula(std::string_view texto);
+[[nodiscard]] MONEDA_API std::string PrimeraMayuscula(std::string_view texto);
 
 }  // namespace moneda
 

@@ -15,6 +15,8 @@
 #include <cstdint>
 #include <string>
 
+#include "moneda/api.h"
+
 namespace moneda {
 
 // Fill codes.
@@ -29,8 +31,8 @@ inline constexpr int32_t kSinRelleno = 1;  // no fill
 //   FormatearEntero(1234, kConRelleno, 6) == "***1.234"
 //   FormatearEntero(-5, kConRelleno, 3) == "***-5"   FormatearEntero(0, kConRelleno, 3) == "****0"
 //   FormatearEntero(INT64_MIN, kSinRelleno, 0) == "-9223372.036.854.775.808"
-[[nodiscard]] std::string FormatearEntero(int64_t valor, int32_t relleno, int32_t ancho);
-[[nodiscard]] std::string FormatearEntero(int32_t valor, int32_t relleno, int32_t ancho);
+[[nodiscard]] MONEDA_API std::string FormatearEntero(int64_t valor, int32_t relleno, int32_t ancho);
+[[nodiscard]] MONEDA_API std::string FormatearEntero(int32_t valor, int32_t relleno, int32_t ancho);
 // A character is not a number: FormatearEntero('5', ...) would write 53.
 std::string FormatearEntero(char, int32_t, int32_t) = delete;
 
@@ -47,14 +49,30 @@ std::string FormatearEntero(char, int32_t, int32_t) = delete;
 // Amounts whose hundredths leave the 64-bit range (-2^63 to 2^63 - 1), infinities and NaNs give
 // the empty text; -2^63 hundredths is the last amount written:
 //   FormatearImporte(-0x1p63 / 100, kSinRelleno, 0) == "-92.233.720.368.547.758,08"
-[[nodiscard]] std::string FormatearImporte(double importe, int32_t relleno, int32_t ancho);
+[[nodiscard]] MONEDA_API std::string FormatearImporte(double importe, int32_t relleno,
+                                                      int32_t ancho);
+
+// FormatearCentesimas()
+//
+// An amount given as a whole count of hundredths, written as FormatearImporte() writes it (two
+// decimals, thousands points, the optional '*' fill), exact at every int64_t value: no double
+// stands in between.
+//   FormatearCentesimas(4174876113259227, kSinRelleno, 0) == "41.748.761.132.592,27"
+//   FormatearCentesimas(123450, kConRelleno, 8) == "***1.234,50"
+//   FormatearCentesimas(-5, kConRelleno, 3) == "*-0,05"
+//   FormatearCentesimas(0, kSinRelleno, 0) == "0,00"
+//   FormatearCentesimas(INT64_MIN, kSinRelleno, 0) == "-92.233.720.368.547.758,08"
+[[nodiscard]] MONEDA_API std::string FormatearCentesimas(int64_t centesimas, int32_t relleno,
+                                                         int32_t ancho);
+// A character is not a number: FormatearCentesimas('5', ...) would write 0,53.
+std::string FormatearCentesimas(char, int32_t, int32_t) = delete;
 
 // EnteroATexto()
 //
 // A whole number as plain digits, with no separator and no fill.
 //   EnteroATexto(2004) == "2004"     EnteroATexto(0) == "0"
 // A negative value is written with its '-' in front: EnteroATexto(-1) == "-1".
-[[nodiscard]] std::string EnteroATexto(int32_t valor);
+[[nodiscard]] MONEDA_API std::string EnteroATexto(int32_t valor);
 std::string EnteroATexto(char) = delete;  // a character is not a number: EnteroATexto('5') is "53"
 
 // DoubleATexto()
@@ -64,7 +82,7 @@ std::string EnteroATexto(char) = delete;  // a character is not a number: Entero
 //   DoubleATexto(3.0) == "3,"      DoubleATexto(0.5) == ",5"      DoubleATexto(-2.25) == "-2,25"
 //   DoubleATexto(1.1) == "1,100000000000000088817841970012523233890533447265625"
 // Infinities and NaNs, which are not numbers, give "inf", "-inf" and "nan".
-[[nodiscard]] std::string DoubleATexto(double valor);
+[[nodiscard]] MONEDA_API std::string DoubleATexto(double valor);
 
 }  // namespace moneda
 

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "moneda/api.h"
 #include "moneda/ole_date_time.h"  // COleDateTime
 
 namespace moneda {
@@ -19,7 +20,7 @@ namespace moneda {
 //   FechaEnLetras(COleDateTime(2022, 2, 22)) == "veintidos de febrero del  dos mil veintid\xF3s"
 // An invalid date has no day word, the error month and the year -1, written as its magnitude:
 //   FechaEnLetras(COleDateTime(2001, 2, 29)) == " de --- ERROR EN MES --- de  uno"
-[[nodiscard]] std::string FechaEnLetras(COleDateTime fecha);
+[[nodiscard]] MONEDA_API std::string FechaEnLetras(COleDateTime fecha);
 
 }  // namespace moneda
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "moneda/api.h"
 #include "moneda/ole_date_time.h"  // COleDateTime
 
 namespace moneda {
@@ -18,13 +19,13 @@ namespace moneda {
 //
 // The lower-case Spanish name of the date's month, or "--- ERROR EN MES ---" for an invalid date.
 //   NombreMes(COleDateTime(1998, 8, 15)) == "agosto"
-[[nodiscard]] std::string NombreMes(COleDateTime fecha);
+[[nodiscard]] MONEDA_API std::string NombreMes(COleDateTime fecha);
 
 // NumeroAMes()
 //
 // The upper-case name of month 1 to 12; "ERROR" for any other number.
 //   NumeroAMes(9) == "SEPTIEMBRE"      NumeroAMes(13) == "ERROR"      NumeroAMes(-1) == "ERROR"
-[[nodiscard]] std::string NumeroAMes(int32_t mes);
+[[nodiscard]] MONEDA_API std::string NumeroAMes(int32_t mes);
 std::string NumeroAMes(char) = delete;  // a character is not a number: NumeroAMes('3') asks for 51
 
 // MesANumero()
@@ -32,7 +33,7 @@ std::string NumeroAMes(char) = delete;  // a character is not a number: NumeroAM
 // The number of the month whose upper-case name is exactly `nombre`, or 0. No blank is trimmed
 // and no case is folded: MesANumero(NumeroAMes(m)) == m for m from 1 to 12.
 //   MesANumero("DICIEMBRE") == 12      MesANumero("Diciembre") == 0      MesANumero("ENERO ") == 0
-[[nodiscard]] int32_t MesANumero(std::string_view nombre);
+[[nodiscard]] MONEDA_API int32_t MesANumero(std::string_view nombre);
 
 // FechaATexto()
 //
@@ -40,7 +41,7 @@ std::string NumeroAMes(char) = delete;  // a character is not a number: NumeroAM
 //   FechaATexto(COleDateTime(2003, 3, 5)) == "05/03/2003"
 //   FechaATexto(COleDateTime(850, 7, 9)) == "09/07/850"
 // An invalid date writes its three -1s: FechaATexto(COleDateTime(2001, 2, 29)) == "-1/-1/-1".
-[[nodiscard]] std::string FechaATexto(COleDateTime fecha);
+[[nodiscard]] MONEDA_API std::string FechaATexto(COleDateTime fecha);
 
 // SufijoAnio()
 //
@@ -56,7 +57,7 @@ std::string NumeroAMes(char) = delete;  // a character is not a number: NumeroAM
 //   SufijoAnio(COleDateTime(1899, 1, 1)) == " 19/9"
 //   SufijoAnio(COleDateTime(1850, 1, 1)) == " 19+0"
 //   SufijoAnio(invalid date) == " 19q9"
-[[nodiscard]] std::string SufijoAnio(COleDateTime fecha);
+[[nodiscard]] MONEDA_API std::string SufijoAnio(COleDateTime fecha);
 
 }  // namespace moneda
 

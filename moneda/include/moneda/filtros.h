@@ -13,24 +13,31 @@
 #include <string>
 #include <string_view>
 
+#include "moneda/api.h"
+
 namespace moneda {
 
 // The separators that the book-number, CIF and Social Security checks set aside:
 // hyphen, slash, underscore, comma, full stop and blank.
 inline constexpr char kSeparadores[] = "-/_,. ";
 
+// The separators people write inside tax numbers, account codes and IBANs: blank, hyphen, full
+// stop and slash. NormalizarNIF() (moneda/nif.h) passes over them, and the moneda command takes
+// them out of every identifier it reads.
+inline constexpr char kSeparadoresIdentificador[] = " -./";
+
 // SoloDigitos()
 //
 // Keeps the digits '0'-'9' and the blank, in their order; drops everything else.
 //   SoloDigitos("ISBN 0-306-40615-2") == " 0306406152"
 //   SoloDigitos("-/_,. ") == " "
-[[nodiscard]] std::string SoloDigitos(std::string_view texto);
+[[nodiscard]] MONEDA_API std::string SoloDigitos(std::string_view texto);
 
 // SinDigitos()
 //
 // Removes every digit and every blank: keeps exactly what SoloDigitos() drops.
 //   SinDigitos("Calle 12, 3\xBA B") == "Calle,\xBA" "B"      SinDigitos("12 34") == ""
-[[nodiscard]] std::string SinDigitos(std::string_view texto);
+[[nodiscard]] MONEDA_API std::string SinDigitos(std::string_view texto);
 
 // QuitarCaracteres()
 //
@@ -38,7 +45,8 @@ inline constexpr char kSeparadores[] = "-/_,. ";
 // second). An empty set leaves the text unchanged. Case-sensitive.
 //   QuitarCaracteres("-/_,. ", "0-306/40615.2") == "0306406152"
 //   QuitarCaracteres("x", "xX") == "X"
-[[nodiscard]] std::string QuitarCaracteres(std::string_view caracteres, std::string_view texto);
+[[nodiscard]] MONEDA_API std::string QuitarCaracteres(std::string_view caracteres,
+                                                      std::string_view texto);
 
 }  // namespace moneda
 

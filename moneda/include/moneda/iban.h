@@ -11,8 +11,12 @@
 #ifndef MONEDA_IBAN_H_
 #define MONEDA_IBAN_H_
 
+#include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
+
+#include "moneda/api.h"
 
 namespace moneda {
 
@@ -35,7 +39,41 @@ namespace moneda {
 //   IBANValido("ES00 9348 0309 7488 5760 3941") == false  (the sum passes, but the check digits
 //                                                           of this account are 97)
 //   IBANValido("ES54 2100 0418 4502 0005 133A") == false  (the sum passes; a letter in a CCC)
-[[nodiscard]] bool IBANValido(std::string_view texto);
+[[nodiscard]] MONEDA_API bool IBANValido(std::string_view texto);
+
+// Why a text is not a valid IBAN, in the order the reasons are looked for.
+enum class MotivoIBAN : uint8_t {
+  valido,
+  caracter,  // a character other than a letter, a digit or a blank; or a digit where the
+             // country's letters belong, a letter where the check digits or a Spanish account's
+             // digits belong
+  largo,     // fewer than two characters, more than 34, or not the length of its country
+  pais,      // two letters that are no country of the registry
+  cuenta,    // a Spanish account (CCC) whose own check digits are wrong: `control` has those
+  control,   // wrong check digits: `control` has the right ones
+};
+
+// The reason, and the two right check digits where the reason is `cuenta` or `control` ("\0\0"
+// otherwise).
+struct VeredictoIBAN {
+  MotivoIBAN motivo;
+  std::array<char, 2> control;
+};
+
+// ExaminarIBAN()
+//
+// The verdict of IBANValido()'s rules on the text, with the reason it fails them. IBANValido() is
+// this routine's motivo == valido. A Spanish account is checked before the IBAN's check digits,
+// whose right value depends on it.
+//   ExaminarIBAN("ES91 2100 0418 4502 0005 1332") == {valido, "\0\0"}
+//   ExaminarIBAN("ES92 2100 0418 4502 0005 1332") == {control, "91"}
+//   ExaminarIBAN("ES00 9348 0309 7488 5760 3941") == {control, "97"}
+//   ExaminarIBAN("ES91 2100 0418 4602 0005 1332") == {cuenta, "45"}
+//   ExaminarIBAN("ES91-2100-0418-4502-0005-1332") == {caracter, "\0\0"}
+//   ExaminarIBAN("ES54 2100 0418 4502 0005 133A") == {caracter, "\0\0"}
+//   ExaminarIBAN("ES12") == {largo, "\0\0"}     (Spain has 24)
+//   ExaminarIBAN("US91 2100 0418 4502 0005 1332") == {pais, "\0\0"}
+[[nodiscard]] MONEDA_API VeredictoIBAN ExaminarIBAN(std::string_view texto);
 
 // IBANDesdeCuenta()
 //
@@ -47,7 +85,7 @@ namespace moneda {
 //   IBANDesdeCuenta("2100 0418 46 0200051332") == ""   (wrong CCC check digits)
 //   IBANDesdeCuenta("2100 0418 45 020005133") == ""    (19 digits)
 //   IBANDesdeCuenta("2100.0418.45.0200051332") == ""   ('.' is not passed over)
-[[nodiscard]] std::string IBANDesdeCuenta(std::string_view ccc);
+[[nodiscard]] MONEDA_API std::string IBANDesdeCuenta(std::string_view ccc);
 
 // CuentaDesdeIBAN()
 //
@@ -56,7 +94,7 @@ namespace moneda {
 //   CuentaDesdeIBAN("ES91 2100 0418 4502 0005 1332") == "21000418450200051332"
 //   CuentaDesdeIBAN("DE89 3704 0044 0532 0130 00") == ""
 //   CuentaDesdeIBAN("ES92 2100 0418 4502 0005 1332") == ""
-[[nodiscard]] std::string CuentaDesdeIBAN(std::string_view iban);
+[[nodiscard]] MONEDA_API std::string CuentaDesdeIBAN(std::string_view iban);
 
 // FormatearIBAN()
 //
@@ -67,7 +105,7 @@ namespace moneda {
 //   FormatearIBAN("GB82WEST12345698765432") == "GB82 WEST 1234 5698 7654 32"
 //   FormatearIBAN("NO93 8601 1117 947") == "NO93 8601 1117 947"
 //   FormatearIBAN("ES92 2100 0418 4502 0005 1332") == ""
-[[nodiscard]] std::string FormatearIBAN(std::string_view iban);
+[[nodiscard]] MONEDA_API std::string FormatearIBAN(std::string_view iban);
 
 }  // namespace moneda
 

@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "moneda/api.h"
+
 namespace moneda {
 
 // NumeroANumero()
@@ -19,27 +21,27 @@ namespace moneda {
 //   NumeroANumero("1.234,56") == 1234       NumeroANumero("a1b2c3") == 123
 //   NumeroANumero("-12") == -12             NumeroANumero(" -12") == 12
 //   NumeroANumero("2147483648") == INT32_MIN
-[[nodiscard]] int32_t NumeroANumero(std::string_view texto);
+[[nodiscard]] MONEDA_API int32_t NumeroANumero(std::string_view texto);
 
 // AcumularNumero()
 //
 // The scanning step of NumeroANumero(): carries `valor` along `texto`, adding each digit
 // (valor * 10 + digit, wrapping) and stopping at the first ','. Never negates.
 //   AcumularNumero("34,5", 12) == 1234      AcumularNumero("-7", 0) == 7
-[[nodiscard]] int32_t AcumularNumero(std::string_view texto, int32_t valor);
+[[nodiscard]] MONEDA_API int32_t AcumularNumero(std::string_view texto, int32_t valor);
 
 // NumeroANumeroDouble()
 //
 // The whole part of the number in `texto` as a double (for values beyond 32 bits).
 //   NumeroANumeroDouble("1.234.567,89") == 1234567.0      NumeroANumeroDouble("-") == -0.0
-[[nodiscard]] double NumeroANumeroDouble(std::string_view texto);
+[[nodiscard]] MONEDA_API double NumeroANumeroDouble(std::string_view texto);
 
 // NumeroANumeroInt64()
 //
 // The whole part of the number in `texto` as a 64-bit integer, wrapping modulo 2^64.
 //   NumeroANumeroInt64("9.223.372.036.854.775.807") == INT64_MAX
 //   NumeroANumeroInt64("-0012") == -12      NumeroANumeroInt64("5-") == 5
-[[nodiscard]] int64_t NumeroANumeroInt64(std::string_view texto);
+[[nodiscard]] MONEDA_API int64_t NumeroANumeroInt64(std::string_view texto);
 
 // NumeroANumeroDoubleEx()
 //
@@ -53,15 +55,15 @@ namespace moneda {
 //   NumeroANumeroDoubleEx("10-5-2", 0.0, 0) == 7.0       (10 - (5 - 2))
 //   NumeroANumeroDoubleEx("-5+3", 0.0, 0) == -8.0        (-(5 + 3))
 //   NumeroANumeroDoubleEx("1,2,3", 0.0, 0) == 3.3        (1 + (2 + 0.3))
-[[nodiscard]] double NumeroANumeroDoubleEx(std::string_view texto, double acumulado,
-                                           int32_t decimales);
+[[nodiscard]] MONEDA_API double NumeroANumeroDoubleEx(std::string_view texto, double acumulado,
+                                                      int32_t decimales);
 
 // Potencia()
 //
 // `base` multiplied by itself `exponente` times, starting from 1.0 and rounding each product;
 // an exponent of 0 or less gives 1.0.
 //   Potencia(10.0, 3) == 1000.0     Potencia(10.0, -2) == 1.0
-[[nodiscard]] double Potencia(double base, int32_t exponente);
+[[nodiscard]] MONEDA_API double Potencia(double base, int32_t exponente);
 
 }  // namespace moneda
 

@@ -17,6 +17,8 @@
 #include <cstdint>
 #include <string>
 
+#include "moneda/api.h"
+
 namespace moneda {
 
 // Gender codes.
@@ -45,8 +47,8 @@ inline constexpr int32_t kCasoTalCual = 2;
 //       " dos millones Millones"
 // INT64_MIN has no positive counterpart and gives the empty text.
 // The 32-bit overload widens `valor` with its sign and gives the same text.
-[[nodiscard]] std::string NumeroALetras(int64_t valor, int32_t genero, int32_t caso);
-[[nodiscard]] std::string NumeroALetras(int32_t valor, int32_t genero, int32_t caso);
+[[nodiscard]] MONEDA_API std::string NumeroALetras(int64_t valor, int32_t genero, int32_t caso);
+[[nodiscard]] MONEDA_API std::string NumeroALetras(int32_t valor, int32_t genero, int32_t caso);
 // A character is not a number: NumeroALetras('5', ...) would write 53 in words.
 std::string NumeroALetras(char, int32_t, int32_t) = delete;
 

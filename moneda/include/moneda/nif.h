@@ -13,8 +13,11 @@
 #ifndef MONEDA_NIF_H_
 #define MONEDA_NIF_H_
 
+#include <cstdint>
 #include <string>
 #include <string_view>
+
+#include "moneda/api.h"
 
 namespace moneda {
 
@@ -27,7 +30,7 @@ enum class ClaseNIF { ninguna, dni, nie, klm, cif };
 // and '/', and without one leading "ES" (the EU VAT prefix). Nothing else is checked or removed.
 //   NormalizarNIF("es-b 5837843.1") == "B58378431"   NormalizarNIF("12.345.678-z") == "12345678Z"
 //   NormalizarNIF("ESES1") == "ES1"                   NormalizarNIF("a_b\t\xE9") == "A_B\t\xE9"
-[[nodiscard]] std::string NormalizarNIF(std::string_view texto);
+[[nodiscard]] MONEDA_API std::string NormalizarNIF(std::string_view texto);
 
 // ClasificarNIF()
 //
@@ -56,14 +59,75 @@ enum class ClaseNIF { ninguna, dni, nie, klm, cif };
 // The forms a person writes:
 //      ClasificarNIF("es 12.345.678-z") == dni  ClasificarNIF("ESB58378431") == cif
 //      ClasificarNIF("12345678_Z") == ninguna ('_' is not one of the separators)
-[[nodiscard]] ClaseNIF ClasificarNIF(std::string_view texto);
+[[nodiscard]] MONEDA_API ClaseNIF ClasificarNIF(std::string_view texto);
 
 // NIFValido()
 //
 // true when ClasificarNIF(texto) is not ClaseNIF::ninguna.
 //   NIFValido("X1234567L") == true   NIFValido("es-b 5837843.1") == true
 //   NIFValido("X1234567Z") == false  NIFValido("B5837843") == false
-[[nodiscard]] bool NIFValido(std::string_view texto);
+[[nodiscard]] MONEDA_API bool NIFValido(std::string_view texto);
+
+// Why a text is not a valid tax number, in the order the reasons are looked for.
+enum class MotivoNIF : uint8_t {
+  valido,    // a valid number of the kind `clase`
+  largo,     // not nine characters, nor eight that begin with a digit (a DNI's seven digits)
+  entidad,   // nine characters whose first is a capital that names no kind: I, O or T
+  caracter,  // a character where a digit or letter belongs: the first, one of the seven digits,
+             // or the control (a letter for DNI, NIE and K, L, M; a digit or letter for a CIF)
+  control,   // the control is a character of its form but not the right one
+};
+
+// The kind the first character names (ninguna with largo and entidad), the reason, and the right
+// control where the reason is `control` ('\0' otherwise).
+struct VeredictoNIF {
+  ClaseNIF clase;
+  MotivoNIF motivo;
+  char control;
+};
+
+// ExaminarNIF()
+//
+// The verdict of ClasificarNIF()'s rules on NormalizarNIF(texto), with the reason it fails them.
+// ClasificarNIF() and NIFValido() are this routine's motivo == valido. For a CIF whose entity
+// takes either form of control, the right one is given in the form of the one written.
+//   ExaminarNIF("12.345.678-z") == {dni, valido, '\0'}
+//   ExaminarNIF("12345678A") == {dni, control, 'Z'}
+//   ExaminarNIF("X1234567Z") == {nie, control, 'L'}
+//   ExaminarNIF("Q28260008") == {cif, control, 'H'}   (a public body's control is a letter)
+//   ExaminarNIF("G12345675") == {cif, control, '4'}
+//   ExaminarNIF("G1234567E") == {cif, control, 'D'}   (G takes either form: the one written)
+//   ExaminarNIF("123456789") == {dni, caracter, '\0'} (a digit where the letter belongs)
+//   ExaminarNIF("X123456AB") == {nie, caracter, '\0'}
+//   ExaminarNIF("\xD1" "1234567L") == {ninguna, caracter, '\0'}
+//   ExaminarNIF("I58378431") == {ninguna, entidad, '\0'}
+//   ExaminarNIF("X123456T") == {ninguna, largo, '\0'}  (a NIE has nine characters)
+//   ExaminarNIF("ES ES Y5277343F") == {ninguna, largo, '\0'}  (one "ES" prefix only)
+[[nodiscard]] MONEDA_API VeredictoNIF ExaminarNIF(std::string_view texto);
+
+// NIFDesdeDNI()
+//
+// The NIF of a DNI, in its nine characters: the number (one to eight digits) filled with zeros
+// to eight and its letter. The text is read as NormalizarNIF() leaves it; a DNI that carries its
+// letter (one that ExaminarNIF() calls a valid DNI) comes back in the same form. The empty text
+// for anything else.
+//   NIFDesdeDNI("12.345.678") == "12345678Z"     NIFDesdeDNI("23") == "00000023T"
+//   NIFDesdeDNI("1234567-l") == "01234567L"      NIFDesdeDNI("12345678Z") == "12345678Z"
+//   NIFDesdeDNI("12345678A") == ""  (wrong letter)   NIFDesdeDNI("123456789") == ""
+//   NIFDesdeDNI("23T") == ""  (with its letter, a DNI is written with seven or eight digits)
+[[nodiscard]] MONEDA_API std::string NIFDesdeDNI(std::string_view texto);
+
+// EntidadNIF()
+//
+// The kind of entity that the first character of NormalizarNIF(texto) names as a CIF's letter,
+// by today's list (Orden EHA/451/2008), in Windows-1252; the empty text when it is none of the
+// seventeen entity letters. Only that character is read. TipoEntidadCIF() (moneda/cif.h) keeps the
+// older list.
+//   EntidadNIF("B58378431") == "Sociedad de responsabilidad limitada"
+//   EntidadNIF("q-2826000-h") == "Organismo p\xFA" "blico"
+//   EntidadNIF("W1234567D") == "Establecimiento permanente de una entidad no residente"
+//   EntidadNIF("12345678Z") == ""     EntidadNIF("X1234567L") == ""     EntidadNIF("") == ""
+[[nodiscard]] MONEDA_API std::string EntidadNIF(std::string_view texto);
 
 // LetraNIE()
 //
@@ -72,7 +136,7 @@ enum class ClaseNIF { ninguna, dni, nie, klm, cif };
 // letter rule. '\0' for any other text, a NIE that already carries its letter included.
 //   LetraNIE("X1234567") == 'L'      LetraNIE("Y1234567") == 'X'     LetraNIE("z-1234567") == 'R'
 //   LetraNIE("Y1234567X") == '\0'    LetraNIE("A1234567") == '\0'    LetraNIE("X123456") == '\0'
-[[nodiscard]] char LetraNIE(std::string_view texto);
+[[nodiscard]] MONEDA_API char LetraNIE(std::string_view texto);
 
 }  // namespace moneda
 

@@ -1,14 +1,15 @@
 // moneda/include/moneda/numero_libro.h: is a typed text an acceptable book number (ISBN)?
 //
 // Only the digits of the text count; blanks, separators and letters anywhere are passed over.
-//  - The digits, weighted by their place from the end (the last 1, the one before it 2, ...), must
-//    add up to a multiple of 11: the ten-digit ISBN rule, applied to any count of digits.
+//  - Exactly thirteen digits (and no final 'X') are a book number only when they begin with 978
+//    or 979, the prefixes of books, and pass the thirteen-digit rule: weights 1, 3, 1, 3, ... from
+//    the first digit, sum divisible by 10: 978-0-306-40615-7 is valid. Thirteen digits with
+//    another prefix, the bar code of a product that is not a book, are never a book number.
+//  - Any other count of digits is judged by the ten-digit ISBN rule: the digits, weighted by their
+//    place from the end (the last 1, the one before it 2, ...), must add up to a multiple of 11.
 //  - An 'X' or 'x' that is the last character once blanks and the separators "-/_,. " are set
-//    aside is a final digit of value 10: 0-8044-2957-X is valid.
-//  - Exactly thirteen digits that begin with 978 or 979, the prefixes of books (and no final
-//    'X'), are judged by the thirteen-digit rule: weights 1, 3, 1, 3, ... from the first digit,
-//    sum divisible by 10: 978-0-306-40615-7 is valid. Thirteen digits with another prefix, the bar
-//    code of a product that is not a book, take the ten-digit rule like any other count.
+//    aside is a final digit of value 10: 0-8044-2957-X is valid. Thirteen digits and an X count
+//    as fourteen, twelve and an X as thirteen: both take the ten-digit rule.
 // The check makes no copy of the text. It reads it whole once to sum its digits, 16 bytes at a
 // time on x86 (SSE2), and a second time only for thirteen digits of a book, beside short looks at
 // its two ends; any length is fine.
@@ -19,19 +20,60 @@
 #ifndef MONEDA_NUMERO_LIBRO_H_
 #define MONEDA_NUMERO_LIBRO_H_
 
+#include <cstdint>
 #include <string>
 #include <string_view>
+
+#include "moneda/api.h"
 
 namespace moneda {
 
 // ValidarNumeroLibro()
 //
+// The dialog's check, by the rules above: whatever the count of digits.
 //   ValidarNumeroLibro("0-306-40615-2") == true      ValidarNumeroLibro("0-306-40615-3") == false
 //   ValidarNumeroLibro("") == true (no digits: sum 0)
 //   ValidarNumeroLibro("978-0-306-40615-7") == true
 //   ValidarNumeroLibro("978-0-306-40615-8") == false
 //   ValidarNumeroLibro("4006381333931") == false   (a product's bar code: 13 digits, prefix 400)
-[[nodiscard]] bool ValidarNumeroLibro(std::string_view texto);
+//   ValidarNumeroLibro("4006381333939") == false   (right by the ten-digit rule: still no book)
+[[nodiscard]] MONEDA_API bool ValidarNumeroLibro(std::string_view texto);
+
+// The form of a book number: ten digits (the last may be an X) or thirteen.
+enum class ClaseLibro : uint8_t { ninguna, isbn10, isbn13 };
+
+// Why a text is not an ISBN of either form.
+enum class MotivoLibro : uint8_t {
+  valido,
+  largo,    // a count of digits other than ten (an X included) and thirteen
+  prefijo,  // thirteen digits that begin with neither 978 nor 979
+  control,  // the check digit is not the right one: `control` has it
+};
+
+// The form (ninguna with largo and prefijo), the reason, the right check character where the
+// reason is `control` ('X' for ten, '\0' otherwise), and the ten-digit rule over all the digits,
+// whatever their count: their weighted sum is a multiple of 11.
+struct VeredictoLibro {
+  ClaseLibro clase;
+  MotivoLibro motivo;
+  char control;
+  bool suma_once;
+};
+
+// ExaminarNumeroLibro()
+//
+// The verdict on a text read as ValidarNumeroLibro() reads it (only the digits and a final X
+// count), with its form and the reason it is not an ISBN. ValidarNumeroLibro() is this routine's
+// motivo == valido, and for a count of digits that is no ISBN (largo), its suma_once.
+//   ExaminarNumeroLibro("0-306-40615-2") == {isbn10, valido, '\0', true}
+//   ExaminarNumeroLibro("0-306-40615-3") == {isbn10, control, '2', false}
+//   ExaminarNumeroLibro("84-376-0494-6") == {isbn10, control, 'X', false}
+//   ExaminarNumeroLibro("978-0-306-40615-8") == {isbn13, control, '7', false}
+//   ExaminarNumeroLibro("4006381333931") == {ninguna, prefijo, '\0', false}
+//   ExaminarNumeroLibro("ISBN 0-306-40615-2") == {isbn10, valido, '\0', true}
+//   ExaminarNumeroLibro("00000") == {ninguna, largo, '\0', true}
+//   ExaminarNumeroLibro("") == {ninguna, largo, '\0', true}
+[[nodiscard]] MONEDA_API VeredictoLibro ExaminarNumeroLibro(std::string_view texto);
 
 // ISBN13DesdeISBN10()
 //
@@ -42,7 +84,7 @@ namespace moneda {
 //   ISBN13DesdeISBN10("84-376-0494-x") == "9788437604947"
 //   ISBN13DesdeISBN10("0-306-40615-3") == ""   (wrong check digit)
 //   ISBN13DesdeISBN10("ISBN 0-306-40615-2") == ""  ISBN13DesdeISBN10("0-306-40615") == ""
-[[nodiscard]] std::string ISBN13DesdeISBN10(std::string_view texto);
+[[nodiscard]] MONEDA_API std::string ISBN13DesdeISBN10(std::string_view texto);
 
 // ISBN10DesdeISBN13()
 //
@@ -54,7 +96,7 @@ namespace moneda {
 //   ISBN10DesdeISBN13("978-0-306-40615-8") == ""   (wrong check digit)
 //   ISBN10DesdeISBN13("979-10-90636-07-1") == ""   (a 979 number)
 //   ISBN10DesdeISBN13("4006381333931") == ""       (not a book)
-[[nodiscard]] std::string ISBN10DesdeISBN13(std::string_view texto);
+[[nodiscard]] MONEDA_API std::string ISBN10DesdeISBN13(std::string_view texto);
 
 // FormatearISBN()
 //

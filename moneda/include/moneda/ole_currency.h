@@ -11,9 +11,11 @@
 #include <cstdint>
 #include <string_view>
 
+#include "moneda/api.h"
+
 namespace moneda {
 
-class COleCurrency {
+class MONEDA_API COleCurrency {
  public:
   enum CurrencyStatus { valid = 0, invalid = 1, null = 2 };
 

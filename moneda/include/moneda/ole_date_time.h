@@ -13,9 +13,11 @@
 
 #include <cstdint>
 
+#include "moneda/api.h"
+
 namespace moneda {
 
-class COleDateTime {
+class MONEDA_API COleDateTime {
  public:
   enum DateTimeStatus : int32_t { valid = 0, invalid = 1, null = 2 };
 

@@ -34,6 +34,7 @@
 #include <cstdint>
 #include <string>
 
+#include "moneda/api.h"
 #include "moneda/ole_date_time.h"  // COleDateTime
 
 namespace moneda {
@@ -68,9 +69,9 @@ enum class Mayusculas : uint8_t {
 //   NumeroEnPalabras(INT64_MIN) == "menos nueve trillones doscientos veintitr\xE9s mil trescientos
 //       setenta y dos billones treinta y seis mil ochocientos cincuenta y cuatro millones
 //       setecientos setenta y cinco mil ochocientos ocho" (one line)
-[[nodiscard]] std::string NumeroEnPalabras(int64_t valor,
-                                           Genero genero = Genero::masculino_completo,
-                                           Mayusculas mayusculas = Mayusculas::ninguna);
+[[nodiscard]] MONEDA_API std::string NumeroEnPalabras(int64_t valor,
+                                                      Genero genero = Genero::masculino_completo,
+                                                      Mayusculas mayusculas = Mayusculas::ninguna);
 // A character is not a number: NumeroEnPalabras('5') would write 53 in words.
 template <std::same_as<char> Caracter>
 std::string NumeroEnPalabras(Caracter, Genero = {}, Mayusculas = {}) = delete;
@@ -91,8 +92,8 @@ std::string NumeroEnPalabras(Caracter, Genero = {}, Mayusculas = {}) = delete;
 //   EurosEnPalabras(-50) == "menos cero euros con cincuenta c\xE9ntimos"
 //   EurosEnPalabras(0) == "cero euros"
 //   EurosEnPalabras(2100, Mayusculas::primera) == "Veinti\xFAn euros"
-[[nodiscard]] std::string EurosEnPalabras(int64_t centimos,
-                                          Mayusculas mayusculas = Mayusculas::ninguna);
+[[nodiscard]] MONEDA_API std::string EurosEnPalabras(int64_t centimos,
+                                                     Mayusculas mayusculas = Mayusculas::ninguna);
 
 // PesetasEnPalabras()
 //
@@ -103,8 +104,8 @@ std::string NumeroEnPalabras(Caracter, Genero = {}, Mayusculas = {}) = delete;
 //   PesetasEnPalabras(200000) == "doscientas mil pesetas"
 //   PesetasEnPalabras(21000000) == "veinti\xFAn millones de pesetas"
 //   PesetasEnPalabras(-1, Mayusculas::todas) == "MENOS UNA PESETA"
-[[nodiscard]] std::string PesetasEnPalabras(int64_t pesetas,
-                                            Mayusculas mayusculas = Mayusculas::ninguna);
+[[nodiscard]] MONEDA_API std::string PesetasEnPalabras(int64_t pesetas,
+                                                       Mayusculas mayusculas = Mayusculas::ninguna);
 
 // FechaEnPalabras()
 //
@@ -116,8 +117,8 @@ std::string NumeroEnPalabras(Caracter, Genero = {}, Mayusculas = {}) = delete;
 //   FechaEnPalabras(COleDateTime(2022, 2, 22), Mayusculas::primera) ==
 //       "Veintid\xF3s de febrero de dos mil veintid\xF3s"
 //   FechaEnPalabras(COleDateTime(2001, 2, 29)) == ""
-[[nodiscard]] std::string FechaEnPalabras(COleDateTime fecha,
-                                          Mayusculas mayusculas = Mayusculas::ninguna);
+[[nodiscard]] MONEDA_API std::string FechaEnPalabras(COleDateTime fecha,
+                                                     Mayusculas mayusculas = Mayusculas::ninguna);
 
 }  // namespace moneda
 

@@ -6,8 +6,11 @@
 #ifndef MONEDA_SEGURIDAD_SOCIAL_H_
 #define MONEDA_SEGURIDAD_SOCIAL_H_
 
+#include <array>
 #include <cstdint>
 #include <string_view>
+
+#include "moneda/api.h"
 
 namespace moneda {
 
@@ -21,7 +24,33 @@ namespace moneda {
 //   NumeroSeguridadSocialValido("28123456742") == 1        (eleven-digit form)
 //   NumeroSeguridadSocialValido("281234567841") == 0       (wrong control)
 //   NumeroSeguridadSocialValido("2812345678400") == 0      (13 characters)
-[[nodiscard]] int32_t NumeroSeguridadSocialValido(std::string_view numero);
+[[nodiscard]] MONEDA_API int32_t NumeroSeguridadSocialValido(std::string_view numero);
+
+// Why a text is not a valid Social Security number, in the order the reasons are looked for.
+enum class MotivoSeguridadSocial : uint8_t {
+  valido,
+  caracter,  // a character other than a digit or a separator
+  largo,     // other than eleven or twelve digits
+  control,   // wrong control digits: `control` has the right ones
+};
+
+// The reason, and the two right control digits where the reason is `control` ("\0\0" otherwise).
+struct VeredictoSeguridadSocial {
+  MotivoSeguridadSocial motivo;
+  std::array<char, 2> control;
+};
+
+// ExaminarNumeroSeguridadSocial()
+//
+// The verdict of the same rule, on a text that must hold eleven or twelve digits once its
+// separators are removed, and nothing else. NumeroSeguridadSocialValido() gives 1 for every text
+// this routine calls valido (and for some with other characters, which it passes over).
+//   ExaminarNumeroSeguridadSocial("28/12345678/40") == {valido, "\0\0"}
+//   ExaminarNumeroSeguridadSocial("281234567841") == {control, "40"}
+//   ExaminarNumeroSeguridadSocial("28a234567818") == {caracter, "\0\0"}
+//   ExaminarNumeroSeguridadSocial("2812345678") == {largo, "\0\0"}
+[[nodiscard]] MONEDA_API VeredictoSeguridadSocial
+ExaminarNumeroSeguridadSocial(std::string_view numero);
 
 }  // namespace moneda
 

@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "moneda/api.h"
 #include "moneda/ole_currency.h"  // COleCurrency
 
 namespace moneda {
@@ -21,7 +22,7 @@ namespace moneda {
 //   CurrencyATexto(COleCurrency(1234, 5678)) == "1.234,57"
 //   CurrencyATexto(COleCurrency(1, 9950)) == "2,00"     CurrencyATexto(COleCurrency()) == "0,00"
 //   CurrencyATexto(COleCurrency(0, -1)) == "-0,00"
-[[nodiscard]] std::string CurrencyATexto(COleCurrency importe);
+[[nodiscard]] MONEDA_API std::string CurrencyATexto(COleCurrency importe);
 
 // CurrencyEnteroATexto()
 //
@@ -30,7 +31,7 @@ namespace moneda {
 //   CurrencyEnteroATexto(COleCurrency(2, 5000)) == "2"
 //   CurrencyEnteroATexto(COleCurrency(2, 9950)) == "3"
 //   CurrencyEnteroATexto(COleCurrency(-1234567, 0)) == "-1.234.567"
-[[nodiscard]] std::string CurrencyEnteroATexto(COleCurrency importe);
+[[nodiscard]] MONEDA_API std::string CurrencyEnteroATexto(COleCurrency importe);
 
 // EurosAPesetasTexto()
 //
@@ -41,7 +42,7 @@ namespace moneda {
 //   EurosAPesetasTexto(COleCurrency(0, 30)) == "1"         (0,4980 pesetas)
 // An amount that is not valid, or whose product leaves the 64-bit count (amounts beyond
 // 5 556 248 214 972,7565 in magnitude), gives the empty text.
-[[nodiscard]] std::string EurosAPesetasTexto(COleCurrency euros);
+[[nodiscard]] MONEDA_API std::string EurosAPesetasTexto(COleCurrency euros);
 
 // PesetasAEurosTexto()
 //
@@ -50,7 +51,7 @@ namespace moneda {
 //   PesetasAEurosTexto(COleCurrency(166, 0)) == "1,00"
 //   PesetasAEurosTexto(COleCurrency(-1000, 0)) == "-6,02"  (-6,0240)
 // An amount that is not valid gives the empty text; the quotient always fits.
-[[nodiscard]] std::string PesetasAEurosTexto(COleCurrency pesetas);
+[[nodiscard]] MONEDA_API std::string PesetasAEurosTexto(COleCurrency pesetas);
 
 // RedondearCurrency()
 //
@@ -60,7 +61,7 @@ namespace moneda {
 //   RedondearCurrency(COleCurrency(-1, -2350)).m_cur == -12400
 // The whole part is carried on 64 bits, so amounts beyond the 32-bit range of units are rounded
 // like any other; the result never leaves the count's range.
-[[nodiscard]] COleCurrency RedondearCurrency(COleCurrency importe);
+[[nodiscard]] MONEDA_API COleCurrency RedondearCurrency(COleCurrency importe);
 
 // TextoACurrency()
 //
@@ -79,7 +80,7 @@ namespace moneda {
 // The platform's parser could also fail in other ways, which were shown to the user as the notice
 // "OleException_IDlg_VC" (aviso.h); ParseCurrency() fails only for the reasons above, so this
 // routine never sends a notice.
-[[nodiscard]] COleCurrency TextoACurrency(std::string_view texto);
+[[nodiscard]] MONEDA_API COleCurrency TextoACurrency(std::string_view texto);
 
 }  // namespace moneda
 

@@ -8,14 +8,18 @@
 // leaves undefined (0x81, 0x8D, 0x8F, 0x90, 0x9D) are the C1 controls of the same value. So every
 // text survives the round trip: DesdeUtf8(AUtf8(t), ansi) is true with ansi == t.
 //
-// Both directions copy runs of ASCII eight bytes at a time and allocate only their result, once
-// (AUtf8() first counts the bytes above 127 to size it); nothing is allocated per character.
+// On x86 processors with SSSE3 (asked once per process) both directions take ASCII and the letters
+// of 0xA0-0xFF sixteen bytes at a time, every other character alone; elsewhere runs of ASCII go
+// eight bytes at a time. Each allocates only its result, once (AUtf8() first counts the bytes
+// above 127 to size it); nothing is allocated per character.
 #ifndef MONEDA_UTF8_H_
 #define MONEDA_UTF8_H_
 
 #include <cstdint>
 #include <string>
 #include <string_view>
+
+#include "moneda/api.h"
 
 namespace moneda {
 
@@ -24,7 +28,7 @@ namespace moneda {
 // The UTF-8 form of a Windows-1252 text; all 256 bytes map, so it never fails.
 //   AUtf8("Diecis\xE9is") == "Diecis\xC3\xA9is"      AUtf8("\x80") == "\xE2\x82\xAC" (U+20AC)
 //   AUtf8("\x81") == "\xC2\x81" (U+0081)            AUtf8("") == ""
-[[nodiscard]] std::string AUtf8(std::string_view texto);
+[[nodiscard]] MONEDA_API std::string AUtf8(std::string_view texto);
 
 // DesdeUtf8()
 //
@@ -39,7 +43,7 @@ namespace moneda {
 //   DesdeUtf8("\xE2\x82\xBD", ansi) == false (U+20BD, the rouble sign: no Windows-1252 byte)
 // To learn where the text goes wrong, call PrimerErrorUtf8() on it. `utf8` may be a view of `ansi`
 // itself (DesdeUtf8(ansi, ansi) converts in place): such a view is read from a copy.
-[[nodiscard]] bool DesdeUtf8(std::string_view utf8, std::string& ansi);
+[[nodiscard]] MONEDA_API bool DesdeUtf8(std::string_view utf8, std::string& ansi);
 
 // PrimerErrorUtf8()
 //
@@ -49,7 +53,7 @@ namespace moneda {
 //   PrimerErrorUtf8("12,5 \xE2\x82\xAC") == -1
 //   PrimerErrorUtf8("ab\xC3(") == 2          PrimerErrorUtf8("a\xBF") == 1
 //   PrimerErrorUtf8("ok \xE2\x82\xBD!") == 3 PrimerErrorUtf8("\xF0\x9F\x98\x80") == 0 (U+1F600)
-[[nodiscard]] int64_t PrimerErrorUtf8(std::string_view utf8);
+[[nodiscard]] MONEDA_API int64_t PrimerErrorUtf8(std::string_view utf8);
 
 }  // namespace moneda
 

@@ -27,6 +27,13 @@ constexpr char CifraControlCuenta(std::string_view texto) {
   return static_cast<char>('0' + d);
 }
 
+// The two check digits of the twenty digits of a CCC: over bank and office (its first eight),
+// then over the account number (its last ten).
+constexpr std::array<char, 2> DigitosControlCCC(std::string_view ccc) {
+  // Views of fixed size, so that each weighted sum unrolls.
+  return {CifraControlCuenta({ccc.data(), 8}), CifraControlCuenta({ccc.data() + 10, 10})};
+}
+
 }  // namespace moneda::detail
 
 #endif  // MONEDA_DETAIL_CONTROL_CUENTA_H_

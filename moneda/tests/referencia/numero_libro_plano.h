@@ -1,7 +1,7 @@
 // moneda/tests/referencia/numero_libro_plano.h: the book-number check written the slow, plain way:
-// filter the text into its digits, then weigh each digit by its place from the end (or by 1 and 3
-// for thirteen digits that begin with 978 or 979). The tests and the fuzz target hold
-// ValidarNumeroLibro() equal to it.
+// filter the text into its digits, then weigh each digit by its place from the end (or, for
+// thirteen digits, by 1 and 3 where they begin with 978 or 979, and never a book otherwise). The
+// tests and the fuzz target hold ValidarNumeroLibro() equal to it.
 #ifndef TESTS_REFERENCIA_NUMERO_LIBRO_PLANO_H_
 #define TESTS_REFERENCIA_NUMERO_LIBRO_PLANO_H_
 
@@ -17,10 +17,10 @@ inline bool NumeroLibroPlano(const std::string& texto) {
   const std::size_t fin = texto.find_last_not_of(kSeparadores);
   const bool x = fin != std::string::npos && (texto[fin] == 'X' || texto[fin] == 'x');
   const bool libro = digitos.starts_with("978") || digitos.starts_with("979");
-  if (digitos.size() == 13 && !x && libro) {
+  if (digitos.size() == 13 && !x) {
     int suma = 0;
     for (std::size_t i = 0; i < 13; ++i) suma += (digitos[i] - '0') * (i % 2 == 0 ? 1 : 3);
-    return suma % 10 == 0;
+    return libro && suma % 10 == 0;
   }
   uint64_t suma = x ? 10 : 0;
   const std::size_t n = digitos.size() + (x ? 1 : 0);

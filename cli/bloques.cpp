@@ -1,0 +1,85 @@
+// cli/bloques.cpp: lines read and written in large blocks over POSIX read() and write().
+#include "bloques.h"
+
+#include <unistd.h>  // read, write
+
+#include <algorithm>  // std::max
+#include <cerrno>
+#include <cstring>  // std::memchr, std::memmove
+#include <string>
+
+#include "moneda/utf8.h"  // AUtf8
+
+namespace moneda::cli {
+
+bool Lector::Linea(std::string_view& linea) {
+  while (error_ == 0) {
+    const char* datos = datos_.data();
+    const void* salto =
+        buscado_ < fin_ ? std::memchr(datos + buscado_, '\n', fin_ - buscado_) : nullptr;
+    if (salto != nullptr) {
+      const auto donde = static_cast<std::size_t>(static_cast<const char*>(salto) - datos);
+      linea = {datos + inicio_, donde - inicio_};
+      inicio_ = buscado_ = donde + 1;
+      return true;
+    }
+    buscado_ = fin_;
+    if (final_) {
+      if (inicio_ == fin_) return false;
+      linea = {datos + inicio_, fin_ - inicio_};
+      inicio_ = fin_;
+      return true;
+    }
+    Leer();
+  }
+  return false;
+}
+
+void Lector::Leer() {
+  const std::size_t empezada = fin_ - inicio_;
+  if (inicio_ != 0) {
+    std::memmove(datos_.data(), datos_.data() + inicio_, empezada);
+    buscado_ -= inicio_;
+    inicio_ = 0;
+    fin_ = empezada;
+  }
+  // The buffer grows only for a line longer than what it holds, doubling, so that a long line is
+  // moved a few times and not once per block.
+  if (datos_.size() < fin_ + kBloque) datos_.resize(std::max(fin_ + kBloque, 2 * datos_.size()));
+  ssize_t leidos;
+  do {
+    leidos = read(fd_, datos_.data() + fin_, kBloque);
+  } while (leidos < 0 && errno == EINTR);
+  if (leidos < 0) {
+    error_ = errno;
+  } else if (leidos == 0) {
+    final_ = true;
+  } else {
+    fin_ += static_cast<std::size_t>(leidos);
+  }
+}
+
+void Escritor::Linea(std::string_view linea) {
+  if (error_ != 0) return;
+  bloque_.append(linea);
+  bloque_ += '\n';
+  if (bloque_.size() >= kBloque) Vaciar();
+}
+
+bool Escritor::Vaciar() {
+  const std::string utf8 = utf8_ ? AUtf8(bloque_) : std::string();
+  const std::string& bytes = utf8_ ? utf8 : bloque_;
+  std::size_t escritos = 0;
+  while (error_ == 0 && escritos < bytes.size()) {
+    const ssize_t n = write(fd_, bytes.data() + escritos, bytes.size() - escritos);
+    if (n > 0) {
+      escritos += static_cast<std::size_t>(n);
+    } else if (n == 0 || errno != EINTR) {
+      error_ = n == 0 ? EIO : errno;  // no progress is an error too
+    }
+  }
+  bloque_.clear();
+  return error_ == 0;
+}
+
+}  // namespace moneda::cli

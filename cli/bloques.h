@@ -1,0 +1,69 @@
+// cli/bloques.h: lines read from a file descriptor and lines written to one, in large blocks.
+//
+// Reading keeps one buffer of a block and the longest line met (at most twice that: it grows by
+// doubling), whatever the input's length;
+// writing gathers lines and hands the system a block at a time, never one call per line. Both
+// remember the first error (errno) and then stop.
+#ifndef CLI_BLOQUES_H_
+#define CLI_BLOQUES_H_
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace moneda::cli {
+
+// The size of a read and of a write.
+inline constexpr std::size_t kBloque = std::size_t{1} << 16;
+
+class Lector {
+ public:
+  explicit Lector(int fd) : fd_(fd) {}
+
+  // The next line, without its '\n' (the last one may have none), valid until the next call;
+  // false at the end of the input or at an error.
+  bool Linea(std::string_view& linea);
+
+  // The errno of the read that failed, 0 if none did.
+  [[nodiscard]] int Error() const { return error_; }
+
+ private:
+  // Moves the line begun to the front of the buffer and reads one more block after it.
+  void Leer();
+
+  int fd_;
+  std::vector<char> datos_;
+  std::size_t inicio_ = 0;   // of the line begun
+  std::size_t buscado_ = 0;  // where to look for its '\n': the bytes before hold none
+  std::size_t fin_ = 0;      // of the bytes read
+  bool final_ = false;
+  int error_ = 0;
+};
+
+class Escritor {
+ public:
+  // Lines given in Windows-1252, written as they are or, with `utf8`, in UTF-8: a whole block is
+  // converted at once.
+  Escritor(int fd, bool utf8) : fd_(fd), utf8_(utf8) { bloque_.reserve(2 * kBloque); }
+
+  // Adds `linea` and a '\n'; writes the gathered lines once they fill a block. Nothing more is
+  // written after an error.
+  void Linea(std::string_view linea);
+
+  // Writes what is gathered; false when a write failed, now or before.
+  bool Vaciar();
+
+  // The errno of the write that failed, 0 if none did.
+  [[nodiscard]] int Error() const { return error_; }
+
+ private:
+  int fd_;
+  bool utf8_;
+  std::string bloque_;
+  int error_ = 0;
+};
+
+}  // namespace moneda::cli
+
+#endif  // CLI_BLOQUES_H_

@@ -1,0 +1,106 @@
+# Holds the manual page of the moneda command to the command itself:
+#   cmake -DPROGRAMA=path -DMANUAL=moneda.1 -P manual.cmake
+#  - every subcommand that `moneda --help` lists has its ".SS name" heading, and every heading of
+#    the page names a subcommand the command has;
+#  - every option that `moneda --help` and `moneda ORDEN --help` list is named in the page;
+#  - every example (between .EX and .EE, a line "$ moneda ..." or "$ printf '...' | moneda ...")
+#    writes the lines that follow it, exactly.
+cmake_minimum_required(VERSION 3.25)
+file(READ ${MANUAL} pagina)
+string(REPLACE ";" "\\;" pagina "${pagina}")  # the page's own ';' are no list separators
+string(REPLACE "\n" ";" lineas "${pagina}")
+set(errores "")
+
+# The page's text as the reader sees it: roff's escapes for '-', '\' and the straight quotes.
+function(sin_escapes variable texto)
+  string(REPLACE "\\-" "-" texto "${texto}")
+  string(REPLACE "\\e" "\\" texto "${texto}")
+  string(REPLACE "\\(aq" "'" texto "${texto}")
+  string(REPLACE "\\(dq" "\"" texto "${texto}")
+  set(${variable} "${texto}" PARENT_SCOPE)
+endfunction()
+sin_escapes(pagina_legible "${pagina}")
+
+# ayuda(VARIABLE ARGUMENTS...): the help the command writes.
+function(ayuda variable)
+  execute_process(COMMAND ${PROGRAMA} ${ARGN} OUTPUT_VARIABLE texto RESULT_VARIABLE estado)
+  if(NOT estado EQUAL 0)
+    message(FATAL_ERROR "moneda ${ARGN} ended with status ${estado}")
+  endif()
+  set(${variable} "${texto}" PARENT_SCOPE)
+endfunction()
+
+# opciones(TEXT): checks that the page names each option of a help text (-h,--help aside).
+function(opciones texto donde)
+  string(REGEX MATCHALL "\n  (-[a-z],)?--[a-z0-9-]+" encontradas "${texto}")
+  foreach(opcion IN LISTS encontradas)
+    string(REGEX REPLACE "^\n  (-[a-z],)?" "" opcion "${opcion}")
+    string(FIND "${pagina_legible}" "${opcion}" donde_esta)
+    if(NOT opcion STREQUAL "--help" AND donde_esta EQUAL -1)
+      string(APPEND errores "the page does not name the option ${opcion} of ${donde}\n")
+    endif()
+  endforeach()
+  set(errores "${errores}" PARENT_SCOPE)
+endfunction()
+
+# The subcommands: the help's lines of a name, two blanks and its description.
+ayuda(general --help)
+opciones("${general}" "moneda")
+string(REGEX MATCHALL "\n  [a-z][a-z0-9_-]*  " ordenes "${general}")
+list(TRANSFORM ordenes STRIP)
+if(NOT ordenes)
+  message(FATAL_ERROR "moneda --help lists no subcommand:\n${general}")
+endif()
+foreach(orden IN LISTS ordenes)
+  if(NOT ".SS ${orden}" IN_LIST lineas)
+    string(APPEND errores "the page has no heading \".SS ${orden}\"\n")
+  endif()
+  ayuda(propia ${orden} --help)
+  opciones("${propia}" "moneda ${orden}")
+endforeach()
+foreach(linea IN LISTS lineas)
+  if(linea MATCHES "^\\.SS (.*)$" AND NOT CMAKE_MATCH_1 IN_LIST ordenes)
+    string(APPEND errores "the page's heading \"${linea}\" names no subcommand of moneda --help\n")
+  endif()
+endforeach()
+
+# The examples: each command with the lines it should write.
+set(en_ejemplo FALSE)
+set(ejemplos 0)
+foreach(linea IN LISTS lineas "$ fin")
+  sin_escapes(linea "${linea}")
+  if(linea MATCHES "^\\$ " OR linea STREQUAL ".EE")
+    if(DEFINED orden_ejemplo)
+      execute_process(COMMAND ${PROGRAMA} ${orden_ejemplo} INPUT_FILE ${entrada}
+                      OUTPUT_VARIABLE salida RESULT_VARIABLE estado)
+      if(NOT salida STREQUAL esperado)
+        string(APPEND errores "the example '${ejemplo}' writes:\n${salida}"
+                              "and the page shows:\n${esperado}")
+      endif()
+      math(EXPR ejemplos "${ejemplos} + 1")
+      unset(orden_ejemplo)
+    endif()
+  endif()
+  if(linea STREQUAL ".EX")
+    set(en_ejemplo TRUE)
+  elseif(linea STREQUAL ".EE")
+    set(en_ejemplo FALSE)
+  elseif(en_ejemplo AND linea MATCHES "^\\$ (printf '([^']*)' \\| )?moneda (.*)$")
+    set(ejemplo "${linea}")
+    set(entrada ${CMAKE_CURRENT_BINARY_DIR}/manual-entrada.txt)
+    string(REPLACE "\\n" "\n" lineas_entrada "${CMAKE_MATCH_2}")
+    file(WRITE ${entrada} "${lineas_entrada}")
+    separate_arguments(orden_ejemplo UNIX_COMMAND "${CMAKE_MATCH_3}")
+    set(esperado "")
+  elseif(en_ejemplo AND DEFINED orden_ejemplo)
+    string(APPEND esperado "${linea}\n")
+  elseif(en_ejemplo)
+    string(APPEND errores "the example line '${linea}' is no command this check can run\n")
+  endif()
+endforeach()
+
+if(errores)
+  message(FATAL_ERROR "${errores}")
+endif()
+list(LENGTH ordenes n)
+message(STATUS "${n} subcommands, each in the page; ${ejemplos} examples, each as shown")

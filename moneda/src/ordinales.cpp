@@ -94,4 +94,8 @@ std::string OrdinalAbreviado(int64_t valor, Genero genero) {
   return texto + '\xBA';
 }
 
+std::string NumeroAOrdinal(int64_t valor, int32_t genero) {
+  return OrdinalEnPalabras(valor, GeneroDeCodigo(genero));
+}
+
 }  // namespace moneda

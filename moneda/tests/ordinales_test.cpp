@@ -7,6 +7,7 @@
 #include <limits>
 #include <string>
 
+#include "moneda/letras.h"  // the gender codes
 #include "moneda/palabras.h"
 
 namespace moneda {
@@ -124,6 +125,27 @@ TEST(OrdinalAbreviado, EndsInErExactlyWhereTheWordsDo) {
     EXPECT_EQ(OrdinalAbreviado(valor, Genero::masculino).ends_with("er"), apocope);
     EXPECT_EQ(apocope, (valor % 10 == 1 || valor % 10 == 3) && valor % 100 != 11);
   }
+}
+
+// The cardinals' gender codes name the same forms, any other code the full masculine.
+TEST(NumeroAOrdinal, TakesTheCardinalsGenderCodes) {
+  const struct {
+    int32_t codigo;
+    Genero genero;
+  } casos[] = {{kGeneroMasculino, Genero::masculino},
+               {kGeneroFemenino, Genero::femenino},
+               {kGeneroMasculinoCompleto, Genero::masculino_completo},
+               {7, Genero::masculino_completo},
+               {-1, Genero::masculino_completo}};
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.codigo);
+    EXPECT_EQ(GeneroDeCodigo(caso.codigo), caso.genero);
+    for (const int64_t valor : {int64_t{1}, int64_t{3}, int64_t{21}, int64_t{1000003}}) {
+      EXPECT_EQ(NumeroAOrdinal(valor, caso.codigo), OrdinalEnPalabras(valor, caso.genero));
+    }
+  }
+  EXPECT_EQ(NumeroAOrdinal(3, kGeneroMasculino), "tercer");
+  EXPECT_EQ(NumeroAOrdinal(0, kGeneroFemenino), "");
 }
 
 }  // namespace

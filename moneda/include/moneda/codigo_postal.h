@@ -14,6 +14,8 @@
 #include <string>
 #include <string_view>
 
+#include "moneda/api.h"
+
 namespace moneda {
 
 // ProvinciaCodigoPostal()
@@ -27,7 +29,7 @@ namespace moneda {
 //   ProvinciaCodigoPostal("53001") == ""    ProvinciaCodigoPostal("00001") == ""
 //   ProvinciaCodigoPostal("8001") == ""     (four digits: the leading zero is missing)
 //   ProvinciaCodigoPostal("E-28001") == ""
-[[nodiscard]] std::string ProvinciaCodigoPostal(std::string_view texto);
+[[nodiscard]] MONEDA_API std::string ProvinciaCodigoPostal(std::string_view texto);
 
 }  // namespace moneda
 

@@ -109,7 +109,7 @@ struct VeredictoLibro {
 //   FormatearISBN("84 376 0494 x") == "84-376-0494-X"
 //   FormatearISBN("9790306406156") == ""   (979-0 is no group)
 //   FormatearISBN("978-0-306-40615-8") == ""   (wrong check digit)
-[[nodiscard]] std::string FormatearISBN(std::string_view texto);
+[[nodiscard]] MONEDA_API std::string FormatearISBN(std::string_view texto);
 
 // GrupoISBN()
 //
@@ -120,7 +120,7 @@ struct VeredictoLibro {
 //   GrupoISBN("0-306-40615-2") == "English language"
 //   GrupoISBN("9786110000000") == "Thailand"   (FormatearISBN() gives "": no ranges yet)
 //   GrupoISBN("9790306406156") == ""
-[[nodiscard]] std::string GrupoISBN(std::string_view texto);
+[[nodiscard]] MONEDA_API std::string GrupoISBN(std::string_view texto);
 
 }  // namespace moneda
 

@@ -30,7 +30,8 @@
 #include <cstdint>
 #include <string>
 
-#include "moneda/palabras.h"  // Genero, Mayusculas
+#include "moneda/api.h"
+#include "moneda/palabras.h"  // Genero, Mayusculas, GeneroDeCodigo
 
 namespace moneda {
 
@@ -40,15 +41,18 @@ namespace moneda {
 //   OrdinalEnPalabras(21, Genero::femenino) == "vig\xE9sima primera"
 //   OrdinalEnPalabras(3) == "tercero"     OrdinalEnPalabras(3, Genero::masculino) == "tercer"
 //   OrdinalEnPalabras(13, Genero::masculino) == "decimotercer"
-//   OrdinalEnPalabras(11) == "und\xE9" "cimo"  OrdinalEnPalabras(18, Genero::femenino) ==
-//   "decimoctava" OrdinalEnPalabras(100) == "cent\xE9simo" OrdinalEnPalabras(2345) == "dos
-//   mil\xE9simo tricent\xE9simo cuadrag\xE9simo quinto" OrdinalEnPalabras(1000000) ==
-//   "millon\xE9simo" OrdinalEnPalabras(21, Genero::femenino, Mayusculas::todas) == "VIG\xC9SIMA
-//   PRIMERA" OrdinalEnPalabras(1, Genero::femenino, Mayusculas::primera) == "Primera"
+//   OrdinalEnPalabras(11) == "und\xE9" "cimo"
+//   OrdinalEnPalabras(18, Genero::femenino) == "decimoctava"
+//   OrdinalEnPalabras(100) == "cent\xE9simo"
+//   OrdinalEnPalabras(2345) ==
+//       "dos mil\xE9simo tricent\xE9simo cuadrag\xE9simo quinto"
+//   OrdinalEnPalabras(1000000) == "millon\xE9simo"
+//   OrdinalEnPalabras(21, Genero::femenino, Mayusculas::todas) == "VIG\xC9SIMA PRIMERA"
+//   OrdinalEnPalabras(1, Genero::femenino, Mayusculas::primera) == "Primera"
 //   OrdinalEnPalabras(0) == ""     OrdinalEnPalabras(-3) == ""
-[[nodiscard]] std::string OrdinalEnPalabras(int64_t valor,
-                                            Genero genero = Genero::masculino_completo,
-                                            Mayusculas mayusculas = Mayusculas::ninguna);
+[[nodiscard]] MONEDA_API std::string OrdinalEnPalabras(int64_t valor,
+                                                       Genero genero = Genero::masculino_completo,
+                                                       Mayusculas mayusculas = Mayusculas::ninguna);
 // A character is not a number: OrdinalEnPalabras('5') would write the 53rd.
 template <std::same_as<char> Caracter>
 std::string OrdinalEnPalabras(Caracter, Genero = {}, Mayusculas = {}) = delete;
@@ -59,12 +63,25 @@ std::string OrdinalEnPalabras(Caracter, Genero = {}, Mayusculas = {}) = delete;
 // separator, a full stop and the word's last letters, \xBA (masculine) or \xAA (feminine) and
 // "er" for the apocope of one and three. The empty text for 0 and below.
 //   OrdinalAbreviado(1) == "1.\xBA"     OrdinalAbreviado(1, Genero::femenino) == "1.\xAA"
-//   OrdinalAbreviado(21, Genero::masculino) == "21.er"  OrdinalAbreviado(22, Genero::masculino) ==
-//   "22.\xBA" OrdinalAbreviado(1500) == "1500.\xBA" OrdinalAbreviado(0) == ""
-[[nodiscard]] std::string OrdinalAbreviado(int64_t valor,
-                                           Genero genero = Genero::masculino_completo);
+//   OrdinalAbreviado(21, Genero::masculino) == "21.er"
+//   OrdinalAbreviado(22, Genero::masculino) == "22.\xBA"
+//   OrdinalAbreviado(1500) == "1500.\xBA"     OrdinalAbreviado(0) == ""
+[[nodiscard]] MONEDA_API std::string OrdinalAbreviado(int64_t valor,
+                                                      Genero genero = Genero::masculino_completo);
 template <std::same_as<char> Caracter>
 std::string OrdinalAbreviado(Caracter, Genero = {}) = delete;
+
+// NumeroAOrdinal()
+//
+// The ordinal of `valor` in lower-case words, by a gender code of NumeroALetras() (letras.h):
+// kGeneroMasculino before a noun ("tercer"), kGeneroFemenino, kGeneroMasculinoCompleto alone
+// ("tercero"); OrdinalEnPalabras() with GeneroDeCodigo(genero).
+//   NumeroAOrdinal(3, kGeneroMasculino) == "tercer"
+//   NumeroAOrdinal(21, kGeneroFemenino) == "vig\xE9sima primera"
+//   NumeroAOrdinal(100, kGeneroMasculinoCompleto) == "cent\xE9simo"
+[[nodiscard]] MONEDA_API std::string NumeroAOrdinal(int64_t valor, int32_t genero);
+template <std::same_as<char> Caracter>
+std::string NumeroAOrdinal(Caracter, int32_t) = delete;  // a character is not a number
 
 }  // namespace moneda
 

@@ -40,6 +40,7 @@ if(WIN32)
   set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/nsis/por_generador.cmake)
   set(CPACK_MODULE_PATH ${CMAKE_CURRENT_LIST_DIR}/nsis)
   set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_BINARY_DIR}/LICENCIA.txt)
+  # The folder and the uninstall entry carry no version: a new version installs over the old one.
   set(CPACK_PACKAGE_INSTALL_DIRECTORY Tamsel)
   set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY Tamsel)
   set(CPACK_NSIS_PACKAGE_NAME Tamsel)

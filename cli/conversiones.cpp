@@ -11,6 +11,7 @@
 
 #include "moneda/blancos.h"
 #include "moneda/cmoneda.h"
+#include "moneda/codigo_postal.h"
 #include "moneda/cuenta.h"
 #include "moneda/escritura.h"
 #include "moneda/fecha_letras.h"
@@ -20,6 +21,7 @@
 #include "moneda/nif.h"
 #include "moneda/numero_libro.h"
 #include "moneda/ole_date_time.h"
+#include "moneda/palabras.h"
 #include "moneda/seguridad_social.h"
 
 namespace moneda::cli {
@@ -63,6 +65,11 @@ std::string Palabras(const std::string& palabras) {
   std::string linea = ReducirBlancos(palabras);
   if (linea.starts_with(' ')) linea.erase(0, 1);
   return linea;
+}
+
+// Today's words' letters by the --caso option: capitals with "mayusculas", else lower case.
+Mayusculas MayusculasDe(const Opciones& opciones) {
+  return opciones.caso == kCasoMayusculas ? Mayusculas::todas : Mayusculas::ninguna;
 }
 
 // The most whole digits a number may have: its hundredths fit in 64 bits with room to spare.
@@ -135,6 +142,8 @@ bool LeerMoneda(std::string_view valor, CMoneda& importe) {
 
 const char kEsperadoMoneda[] =
     "no es un importe de hasta 21.474.836,47: cifras, una coma y hasta dos decimales";
+const char kEsperadoImporte[] =
+    "no es un importe: cifras, una coma y hasta dos decimales, como 1234,56 o 1.234,56";
 const char kMasDeDieciseis[] = "tiene m\xE1s de 16 cifras enteras, y la orden toma hasta 16";
 
 // The text without the separators people write in identifiers, for the readers of the library
@@ -174,6 +183,11 @@ Veredicto Letras(std::string_view valor, const Opciones& opciones, std::string& 
     return Responder(Veredicto::ilegible, texto, "no es un n\xFAmero entero, como 1234 o 1.234");
   }
   const int64_t entero = numero.centesimas / 100;
+  if (!opciones.clasico) {
+    return Responder(
+        Veredicto::correcto, texto,
+        NumeroEnPalabras(entero, GeneroDeCodigo(opciones.genero), MayusculasDe(opciones)));
+  }
   const std::string palabras = Palabras(NumeroALetras(entero, opciones.genero, opciones.caso));
   if (entero >= 0) return Responder(Veredicto::correcto, texto, palabras);
   const char* menos = opciones.caso == kCasoMayusculas   ? "MENOS "
@@ -183,6 +197,17 @@ Veredicto Letras(std::string_view valor, const Opciones& opciones, std::string& 
 }
 
 Veredicto Euros(std::string_view valor, const Opciones& opciones, std::string& texto) {
+  if (!opciones.clasico) {
+    const Numero numero = LeerCentesimas(valor, true);
+    if (numero.lectura == Lectura::largo) {
+      return Responder(Veredicto::ilegible, texto, kMasDeDieciseis);
+    }
+    if (numero.lectura == Lectura::ilegible) {
+      return Responder(Veredicto::ilegible, texto, kEsperadoImporte);
+    }
+    return Responder(Veredicto::correcto, texto,
+                     EurosEnPalabras(numero.centesimas, MayusculasDe(opciones)));
+  }
   CMoneda importe;
   if (!LeerMoneda(valor, importe)) return Responder(Veredicto::ilegible, texto, kEsperadoMoneda);
   return Responder(Veredicto::correcto, texto, Palabras(importe.EurosEnLetras(opciones.caso)));
@@ -191,6 +216,10 @@ Veredicto Euros(std::string_view valor, const Opciones& opciones, std::string& t
 Veredicto Pesetas(std::string_view valor, const Opciones& opciones, std::string& texto) {
   CMoneda importe;
   if (!LeerMoneda(valor, importe)) return Responder(Veredicto::ilegible, texto, kEsperadoMoneda);
+  if (!opciones.clasico) {
+    return Responder(Veredicto::correcto, texto,
+                     PesetasEnPalabras(importe.PesetasExactas(), MayusculasDe(opciones)));
+  }
   return Responder(Veredicto::correcto, texto, Palabras(importe.PesetasEnLetras(opciones.caso)));
 }
 
@@ -203,9 +232,7 @@ Veredicto Importe(std::string_view valor, const Opciones&, std::string& texto) {
     case Lectura::largo: return Responder(Veredicto::ilegible, texto, kMasDeDieciseis);
     case Lectura::ilegible: break;
   }
-  return Responder(
-      Veredicto::ilegible, texto,
-      "no es un importe: cifras, una coma y hasta dos decimales, como 1234,56 o 1.234,56");
+  return Responder(Veredicto::ilegible, texto, kEsperadoImporte);
 }
 
 Veredicto Fecha(std::string_view valor, const Opciones& opciones, std::string& texto) {
@@ -225,6 +252,7 @@ Veredicto Fecha(std::string_view valor, const Opciones& opciones, std::string& t
                     "a no existe (o el a\xF1o no va de 100 a 9999)");
   }
   if (!opciones.en_letras) return Responder(Veredicto::correcto, texto, FechaATexto(fecha));
+  if (!opciones.clasico) return Responder(Veredicto::correcto, texto, FechaEnPalabras(fecha));
   return Responder(Veredicto::correcto, texto, Palabras(FechaEnLetras(fecha)));
 }
 
@@ -291,7 +319,24 @@ Veredicto Nss(std::string_view valor, const Opciones&, std::string& texto) {
 Veredicto Isbn(std::string_view valor, const Opciones&, std::string& texto) {
   const VeredictoLibro veredicto = ExaminarNumeroLibro(valor);
   switch (veredicto.motivo) {
-    case MotivoLibro::valido: return Responder(Veredicto::correcto, texto, valor, kValido);
+    case MotivoLibro::valido: {
+      // Its printed forms, this one's and the other's (ten and thirteen digits), and its group,
+      // as far as the agency's ranges give them.
+      const std::string otra = veredicto.clase == ClaseLibro::isbn10 ? ISBN13DesdeISBN10(valor)
+                                                                     : ISBN10DesdeISBN13(valor);
+      const std::string otra_con_guiones = FormatearISBN(otra);
+      const std::string grupo = GrupoISBN(valor);
+      Responder(Veredicto::correcto, texto, valor, kValido);
+      std::string_view separador = ": ";
+      for (const std::string& forma :
+           {FormatearISBN(valor), otra_con_guiones.empty() ? otra : otra_con_guiones}) {
+        if (forma.empty()) continue;
+        texto.append(separador).append(forma);
+        separador = ", ";
+      }
+      if (!grupo.empty()) texto.append(" (").append(grupo).append(")");
+      return Veredicto::correcto;
+    }
     case MotivoLibro::control:
       return NoValido(valor, texto,
                       "el d\xEDgito de control no corresponde, deber\xED"
@@ -364,6 +409,14 @@ Veredicto Iban(std::string_view valor, const Opciones&, std::string& texto) {
   return Responder(
       Veredicto::ilegible, texto,
       "no es un IBAN (dos letras, dos cifras y la cuenta) ni una cuenta de veinte cifras");
+}
+
+Veredicto Cp(std::string_view valor, const Opciones&, std::string& texto) {
+  const std::string provincia = ProvinciaCodigoPostal(valor);
+  if (!provincia.empty()) return Responder(Veredicto::correcto, texto, valor, ": ", provincia);
+  return Responder(Veredicto::ilegible, texto,
+                   "no es un c\xF3"
+                   "digo postal: cinco cifras, de 01000 a 52999, como 28001");
 }
 
 }  // namespace moneda::cli

@@ -10,8 +10,12 @@
 //    and for amounts a ',' with one or two decimals; at most 16 whole digits. Anything else is
 //    unreadable, never guessed at (the library's tolerant readers would take "12a" as 12). Amounts
 //    are kept and written in whole hundredths, exact to the cent at every length.
-//  - Words: as the library writes them, with the leading blank dropped and runs of blanks made
-//    one; "letras" defaults to the full masculine ("uno", not "un") and to the words' own case.
+//  - Words: in today's Spanish (moneda/palabras.h: "veinti\xFAn euros", "un mill\xF3n de euros"),
+//    in lower case or, with --caso mayusculas, in capitals; with --clasico the library's classic
+//    text (NumeroALetras() and the rest) with the leading blank dropped and runs of blanks made
+//    one. "letras" defaults to the full masculine ("uno", not "un") and to the words' own case.
+//    Today's euros take every amount the command reads; the classic ones and the pesetas take
+//    CMoneda's 32 bits of cents.
 //  - "pesetas" takes an amount in euros and says it in pesetas, as CMoneda::PesetasEnLetras().
 //  - Identifiers are judged by the library's verdicts (ExaminarNIF() and the rest), whose reasons
 //    become the messages; nothing here reads an identifier. Blanks, '-', '.' and '/' are
@@ -40,6 +44,7 @@ struct Opciones {
   int32_t genero = kGeneroMasculinoCompleto;  // NumeroALetras()'s gender code
   int32_t caso = kCasoTalCual;                // the case code of the words
   bool en_letras = false;                     // a date in words
+  bool clasico = false;                       // the classic words instead of today's
 };
 
 // A conversion writes its answer to one value into `texto` (emptied first; its room is kept from
@@ -49,15 +54,20 @@ using Conversion = Veredicto (*)(std::string_view valor, const Opciones& opcione
 
 // The words of a whole number, with a leading "menos" for a negative one; 1.234 and 1234 both
 // read. Gender and case as the options say.
-//   Letras("16") -> "Diecis\xE9is"       Letras("-21"), caso minusculas -> "menos veintiuno"
+//   Letras("16") -> "diecis\xE9is"       Letras("1000000") -> "un mill\xF3n"
+//   Letras("16"), clasico -> "Diecis\xE9is"   Letras("-21"), clasico, caso minusculas ->
+//   "menos veintiuno"
 //   Letras("10000000000000000") -> ilegible: more than 16 digits
 [[nodiscard]] Veredicto Letras(std::string_view valor, const Opciones& opciones,
                                std::string& texto);
 
 // An amount of euros with at most two decimals after a ',', in words in euros and cents, or the
 // same amount reckoned in pesetas, in words.
-//   Euros("1234,56") -> "Mil Doscientos Treinta y Cuatro Euros con Cincuenta y Seis Centimos"
-//   Pesetas("1202,03") -> "doscientas Mil Una Pesetas"
+//   Euros("1234,56") -> "mil doscientos treinta y cuatro euros con cincuenta y seis c\xE9ntimos"
+//   Euros("1234,56"), clasico ->
+//   "Mil Doscientos Treinta y Cuatro Euros con Cincuenta y Seis Centimos"
+//   Pesetas("1202,03") -> "doscientas mil una pesetas"
+//   Pesetas("1202,03"), clasico -> "doscientas Mil Una Pesetas"
 [[nodiscard]] Veredicto Euros(std::string_view valor, const Opciones& opciones, std::string& texto);
 [[nodiscard]] Veredicto Pesetas(std::string_view valor, const Opciones& opciones,
                                 std::string& texto);
@@ -69,7 +79,8 @@ using Conversion = Veredicto (*)(std::string_view valor, const Opciones& opcione
 
 // A date written YYYY-MM-DD, as DD/MM/YYYY or, with en_letras, in words.
 //   Fecha("2024-02-05") -> "05/02/2024"
-//   Fecha("2024-02-05"), en_letras -> "cinco de febrero del dos mil veinticuatro"
+//   Fecha("2024-02-05"), en_letras -> "cinco de febrero de dos mil veinticuatro"
+//   Fecha("2024-02-05"), en_letras, clasico -> "cinco de febrero del dos mil veinticuatro"
 [[nodiscard]] Veredicto Fecha(std::string_view valor, const Opciones& opciones, std::string& texto);
 
 // The identifiers. Dni() gives the tax number (NIF) of a DNI number, or checks the letter of one
@@ -80,7 +91,9 @@ using Conversion = Veredicto (*)(std::string_view valor, const Opciones& opcione
 //   Cif("Q2826000H") -> "Q2826000H: v\xE1lido (Organismo p\xFA" "blico)"
 //   Ccc("2100-0418-45-0200051332") -> "2100-0418-45-0200051332: v\xE1lida"
 //   Nss("28/12345678/40") -> "28/12345678/40: v\xE1lido"
-//   Isbn("0-306-40615-2") -> "0-306-40615-2: v\xE1lido"
+// A valid book number is followed by its printed forms, hyphenated by the agency's ranges (this
+// one's and the other length's, where there is one) and its registration group.
+//   Isbn("9788437604947") -> "9788437604947: v\xE1lido: 978-84-376-0494-7, 84-376-0494-X (Spain)"
 //   Isbn("4012345678901") -> no_valido: thirteen digits that are no book's
 //   Nif("x-1234567-l") -> "X1234567L: v\xE1lido (NIE)"
 //   Nif("X1234567Z") -> no_valido: "X1234567Z: la letra no corresponde, deber\xEDa ser L"
@@ -94,6 +107,10 @@ using Conversion = Veredicto (*)(std::string_view valor, const Opciones& opcione
 [[nodiscard]] Veredicto Isbn(std::string_view valor, const Opciones& opciones, std::string& texto);
 [[nodiscard]] Veredicto Nif(std::string_view valor, const Opciones& opciones, std::string& texto);
 [[nodiscard]] Veredicto Iban(std::string_view valor, const Opciones& opciones, std::string& texto);
+
+// The province of a Spanish postal code.
+//   Cp("28001") -> "28001: Madrid"     Cp("53001") -> ilegible: no province has the code 53
+[[nodiscard]] Veredicto Cp(std::string_view valor, const Opciones& opciones, std::string& texto);
 
 }  // namespace moneda::cli
 

@@ -25,9 +25,10 @@ using moneda::cli::Opciones;
 // The options a subcommand takes besides its values.
 enum OpcionesDeOrden : unsigned {
   kSinOpciones = 0,
-  kGenero = 1,  // --genero m|f|completo
-  kCaso = 2,    // --caso mayusculas|minusculas|tal-cual
-  kLetras = 4,  // --letras
+  kGenero = 1,   // --genero m|f|completo
+  kCaso = 2,     // --caso mayusculas|minusculas|tal-cual
+  kLetras = 4,   // --letras
+  kClasico = 8,  // --clasico
 };
 
 // A subcommand: its name, its help and example (Windows-1252) and its conversion.
@@ -41,15 +42,15 @@ struct Orden {
 
 constexpr Orden kOrdenes[] = {
     {"letras", "Un n\xFAmero entero en palabras", "Ejemplo: moneda letras 1234 --genero f",
-     moneda::cli::Letras, kGenero | kCaso},
+     moneda::cli::Letras, kGenero | kCaso | kClasico},
     {"euros", "Un importe en palabras, en euros y c\xE9ntimos", "Ejemplo: moneda euros 1234,56",
-     moneda::cli::Euros, kCaso},
+     moneda::cli::Euros, kCaso | kClasico},
     {"pesetas", "Un importe en euros dicho en pesetas (166,386 por euro), en palabras",
-     "Ejemplo: moneda pesetas 1202,03", moneda::cli::Pesetas, kCaso},
+     "Ejemplo: moneda pesetas 1202,03", moneda::cli::Pesetas, kCaso | kClasico},
     {"importe", "Un importe escrito con puntos de millar y dos decimales",
      "Ejemplo: moneda importe 1234,5", moneda::cli::Importe, kSinOpciones},
     {"fecha", "Una fecha AAAA-MM-DD como DD/MM/AAAA, o en palabras",
-     "Ejemplo: moneda fecha 2024-02-05 --letras", moneda::cli::Fecha, kLetras},
+     "Ejemplo: moneda fecha 2024-02-05 --letras", moneda::cli::Fecha, kLetras | kClasico},
     {"dni", "El NIF de un DNI, o si la letra de un NIF es la suya", "Ejemplo: moneda dni 12345678",
      moneda::cli::Dni, kSinOpciones},
     {"cif", "Comprueba un CIF y dice su clase de entidad", "Ejemplo: moneda cif B58378431",
@@ -64,6 +65,10 @@ constexpr Orden kOrdenes[] = {
      moneda::cli::Nif, kSinOpciones},
     {"iban", "Comprueba un IBAN y lo escribe en grupos de cuatro, o da el de una cuenta (CCC)",
      "Ejemplo: moneda iban 2100-0418-45-0200051332", moneda::cli::Iban, kSinOpciones},
+    {"cp",
+     "La provincia de un c\xF3"
+     "digo postal",
+     "Ejemplo: moneda cp 28001", moneda::cli::Cp, kSinOpciones},
 };
 
 // The help texts are written in Windows-1252, like every text of the library, and shown in UTF-8.
@@ -180,7 +185,7 @@ int main(int argc, char** argv) {
         ->type_name(Texto("VALOR"));
     if ((fila.opciones & kGenero) != 0) {
       OpcionDePalabras(*orden, "--genero",
-                       "Masculino ante un nombre (m: un, veintiun), femenino (f) o masculino "
+                       "Masculino ante un nombre (m: un, veinti\xFAn), femenino (f) o masculino "
                        "completo (completo: uno, veintiuno; por defecto)",
                        {{"m", moneda::kGeneroMasculino},
                         {"f", moneda::kGeneroFemenino},
@@ -188,7 +193,9 @@ int main(int argc, char** argv) {
                        opciones.genero);
     }
     if ((fila.opciones & kCaso) != 0) {
-      OpcionDePalabras(*orden, "--caso", "May\xFAsculas, min\xFAsculas o tal cual (por defecto)",
+      OpcionDePalabras(*orden, "--caso",
+                       "May\xFAsculas, min\xFAsculas o tal cual (por defecto: las de hoy en "
+                       "min\xFAsculas, las cl\xE1sicas como las escribe la biblioteca)",
                        {{"mayusculas", moneda::kCasoMayusculas},
                         {"minusculas", moneda::kCasoMinusculas},
                         {"tal-cual", moneda::kCasoTalCual}},
@@ -196,6 +203,11 @@ int main(int argc, char** argv) {
     }
     if ((fila.opciones & kLetras) != 0) {
       orden->add_flag("--letras", opciones.en_letras, Texto("La fecha en palabras"));
+    }
+    if ((fila.opciones & kClasico) != 0) {
+      orden->add_flag("--clasico", opciones.clasico,
+                      Texto("Las palabras cl\xE1sicas de la biblioteca, byte a byte (como "
+                            "NumeroALetras), en lugar de las de hoy"));
     }
   }
 

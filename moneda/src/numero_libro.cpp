@@ -12,6 +12,7 @@
 #include "detail/ascii.h"         // EsDigito, SoloCifras
 #include "detail/empaque.h"       // Camino, kCaminoCompilado (and SSE2's intrinsics)
 #include "detail/numero_libro.h"  // this file's entries by path
+#include "detail/separadores.h"   // EsSeparador
 #include "moneda/filtros.h"
 
 namespace moneda {
@@ -19,18 +20,11 @@ namespace {
 
 constexpr std::size_t kDigitosEan = 13;
 
-// The separators of kSeparadores, by byte.
-constexpr std::array<bool, 256> kEsSeparador = [] {
-  std::array<bool, 256> es{};
-  for (const char c : std::string_view(kSeparadores)) es[static_cast<unsigned char>(c)] = true;
-  return es;
-}();
-
 // Is the last character, once blanks and separators are set aside, an 'X' (check value 10)? A
 // typed number ends in its check character, so the loop rarely goes past the last byte.
 [[gnu::always_inline]] inline bool TerminaEnX(std::string_view texto) {
   std::size_t fin = texto.size();
-  while (fin > 0 && kEsSeparador[static_cast<unsigned char>(texto[fin - 1])]) --fin;
+  while (fin > 0 && detail::EsSeparador(texto[fin - 1])) --fin;
   return fin > 0 && (texto[fin - 1] == 'X' || texto[fin - 1] == 'x');
 }
 

@@ -19,6 +19,7 @@
 #include "moneda/cif.h"               // TipoEntidadCIF, CIFValido
 #include "moneda/cmoneda.h"           // CMoneda, amounts in euro cents
 #include "moneda/codificacion.h"      // CodificarTexto, DecodificarTexto (stored link texts)
+#include "moneda/codigo_postal.h"     // ProvinciaCodigoPostal
 #include "moneda/cuenta.h"            // DigitosControlCuenta, CuentaValida
 #include "moneda/currency_letras.h"   // CurrencyEnLetras
 #include "moneda/division.h"          // DivisionEntera, RestoDivision, DivisionRedondeada, ...
@@ -32,9 +33,10 @@
 #include "moneda/lectura.h"           // NumeroANumero, NumeroANumeroDouble, NumeroANumeroInt64, ...
 #include "moneda/letras.h"            // NumeroALetras
 #include "moneda/nif.h"               // ClasificarNIF, NIFValido, NormalizarNIF, LetraNIE
-#include "moneda/numero_libro.h"      // ValidarNumeroLibro, ISBN13DesdeISBN10, ISBN10DesdeISBN13
+#include "moneda/numero_libro.h"      // ValidarNumeroLibro, ISBN13DesdeISBN10, FormatearISBN, ...
 #include "moneda/ole_currency.h"      // COleCurrency, the Currency value
 #include "moneda/ole_date_time.h"     // COleDateTime, the Date value
+#include "moneda/ordinales.h"         // OrdinalEnPalabras, OrdinalAbreviado
 #include "moneda/palabras.h"          // NumeroEnPalabras, EurosEnPalabras, ... (today's words)
 #include "moneda/seguridad_social.h"  // NumeroSeguridadSocialValido
 #include "moneda/textos_currency.h"   // CurrencyATexto, EurosAPesetasTexto, TextoACurrency, ...

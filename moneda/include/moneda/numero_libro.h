@@ -15,8 +15,9 @@
 // and a byte at a time elsewhere, with the same answers; and a second time only for thirteen
 // digits of a book, beside short looks at its two ends. Any length is fine.
 //
-// Beside the check, the two conversions between the ten- and thirteen-digit forms of an ISBN.
-// Each reads the text without the separators "-/_,. " and wants exactly the digits of its form.
+// Beside the check, the two conversions between the ten- and thirteen-digit forms of an ISBN, and
+// the number hyphenated as it is printed, with the name of its registration group. Each reads the
+// text without the separators "-/_,. " and wants exactly the digits of its form.
 #ifndef MONEDA_NUMERO_LIBRO_H_
 #define MONEDA_NUMERO_LIBRO_H_
 
@@ -97,6 +98,30 @@ struct VeredictoLibro {
 //   ISBN10DesdeISBN13("979-10-90636-07-1") == ""   (a 979 number)
 //   ISBN10DesdeISBN13("4006381333931") == ""       (not a book)
 [[nodiscard]] MONEDA_API std::string ISBN10DesdeISBN13(std::string_view texto);
+
+// FormatearISBN()
+//
+// A valid ISBN-10 or ISBN-13 (978 or 979) hyphenated by the International ISBN Agency's ranges:
+// the prefix (ISBN-13 only), the registration group, the registrant, the publication and the check
+// digit, an 'X' in capitals. The empty text for an invalid number, and for a valid one whose group
+// or registrant range the agency has not defined (the table is its range message of November
+// 2022, from Debian's python3-stdnum).
+//   FormatearISBN("9788437604947") == "978-84-376-0494-7"
+//   FormatearISBN("84 376 0494 x") == "84-376-0494-X"
+//   FormatearISBN("9790306406156") == ""   (979-0 is no group)
+//   FormatearISBN("978-0-306-40615-8") == ""   (wrong check digit)
+[[nodiscard]] MONEDA_API std::string FormatearISBN(std::string_view texto);
+
+// GrupoISBN()
+//
+// The name of the registration group of a valid ISBN-10 or ISBN-13, as the agency writes it (in
+// English, Windows-1252). The group is enough: a number whose registrant range is not defined yet
+// still has its group's name, though FormatearISBN() gives it no hyphens.
+//   GrupoISBN("978-84-376-0494-7") == "Spain"
+//   GrupoISBN("0-306-40615-2") == "English language"
+//   GrupoISBN("9786110000000") == "Thailand"   (FormatearISBN() gives "": no ranges yet)
+//   GrupoISBN("9790306406156") == ""
+[[nodiscard]] MONEDA_API std::string GrupoISBN(std::string_view texto);
 
 }  // namespace moneda
 

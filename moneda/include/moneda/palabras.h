@@ -35,6 +35,7 @@
 #include <string>
 
 #include "moneda/api.h"
+#include "moneda/letras.h"         // kGeneroMasculino, kGeneroFemenino
 #include "moneda/ole_date_time.h"  // COleDateTime
 
 namespace moneda {
@@ -53,6 +54,19 @@ enum class Mayusculas : uint8_t {
   todas,    // "DIECIS\xC9IS"
 };
 // A value of either type outside the named ones reads as the first: masculino_completo, ninguna.
+
+// GeneroDeCodigo()
+//
+// The form a gender code of NumeroALetras() (letras.h) names; any other code reads as
+// masculino_completo, the code kGeneroMasculinoCompleto's.
+//   GeneroDeCodigo(kGeneroMasculino) == Genero::masculino
+//   GeneroDeCodigo(kGeneroFemenino) == Genero::femenino
+//   GeneroDeCodigo(kGeneroMasculinoCompleto) == Genero::masculino_completo
+[[nodiscard]] constexpr Genero GeneroDeCodigo(int32_t codigo) {
+  if (codigo == kGeneroMasculino) return Genero::masculino;
+  if (codigo == kGeneroFemenino) return Genero::femenino;
+  return Genero::masculino_completo;
+}
 
 // NumeroEnPalabras()
 //

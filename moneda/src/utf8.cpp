@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "detail/empaque.h"  // Camino, EmpaqueSsse3, kTablaEmpaque
+#include "detail/empaque.h"  // Avance, Camino, EmpaqueSsse3, kTablaEmpaque
 #include "detail/utf8.h"
 #include "detail/windows1252.h"
 
@@ -111,10 +111,7 @@ constexpr bool SegundoDeTresValido(unsigned char primero, unsigned char segundo)
 }
 
 // What one step of a conversion read and wrote; nothing read stops the conversion there.
-struct Paso {
-  std::size_t leidos;
-  std::size_t escritos;
-};
+using Paso = detail::Avance;
 
 // Converts `entrada` into `salida` from where `desde` says: runs of ASCII are copied a word at a
 // time, a lone ASCII byte as it is, and for every other byte `caracter(entrada + i, quedan,

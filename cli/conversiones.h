@@ -1,8 +1,9 @@
 // cli/conversiones.h: what each subcommand of the moneda command does with one value.
 //
 // Every conversion takes one value as Windows-1252 text, as the library does, and gives its
-// answer in Windows-1252 too: the result, or in words why there is none. The program (main.cpp)
-// converts from and to UTF-8 around them and writes one line per value (proceso.h).
+// answer in Windows-1252 too: the result, or in words why there is none. Around them, the loop
+// of proceso.cpp reads each value from UTF-8 and writes one line per value, and the writer of
+// bloques.cpp converts the lines to UTF-8 a block at a time (with --cp1252 neither converts).
 //
 // How values are read and written:
 //  - Numbers: an optional '-', digits grouped by '.' in threes or not at all ("1.234" or "1234"),

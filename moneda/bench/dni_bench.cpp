@@ -1,6 +1,6 @@
 // moneda/bench/dni_bench.cpp: benchmarks of the DNI letter.
 //
-// Speed of the DNI letter of an eight-digit text, beside a plain loop on the same texts.
+// Speed of the DNI letter of an eight-digit text, beside its plain twin on the same texts.
 #include <benchmark/benchmark.h>
 
 #include <cstddef>
@@ -11,6 +11,7 @@
 
 #include "medida.h"
 #include "moneda/dni.h"
+#include "referencia/dni_plano.h"
 
 namespace {
 
@@ -24,14 +25,8 @@ const std::vector<std::string>& Numeros() {
   return numeros;
 }
 
-char LetraPlana(const std::string& texto) {
-  uint32_t numero = 0;
-  for (const char c : texto) numero = numero * 10 + static_cast<uint32_t>(c - '0');
-  return "TRWAGMYFPDXBNJZSQVHLCKE"[numero % 23];
-}
-
 void BM_LetraDNI(benchmark::State& state) {
-  medida::PorElemento(state, Numeros(), "plain", LetraPlana,
+  medida::PorElemento(state, Numeros(), "plain", moneda::referencia::LetraDNIPlana,
                       [](const std::string& t) { return moneda::LetraDNI(t); });
 }
 BENCHMARK(BM_LetraDNI);

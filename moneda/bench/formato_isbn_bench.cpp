@@ -16,6 +16,7 @@
 #include "medida.h"
 #include "moneda/numero_libro.h"
 #include "referencia/formato_isbn_plano.h"
+#include "referencia/numero_libro_plano.h"
 
 namespace {
 
@@ -29,10 +30,8 @@ const std::vector<std::string>& Numeros() {
     std::vector<std::string> v;
     while (v.size() < 4096) {
       std::string isbn(moneda::detail::kGruposRegistro[cual(azar)].digitos);
-      int suma = 0;
       while (isbn.size() < 12) isbn += static_cast<char>('0' + cifra(azar));
-      for (std::size_t i = 0; i < 12; ++i) suma += (i % 2 == 0 ? 1 : 3) * (isbn[i] - '0');
-      isbn += static_cast<char>('0' + (10 - suma % 10) % 10);
+      isbn += moneda::referencia::ControlEanPlano(isbn);
       v.push_back(isbn);
       const std::string isbn10 = moneda::ISBN10DesdeISBN13(isbn);
       if (!isbn10.empty()) v.push_back(isbn10);

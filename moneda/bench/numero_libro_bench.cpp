@@ -1,7 +1,7 @@
 // moneda/bench/numero_libro_bench.cpp: benchmarks of the book-number check.
 //
-// Speed of the book-number check: a million hyphenated ten-digit numbers beside a plain loop that
-// checks the same texts, and long pasted texts beside memcpy of the same text.
+// Speed of the book-number check: a million hyphenated ten-digit numbers beside its plain twin on
+// the same texts, and long pasted texts beside memcpy of the same text.
 #include <benchmark/benchmark.h>
 
 #include <cstddef>
@@ -12,6 +12,7 @@
 
 #include "medida.h"
 #include "moneda/numero_libro.h"
+#include "referencia/numero_libro_plano.h"
 
 namespace {
 
@@ -32,21 +33,8 @@ const std::vector<std::string>& Numeros() {
   return numeros;
 }
 
-// The ten-digit rule written as the plain loop a caller would write: a running total of the digits
-// summed again gives each digit weighted by its place from the end.
-bool IsbnPlano(const std::string& texto) {
-  uint32_t total = 0;
-  uint32_t suma = 0;
-  for (const char c : texto) {
-    if (c >= '0' && c <= '9') total += static_cast<uint32_t>(c - '0');
-    if (c == 'X' || c == 'x') total += 10;
-    if ((c >= '0' && c <= '9') || c == 'X' || c == 'x') suma += total;
-  }
-  return suma % 11 == 0;
-}
-
 void BM_ValidarNumeroLibroShort(benchmark::State& state) {
-  medida::PorElemento(state, Numeros(), "plain", IsbnPlano,
+  medida::PorElemento(state, Numeros(), "plain", moneda::referencia::NumeroLibroPlano,
                       [](const std::string& t) { return moneda::ValidarNumeroLibro(t); });
 }
 BENCHMARK(BM_ValidarNumeroLibroShort);

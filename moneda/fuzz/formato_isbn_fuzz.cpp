@@ -11,6 +11,7 @@
 #include "exigir.h"
 #include "moneda/numero_libro.h"
 #include "referencia/formato_isbn_plano.h"
+#include "referencia/numero_libro_plano.h"
 
 namespace {
 
@@ -31,9 +32,7 @@ std::string Valido(const uint8_t* datos, std::size_t largo) {
   for (std::size_t i = 1; i < largo && isbn.size() < 12; ++i)
     isbn += static_cast<char>('0' + datos[i] % 10);
   isbn.resize(12, '0');
-  int suma = 0;
-  for (std::size_t i = 0; i < 12; ++i) suma += (i % 2 == 0 ? 1 : 3) * (isbn[i] - '0');
-  isbn += static_cast<char>('0' + (10 - suma % 10) % 10);
+  isbn += moneda::referencia::ControlEanPlano(isbn);
   return datos[0] % 4 == 0 ? moneda::ISBN10DesdeISBN13(isbn) : isbn;
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "detail/letra_dni.h"
 #include "exigir.h"
 #include "moneda/nif.h"
 #include "referencia/nif_plano.h"
@@ -67,7 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, std::size_t largo) {
   const char letra = moneda::LetraNIE(texto);
   fuzz::Exigir(letra == moneda::referencia::LetraNIEPlano(texto));
   if (letra != '\0') {
-    fuzz::Exigir(std::string_view("TRWAGMYFPDXBNJZSQVHLCKE").find(letra) != std::string_view::npos);
+    fuzz::Exigir(moneda::detail::kLetrasDNI.find(letra) != std::string_view::npos);
     fuzz::Exigir(moneda::ClasificarNIF(texto + letra) == moneda::ClaseNIF::nie);
   }
   return 0;

@@ -1,11 +1,13 @@
-// moneda/fuzz/numero_libro_fuzz.cpp: the book-number check on any text equals the plain check,
-// and stands on the verdict, whose check character mends the number.
+// moneda/fuzz/numero_libro_fuzz.cpp: the book-number check on any text equals the plain check on
+// every path, and stands on the verdict, whose check character mends the number.
 //
 // The two ISBN conversions give valid numbers that convert back to the digits they came from.
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
+#include "ayuda/caminos.h"
+#include "detail/numero_libro.h"
 #include "exigir.h"
 #include "moneda/filtros.h"
 #include "moneda/numero_libro.h"
@@ -17,6 +19,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, std::size_t largo) {
   fuzz::Exigir(valido == moneda::referencia::NumeroLibroPlano(texto));
   // The verdict: the dialog's check where it names an ISBN form, the ten-digit sum elsewhere.
   const moneda::VeredictoLibro veredicto = moneda::ExaminarNumeroLibro(texto);
+  // Every path this processor runs gives the same answer and verdict.
+  for (const moneda::prueba::Camino& camino : moneda::prueba::kCaminos) {
+    if (!moneda::detail::Disponible(camino.camino)) continue;
+    fuzz::Exigir(moneda::detail::ValidarNumeroLibro(texto, camino.camino) == valido);
+    const moneda::VeredictoLibro por_camino =
+        moneda::detail::ExaminarNumeroLibro(texto, camino.camino);
+    fuzz::Exigir(por_camino.clase == veredicto.clase && por_camino.motivo == veredicto.motivo &&
+                 por_camino.control == veredicto.control &&
+                 por_camino.suma_once == veredicto.suma_once);
+  }
   fuzz::Exigir(valido == (veredicto.motivo == moneda::MotivoLibro::largo
                               ? veredicto.suma_once
                               : veredicto.motivo == moneda::MotivoLibro::valido));

@@ -63,12 +63,80 @@ constexpr bool EsEspanol(std::string_view iban) {
   return iban.size() >= 2 && iban[0] == 'E' && iban[1] == 'S';
 }
 
+// The check digits that make the remainder 1, given the remainder with "00" in their place: 98
+// minus it, from 02 to 98 (00, 01 and 99 never occur, even where the sum would pass).
+constexpr std::array<char, 2> DigitosControl(uint64_t resto_con_ceros) {
+  const uint64_t control = 98 - resto_con_ceros % 97;
+  return {static_cast<char>('0' + control / 10), static_cast<char>('0' + control % 10)};
+}
+
+// The remainder with "00" in the check digits' place of an IBAN of country `primera` `segunda`
+// whose characters after the first four left `resto`: the country's letters count after the
+// account, then the check digits.
+uint64_t RestoConCeros(Resto97 resto, char primera, char segunda) {
+  resto.Caracter(ValorDe(primera));
+  resto.Caracter(ValorDe(segunda));
+  return resto.Valor() * 100;
+}
+
+// The verdict on an IBAN of the country's length, its check digits digits, and for Spain an
+// account of digits, given its remainder with "00" in the check digits' place: the Spanish
+// account's own check digits, then the IBAN's.
+constexpr std::array<char, 2> kNinguno{};
+[[gnu::always_inline]] inline VeredictoIBAN Controles(std::string_view t,
+                                                      uint64_t resto_con_ceros) {
+  if (EsEspanol(t)) {
+    const std::array<char, 2> digitos = detail::DigitosControlCCC(t.substr(4));
+    if (t[12] != digitos[0] || t[13] != digitos[1]) return {MotivoIBAN::cuenta, digitos};
+  }
+  const std::array<char, 2> esperado = DigitosControl(resto_con_ceros);
+  if (t[2] != esperado[0] || t[3] != esperado[1]) return {MotivoIBAN::control, esperado};
+  return {MotivoIBAN::valido, kNinguno};
+}
+
+// 10^n modulo 97.
+constexpr uint64_t DiezALa(int n) {
+  uint64_t potencia = 1;
+  for (int i = 0; i < n; ++i) potencia = potencia * 10 % 97;
+  return potencia;
+}
+
+// The electronic form of a Spanish IBAN, "ES" in capitals and 22 digits, the form most are stored
+// in, read as words with no copy: whether the text has that form, and then its verdict. Its
+// account is three numbers, A (eight digits), B (eight) and C (four), and with "ES00" after it
+// the whole is A 10^18 + B 10^10 + C 10^6 + "ES00", each term taken modulo 97 apart.
+struct Electronico {
+  bool leido;
+  VeredictoIBAN veredicto;
+};
+[[gnu::always_inline]] inline Electronico LeerElectronico(std::string_view texto) {
+  constexpr std::size_t kLargoEspanol = 24;
+  constexpr uint64_t kEspanaConCeros = (kValor['E'] * 100 + kValor['S']) * 100;
+  if (texto.size() != kLargoEspanol) return {false, {MotivoIBAN::largo, kNinguno}};
+  const char* const t = texto.data();
+  const uint64_t primera = detail::Palabra(t);
+  const uint64_t ultima = detail::Palabra(t + 16);
+  // "ES" in capitals, with the two letters' bytes then taken for zeros.
+  if ((primera & 0xFFFF) != ('E' | 'S' << 8) ||
+      !detail::OchoCifras((primera & ~uint64_t{0xFFFF}) | 0x3030) ||
+      !detail::OchoCifras(detail::Palabra(t + 8)) || !detail::OchoCifras(ultima)) {
+    return {false, {MotivoIBAN::largo, kNinguno}};
+  }
+  // C is the high half of the last word, behind four zeros.
+  const auto a = static_cast<uint64_t>(detail::ValorOchoCifras(detail::Palabra(t + 4)));
+  const auto b = static_cast<uint64_t>(detail::ValorOchoCifras(detail::Palabra(t + 12)));
+  const auto c = static_cast<uint64_t>(
+      detail::ValorOchoCifras((ultima & 0xFFFF'FFFF'0000'0000) | 0x3030'3030));
+  const uint64_t resto =
+      (a * DiezALa(18) + b * DiezALa(10) + c * DiezALa(6) + kEspanaConCeros) % 97;
+  return {true, Controles(texto, resto)};
+}
+
 // Reads the IBAN in `texto` into `iban`: its characters in capitals without the blanks, `n` of
 // them. Gives the verdict; the characters read are the IBAN only where it is valido. A fixed
 // buffer: no allocation.
 using CaracteresIBAN = std::array<char, kLargoMaximo>;
 VeredictoIBAN LeerIBAN(std::string_view texto, CaracteresIBAN& iban, std::size_t& n) {
-  constexpr std::array<char, 2> kNinguno{};
   n = 0;
   std::size_t i = 0;
   Resto97 resto;  // of the characters after the first four, read as they come
@@ -100,22 +168,8 @@ VeredictoIBAN LeerIBAN(std::string_view texto, CaracteresIBAN& iban, std::size_t
   if (largo_pais == 0) return {MotivoIBAN::pais, kNinguno};
   if (largo_pais != n) return {MotivoIBAN::largo, kNinguno};
   if (!detail::EsDigito(t[2]) || !detail::EsDigito(t[3])) return {MotivoIBAN::caracter, kNinguno};
-  if (EsEspanol(t)) {
-    const std::string_view ccc = t.substr(4);
-    if (!detail::SoloCifras(ccc)) return {MotivoIBAN::caracter, kNinguno};
-    const std::array<char, 2> digitos = detail::DigitosControlCCC(ccc);
-    if (ccc[8] != digitos[0] || ccc[9] != digitos[1]) return {MotivoIBAN::cuenta, digitos};
-  }
-  // The country's letters count after the account, then the check digits: those that make the
-  // remainder 1 are 98 minus the remainder with "00" in their place, from 02 to 98 (00, 01 and 99
-  // never occur, even where the sum would pass).
-  resto.Caracter(ValorDe(t[0]));
-  resto.Caracter(ValorDe(t[1]));
-  const uint64_t control = 98 - resto.Valor() * 100 % 97;
-  const std::array<char, 2> esperado = {static_cast<char>('0' + control / 10),
-                                        static_cast<char>('0' + control % 10)};
-  if (t[2] != esperado[0] || t[3] != esperado[1]) return {MotivoIBAN::control, esperado};
-  return {MotivoIBAN::valido, kNinguno};
+  if (EsEspanol(t) && !detail::SoloCifras(t.substr(4))) return {MotivoIBAN::caracter, kNinguno};
+  return Controles(t, RestoConCeros(resto, t[0], t[1]));
 }
 
 // The IBAN's characters read from `texto` where it is valid; the empty view otherwise.
@@ -125,30 +179,39 @@ std::string_view IBANLeido(std::string_view texto, CaracteresIBAN& iban) {
   return {iban.data(), valido ? largo : 0};
 }
 
-}  // namespace
-
-VeredictoIBAN ExaminarIBAN(std::string_view texto) {
+// The verdict on any other text, through a buffer of its own.
+[[gnu::noinline]] VeredictoIBAN ExaminarCopiando(std::string_view texto) {
   CaracteresIBAN iban;
   std::size_t largo;
   return LeerIBAN(texto, iban, largo);
 }
 
+// The verdict: inlined in both public routines, so that the yes/no one keeps only what its answer
+// needs.
+[[gnu::always_inline]] inline VeredictoIBAN Examinar(std::string_view texto) {
+  const Electronico electronico = LeerElectronico(texto);
+  return electronico.leido ? electronico.veredicto : ExaminarCopiando(texto);
+}
+
+}  // namespace
+
+VeredictoIBAN ExaminarIBAN(std::string_view texto) {
+  return Examinar(texto);
+}
+
 bool IBANValido(std::string_view texto) {
-  return ExaminarIBAN(texto).motivo == MotivoIBAN::valido;
+  return Examinar(texto).motivo == MotivoIBAN::valido;
 }
 
 std::string IBANDesdeCuenta(std::string_view ccc) {
   if (ExaminarCuenta(ccc).motivo != MotivoCuenta::valido) return "";
-  const std::string cuenta = QuitarCaracteres(" -", ccc);
-  // The check digits make the remainder of account, "ES" and themselves 1: 98 minus the
-  // remainder with "00" in their place.
-  Resto97 resto;
-  for (const char c : cuenta + "ES00") resto.Caracter(ValorDe(c));
-  const uint64_t control = 98 - resto.Valor();
-  std::string iban = "ES";
-  iban += static_cast<char>('0' + control / 10);
-  iban += static_cast<char>('0' + control % 10);
-  return iban + cuenta;
+  // "ES00" and the account: the verdict gives the right check digits ("00" never is).
+  std::string iban = "ES00";
+  iban += QuitarCaracteres(" -", ccc);
+  const VeredictoIBAN veredicto = ExaminarIBAN(iban);
+  iban[2] = veredicto.control[0];
+  iban[3] = veredicto.control[1];
+  return iban;
 }
 
 std::string CuentaDesdeIBAN(std::string_view iban) {

@@ -7,14 +7,12 @@
 #include <string_view>
 
 #include "detail/ascii.h"        // Mayuscula, EsDigito
-#include "detail/ocho_cifras.h"  // Palabra, OchoEntre, OchoCifras, ValorOchoCifras
-#include "moneda/dni.h"          // LetraDNI
+#include "detail/letra_dni.h"    // LetraOchoCifras
+#include "detail/ocho_cifras.h"  // Palabra, OchoEntre, OchoCifras
 #include "moneda/filtros.h"      // kSeparadoresIdentificador
 
 namespace moneda {
 namespace {
-
-constexpr int32_t kDiezMillones = 10'000'000;
 
 // Each byte as NormalizarNIF() keeps it (ASCII letters in upper case), and whether it keeps it:
 // blanks and the separators '-', '.' and '/' go.
@@ -83,65 +81,76 @@ constexpr int32_t ControlCIF(uint64_t palabra) {
   return (10 - suma % 10) % 10;
 }
 
-// The letter of a NIE: X, Y and Z stand for 0, 1 and 2 in front of the seven digits.
-char LetraDeNIE(char primera, int32_t numero) {
-  return LetraDNI((primera - 'X') * kDiezMillones + numero);
-}
+// The forms a control takes, by the first character: the DNI letter of the eight digits, or the
+// CIF's control digit or letter.
+enum Forma : uint8_t { kLetraDNI = 1, kDigitoCIF = 2, kLetraCIF = 4 };
+
+// What the first of nine characters says: the kind it names, the digit it stands for in front of
+// the seven digits (a DNI's own first digit; 0, 1 and 2 for a NIE's X, Y and Z; 0 for the other
+// letters; and for a byte that names no kind the byte 0, which no word of digits holds), and the
+// forms of its control: the letter for N, P, Q, R, S and W, the digit for A, B, E and H, either for
+// the other entity letters.
+struct Primera {
+  ClaseNIF clase;
+  char cifra;
+  uint8_t formas;
+};
+constexpr std::array<Primera, 256> kPrimera = [] {
+  std::array<Primera, 256> tabla{};
+  const auto poner = [&tabla](std::string_view letras, ClaseNIF clase, uint8_t formas) {
+    for (const char c : letras) tabla[static_cast<unsigned char>(c)] = {clase, '0', formas};
+  };
+  for (char c = '0'; c <= '9'; ++c)
+    tabla[static_cast<unsigned char>(c)] = {ClaseNIF::dni, c, kLetraDNI};
+  poner("KLM", ClaseNIF::klm, kLetraDNI);
+  poner("NPQRSW", ClaseNIF::cif, kLetraCIF);
+  poner("ABEH", ClaseNIF::cif, kDigitoCIF);
+  poner("CDFGJUV", ClaseNIF::cif, kDigitoCIF | kLetraCIF);
+  for (const char c : std::string_view("XYZ")) {
+    tabla[static_cast<unsigned char>(c)] = {ClaseNIF::nie, static_cast<char>('0' + c - 'X'),
+                                            kLetraDNI};
+  }
+  return tabla;
+}();
+
+// Eight characters: a DNI's seven digits, read with a leading zero, and its letter.
+constexpr Primera kSieteCifras = {ClaseNIF::dni, '0', kLetraDNI};
 
 constexpr bool EsMayuscula(char c) {
   return c >= 'A' && c <= 'Z';
 }
 
-// The kind that the first of nine characters names: a digit a DNI, X, Y, Z a NIE, K, L, M their
-// own kind, an entity letter a CIF; ninguna for any other byte.
-constexpr ClaseNIF ClaseDeLaPrimera(char primera) {
-  if (detail::EsDigito(primera)) return ClaseNIF::dni;
-  switch (primera) {
-    case 'X':
-    case 'Y':
-    case 'Z': return ClaseNIF::nie;
-    case 'K':
-    case 'L':
-    case 'M': return ClaseNIF::klm;
-    case 'A':
-    case 'B':
-    case 'C':
-    case 'D':
-    case 'E':
-    case 'F':
-    case 'G':
-    case 'H':
-    case 'J':
-    case 'N':
-    case 'P':
-    case 'Q':
-    case 'R':
-    case 'S':
-    case 'U':
-    case 'V':
-    case 'W': return ClaseNIF::cif;
-    default: return ClaseNIF::ninguna;
-  }
+// The right control of the number whose eight digits (the first one `primera` stands for) are in
+// `palabra`: the DNI letter of the eight, which a NIE's and a K, L or M number's are too, or an
+// entity's control of the last seven, in the form of `escrito` where the entity takes either.
+constexpr char ControlEsperado(uint8_t formas, uint64_t palabra, char escrito) {
+  if (formas == kLetraDNI) return detail::LetraOchoCifras(palabra);
+  const int32_t cifra = ControlCIF(palabra);
+  const char digito = static_cast<char>('0' + cifra);
+  const char letra = "JABCDEFGHI"[cifra];
+  if (formas == kLetraCIF) return letra;
+  if (formas == kDigitoCIF) return digito;
+  return detail::EsDigito(escrito) ? digito : letra;
 }
 
-// The right control of an entity of letter `letra` whose seven digits give `cifra`: the letter
-// for N, P, Q, R, S and W, the digit for A, B, E and H, and for the rest the form of `escrito`.
-constexpr char ControlEntidad(char letra, int32_t cifra, char escrito) {
-  const char digito = static_cast<char>('0' + cifra);
-  const char letra_control = "JABCDEFGHI"[cifra];
-  switch (letra) {
-    case 'N':
-    case 'P':
-    case 'Q':
-    case 'R':
-    case 'S':
-    case 'W': return letra_control;
-    case 'A':
-    case 'B':
-    case 'E':
-    case 'H': return digito;
-    default: return detail::EsDigito(escrito) ? digito : letra_control;
-  }
+// A normalised text read as a tax number: whether it has one's shape (eight or nine characters,
+// the first naming a kind, then seven digits), its kind, and the control written and the right
+// one. The eight characters before the control are one word whose first byte stands for the
+// first: built from the text's last eight bytes, read as one word, and the first.
+struct Lectura {
+  bool forma;
+  ClaseNIF clase;
+  char escrito;
+  char esperado;
+};
+[[gnu::always_inline]] inline Lectura Leer(std::string_view t) {
+  if (t.size() != 8 && t.size() != 9) return {false, ClaseNIF::ninguna, '\0', '\0'};
+  const Primera primera = t.size() == 9 ? kPrimera[static_cast<unsigned char>(t[0])] : kSieteCifras;
+  const uint64_t palabra =
+      (detail::Palabra(t.data() + t.size() - 8) << 8) | static_cast<unsigned char>(primera.cifra);
+  if (!detail::OchoCifras(palabra)) return {false, ClaseNIF::ninguna, '\0', '\0'};
+  const char escrito = t.back();
+  return {true, primera.clase, escrito, ControlEsperado(primera.formas, palabra, escrito)};
 }
 
 // The verdict on a normalised text whose length, first character or digits are not what a tax
@@ -150,53 +159,41 @@ constexpr char ControlEntidad(char letra, int32_t cifra, char escrito) {
   if (t.size() != 9 && (t.size() != 8 || !detail::EsDigito(t[0]))) {
     return {ClaseNIF::ninguna, MotivoNIF::largo, '\0'};
   }
-  const ClaseNIF clase = t.size() == 8 ? ClaseNIF::dni : ClaseDeLaPrimera(t[0]);
+  const ClaseNIF clase =
+      t.size() == 8 ? ClaseNIF::dni : kPrimera[static_cast<unsigned char>(t[0])].clase;
   if (clase == ClaseNIF::ninguna && EsMayuscula(t[0])) {
     return {ClaseNIF::ninguna, MotivoNIF::entidad, '\0'};
   }
   return {clase, MotivoNIF::caracter, '\0'};
 }
 
-// The verdict on a number of kind `clase` whose control `escrito` is not the right one,
-// `esperado`: a wrong control where it is a character of the control's form.
-[[gnu::cold]] VeredictoNIF ControlErroneo(ClaseNIF clase, char escrito, char esperado) {
-  if (EsMayuscula(escrito) || (clase == ClaseNIF::cif && detail::EsDigito(escrito))) {
-    return {clase, MotivoNIF::control, esperado};
+// The verdict on a normalised text.
+VeredictoNIF Examinar(std::string_view t) {
+  const Lectura lectura = Leer(t);
+  if (!lectura.forma) return SinForma(t);
+  if (lectura.escrito == lectura.esperado) return {lectura.clase, MotivoNIF::valido, '\0'};
+  // A wrong control where it is a character of the control's form.
+  if (EsMayuscula(lectura.escrito) ||
+      (lectura.clase == ClaseNIF::cif && detail::EsDigito(lectura.escrito))) {
+    return {lectura.clase, MotivoNIF::control, lectura.esperado};
   }
-  return {clase, MotivoNIF::caracter, '\0'};
+  return {lectura.clase, MotivoNIF::caracter, '\0'};
 }
 
-// The verdict on a normalised text. Inlined in each public routine, so that the yes/no ones keep
-// only what their answer needs.
-[[gnu::always_inline]] inline VeredictoNIF Examinar(std::string_view t) {
-  if (t.size() == 8 || t.size() == 9) {
-    // The eight characters before the control as a word whose first byte is the DNI's first
-    // digit or '0': seven digits of a DNI, or the letter of the other kinds. Built from the last
-    // eight characters and the first, so the text's last eight bytes are read as one word.
-    const char primera = t.size() == 8 ? '0' : t[0];
-    const ClaseNIF clase = ClaseDeLaPrimera(primera);
-    const uint64_t palabra = (detail::Palabra(t.data() + t.size() - 8) << 8) |
-                             static_cast<unsigned char>(clase == ClaseNIF::dni ? primera : '0');
-    if (clase != ClaseNIF::ninguna && detail::OchoCifras(palabra)) {
-      const int32_t numero = detail::ValorOchoCifras(palabra);
-      const char control = t.back();
-      char esperado;
-      switch (clase) {
-        case ClaseNIF::nie: esperado = LetraDeNIE(primera, numero); break;
-        case ClaseNIF::cif: esperado = ControlEntidad(primera, ControlCIF(palabra), control); break;
-        default: esperado = LetraDNI(numero); break;  // a DNI, and K, L, M
-      }
-      if (control == esperado) return {clase, MotivoNIF::valido, '\0'};
-      return ControlErroneo(clase, control, esperado);
-    }
-  }
-  return SinForma(t);
-}
-
-// The verdict on NormalizarNIF(texto).
-[[gnu::always_inline]] inline VeredictoNIF ExaminarTexto(std::string_view texto) {
+// The verdict on NormalizarNIF(texto). Most numbers come written plainly, and a valid number as
+// written is one as NormalizarNIF() leaves it (it holds no blank, separator or small letter, and
+// no "ES" before a digit): that reading is inlined in each public routine, so that the yes/no
+// ones keep only what their answer needs; any other text is read again once normalised.
+[[gnu::noinline]] VeredictoNIF ExaminarNormalizado(std::string_view texto) {
   std::array<char, kLargoCorto> corto;
   return Examinar(Corto(texto, corto));
+}
+[[gnu::always_inline]] inline VeredictoNIF ExaminarTexto(std::string_view texto) {
+  const Lectura lectura = Leer(texto);
+  if (lectura.forma && lectura.escrito == lectura.esperado) {
+    return {lectura.clase, MotivoNIF::valido, '\0'};
+  }
+  return ExaminarNormalizado(texto);
 }
 
 }  // namespace
@@ -225,9 +222,12 @@ bool NIFValido(std::string_view texto) {
 char LetraNIE(std::string_view texto) {
   std::array<char, kLargoCorto> corto;
   const std::string_view v = Corto(texto, corto);
-  if (v.size() != 8 || (v[0] != 'X' && v[0] != 'Y' && v[0] != 'Z')) return '\0';
-  const uint64_t palabra = (detail::Palabra(v.data()) & ~uint64_t{0xFF}) | '0';
-  return detail::OchoCifras(palabra) ? LetraDeNIE(v[0], detail::ValorOchoCifras(palabra)) : '\0';
+  if (v.size() != 8) return '\0';
+  const Primera primera = kPrimera[static_cast<unsigned char>(v[0])];
+  if (primera.clase != ClaseNIF::nie) return '\0';
+  const uint64_t palabra =
+      (detail::Palabra(v.data()) & ~uint64_t{0xFF}) | static_cast<unsigned char>(primera.cifra);
+  return detail::OchoCifras(palabra) ? detail::LetraOchoCifras(palabra) : '\0';
 }
 
 std::string NIFDesdeDNI(std::string_view texto) {
@@ -241,7 +241,7 @@ std::string NIFDesdeDNI(std::string_view texto) {
     return nif;
   }
   v.copy(nif.data() + 8 - v.size(), v.size());
-  nif[8] = LetraDNI(detail::ValorOchoCifras(detail::Palabra(nif.data())));
+  nif[8] = detail::LetraOchoCifras(detail::Palabra(nif.data()));
   return nif;
 }
 

@@ -9,12 +9,10 @@
 #include <string>
 #include <string_view>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
-#include "detail/ascii.h"        // EsDigito, SoloCifras
-#include "detail/separadores.h"  // EsSeparador
+#include "detail/ascii.h"         // EsDigito, SoloCifras
+#include "detail/empaque.h"       // Camino, kCaminoCompilado (and SSE2's intrinsics)
+#include "detail/numero_libro.h"  // this file's entries by path
+#include "detail/separadores.h"   // EsSeparador
 #include "moneda/filtros.h"
 
 namespace moneda {
@@ -39,7 +37,48 @@ struct Suma {
 };
 
 // With N digits, the i-th (from 1) weighs N - i + 1, so the weighted sum is (N + 1) * T - J, with
-// T the plain sum and J the sum of each digit times its index.
+// T the plain sum and J the sum of each digit times its index. Two paths compute them: the plain
+// one, and on x86 SSE2's, 16 bytes at a time.
+
+// Each byte's value as a digit (0 for any other byte), and whether it is a digit.
+constexpr std::array<uint8_t, 256> kValor = [] {
+  std::array<uint8_t, 256> valor{};
+  for (int c = '0'; c <= '9'; ++c)
+    valor[static_cast<std::size_t>(c)] = static_cast<uint8_t>(c - '0');
+  return valor;
+}();
+constexpr std::array<uint8_t, 256> kEsDigito = [] {
+  std::array<uint8_t, 256> es{};
+  for (int c = '0'; c <= '9'; ++c) es[static_cast<std::size_t>(c)] = 1;
+  return es;
+}();
+
+// The plain path, on every processor: branch-free, with no chain longer than one add per byte;
+// reduced modulo 11 after each block short enough for 64 bits.
+Suma SumarPlano(std::string_view texto) {
+  constexpr std::size_t kBloque = std::size_t{1} << 20;
+  uint64_t total = 0;    // T modulo 11
+  uint64_t indices = 0;  // J modulo 11
+  uint64_t digitos = 0;  // N
+  for (std::size_t i = 0; i < texto.size(); i += kBloque) {
+    uint64_t t = 0;
+    uint64_t j = 0;
+    uint64_t n = 0;
+    for (const char c : texto.substr(i, kBloque)) {
+      const auto byte = static_cast<unsigned char>(c);
+      const uint64_t d = kValor[byte];
+      n += kEsDigito[byte];
+      t += d;
+      j += d * n;
+    }
+    // The block's indices start after the digits before it.
+    indices = (indices + digitos % 11 * (t % 11) + j) % 11;
+    total = (total + t) % 11;
+    digitos += n;
+  }
+  return {((digitos + 1) % 11 * total + 11 - indices) % 11, total, digitos};
+}
+
 #if defined(__SSE2__)
 
 // Sixteen bytes at a time, with no chain from block to block but one add. In each block, the
@@ -159,53 +198,25 @@ Suma SumarLargo(std::string_view texto) {
   return {((digitos + 1) % 11 * total + 11 - indices) % 11, total, digitos};
 }
 
-// Inlined with the verdict in both public routines: a typed number is summed with no call.
-[[gnu::always_inline]] inline Suma SumarDigitos(std::string_view texto) {
+// SSE2's path, inlined with the verdict: a typed number is summed with no call.
+[[gnu::always_inline]] inline Suma SumarVectorial(std::string_view texto) {
   return texto.size() < 16 ? SumarCorto(texto) : SumarLargo(texto);
 }
 
-#else  // the portable path
+#endif
 
-// Each byte's value as a digit (0 for any other byte), and whether it is a digit.
-constexpr std::array<uint8_t, 256> kValor = [] {
-  std::array<uint8_t, 256> valor{};
-  for (int c = '0'; c <= '9'; ++c)
-    valor[static_cast<std::size_t>(c)] = static_cast<uint8_t>(c - '0');
-  return valor;
-}();
-constexpr std::array<uint8_t, 256> kEsDigito = [] {
-  std::array<uint8_t, 256> es{};
-  for (int c = '0'; c <= '9'; ++c) es[static_cast<std::size_t>(c)] = 1;
-  return es;
-}();
-
-// Branch-free, with no chain longer than one add per byte; reduced modulo 11 after each block
-// short enough for 64 bits.
-Suma SumarDigitos(std::string_view texto) {
-  constexpr std::size_t kBloque = std::size_t{1} << 20;
-  uint64_t total = 0;    // T modulo 11
-  uint64_t indices = 0;  // J modulo 11
-  uint64_t digitos = 0;  // N
-  for (std::size_t i = 0; i < texto.size(); i += kBloque) {
-    uint64_t t = 0;
-    uint64_t j = 0;
-    uint64_t n = 0;
-    for (const char c : texto.substr(i, kBloque)) {
-      const auto byte = static_cast<unsigned char>(c);
-      const uint64_t d = kValor[byte];
-      n += kEsDigito[byte];
-      t += d;
-      j += d * n;
-    }
-    // The block's indices start after the digits before it.
-    indices = (indices + digitos % 11 * (t % 11) + j) % 11;
-    total = (total + t) % 11;
-    digitos += n;
-  }
-  return {((digitos + 1) % 11 * total + 11 - indices) % 11, total, digitos};
+// The ten-digit rule's weighted sum with one more character of value `ultimo` after the digits:
+// each digit's weight grows by one.
+constexpr uint64_t ConUltimo(const Suma& suma, uint64_t ultimo) {
+  return suma.ponderada + suma.total + ultimo;
 }
 
-#endif
+// The check character of the ten-digit rule ('X' for ten): the one that, written last with weight
+// 1 in place of the character of value `escrito`, takes the weighted sum to a multiple of 11.
+constexpr char CaracterControl(uint64_t ponderada, uint64_t escrito) {
+  const uint64_t control = (escrito + 11 - ponderada % 11) % 11;
+  return control == 10 ? 'X' : static_cast<char>('0' + control);
+}
 
 // The thirteen-digit rule: weights 1, 3, 1, 3, ... from the first digit, modulo 10.
 uint32_t SumaEan(std::string_view texto) {
@@ -238,64 +249,104 @@ uint32_t UltimaCifra(std::string_view texto) {
   return static_cast<uint32_t>(texto[fin - 1] - '0');
 }
 
-// The verdict, inlined in both public routines, so that the dialog's check keeps only what its
-// answer needs.
-[[gnu::always_inline]] inline VeredictoLibro Examinar(std::string_view texto) {
+// A text as the check reads it, with the digits summed by `kSumar`: whether a final X counts,
+// the sums, and the ten-digit rule's weighted sum over every digit (a final X is one more
+// character, of value 10).
+struct Lectura {
+  bool x_final;
+  Suma suma;
+  uint64_t ponderada;
+
+  // Thirteen digits and no X: the thirteen-digit rule's, where they are a book's.
+  [[nodiscard]] bool Ean() const { return suma.digitos == kDigitosEan && !x_final; }
+  [[nodiscard]] bool SumaOnce() const { return ponderada % 11 == 0; }
+};
+template <Suma (*kSumar)(std::string_view)>
+[[gnu::always_inline]] inline Lectura Leer(std::string_view texto) {
   const bool x_final = TerminaEnX(texto);
-  const Suma suma = SumarDigitos(texto);
-  // The ten-digit rule's sum: a final X shifts every weight by one and adds 10.
-  const uint64_t ponderada = x_final ? suma.ponderada + suma.total + 10 : suma.ponderada;
-  const auto suma_once = [ponderada] { return ponderada % 11 == 0; };
-  if (suma.digitos == kDigitosEan && !x_final) {
-    if (!PrefijoLibro(texto)) return {ClaseLibro::ninguna, MotivoLibro::prefijo, '\0', suma_once()};
+  const Suma suma = kSumar(texto);
+  return {x_final, suma, x_final ? ConUltimo(suma, 10) : suma.ponderada};
+}
+
+// The verdict.
+template <Suma (*kSumar)(std::string_view)>
+[[gnu::always_inline]] inline VeredictoLibro Examinar(std::string_view texto) {
+  const Lectura l = Leer<kSumar>(texto);
+  if (l.Ean()) {
+    if (!PrefijoLibro(texto))
+      return {ClaseLibro::ninguna, MotivoLibro::prefijo, '\0', l.SumaOnce()};
     const uint32_t ean = SumaEan(texto);
-    if (ean == 0) return {ClaseLibro::isbn13, MotivoLibro::valido, '\0', suma_once()};
+    if (ean == 0) return {ClaseLibro::isbn13, MotivoLibro::valido, '\0', l.SumaOnce()};
     // The last digit weighs 1: the right one takes the sum to a multiple of 10.
     const uint32_t control = (UltimaCifra(texto) + 10 - ean) % 10;
     return {ClaseLibro::isbn13, MotivoLibro::control, static_cast<char>('0' + control),
-            suma_once()};
+            l.SumaOnce()};
   }
-  if (suma.digitos + (x_final ? 1 : 0) != 10) {
-    return {ClaseLibro::ninguna, MotivoLibro::largo, '\0', suma_once()};
+  if (l.suma.digitos + (l.x_final ? 1 : 0) != 10) {
+    return {ClaseLibro::ninguna, MotivoLibro::largo, '\0', l.SumaOnce()};
   }
-  if (suma_once()) return {ClaseLibro::isbn10, MotivoLibro::valido, '\0', true};
-  // The last character weighs 1: the right one takes the sum to a multiple of 11.
-  const uint64_t escrito = x_final ? 10 : UltimaCifra(texto);
-  const uint64_t control = (escrito + 11 - ponderada % 11) % 11;
+  if (l.SumaOnce()) return {ClaseLibro::isbn10, MotivoLibro::valido, '\0', true};
   return {ClaseLibro::isbn10, MotivoLibro::control,
-          control == 10 ? 'X' : static_cast<char>('0' + control), false};
+          CaracterControl(l.ponderada, l.x_final ? 10 : UltimaCifra(texto)), false};
 }
 
-// The dialog's answer: the verdict, or the ten-digit sum for a count of digits that is no ISBN.
-constexpr bool Aceptado(VeredictoLibro veredicto) {
-  return veredicto.motivo == MotivoLibro::largo ? veredicto.suma_once
-                                                : veredicto.motivo == MotivoLibro::valido;
+// The dialog's answer, the verdict's as ExaminarNumeroLibro() says (valido, or the ten-digit sum
+// where the count of digits is no ISBN's), taken straight from the reading: every count of
+// digits but a book's thirteen takes the ten-digit sum, ten digits as any other count.
+template <Suma (*kSumar)(std::string_view)>
+[[gnu::always_inline]] inline bool Validar(std::string_view texto) {
+  const Lectura l = Leer<kSumar>(texto);
+  return l.Ean() ? PrefijoLibro(texto) && SumaEan(texto) == 0 : l.SumaOnce();
+}
+
+// Each on `camino`, inlined in the public routines, so that the dialog's check keeps only what
+// its answer needs: SSE2's sums for both vector paths (the book check packs no bytes, so SSSE3
+// adds nothing to it), and the plain path apart, so that the vector path's sums stay in
+// registers.
+[[gnu::noinline]] VeredictoLibro ExaminarPlano(std::string_view texto) {
+  return Examinar<SumarPlano>(texto);
+}
+[[gnu::always_inline]] inline VeredictoLibro Examinar(std::string_view texto,
+                                                      [[maybe_unused]] detail::Camino camino) {
+#if defined(__SSE2__)
+  if (camino != detail::Camino::kPlano) return Examinar<SumarVectorial>(texto);
+#endif
+  return ExaminarPlano(texto);
+}
+[[gnu::noinline]] bool ValidarPlano(std::string_view texto) {
+  return Validar<SumarPlano>(texto);
+}
+[[gnu::always_inline]] inline bool Validar(std::string_view texto,
+                                           [[maybe_unused]] detail::Camino camino) {
+#if defined(__SSE2__)
+  if (camino != detail::Camino::kPlano) return Validar<SumarVectorial>(texto);
+#endif
+  return ValidarPlano(texto);
+}
+
+// The check character of nine digits in the ten-digit rule: the one that, written after them,
+// makes a valid ISBN-10.
+char ControlISBN10(std::string_view nueve) {
+  return CaracterControl(ConUltimo(SumarPlano(nueve), 0), 0);
 }
 
 }  // namespace
 
 bool ValidarNumeroLibro(std::string_view texto) {
-  return Aceptado(Examinar(texto));
+  return Validar(texto, detail::kCaminoCompilado);
 }
 
 VeredictoLibro ExaminarNumeroLibro(std::string_view texto) {
-  return Examinar(texto);
+  return Examinar(texto, detail::kCaminoCompilado);
 }
 
-namespace {
-
-// The check character of nine digits in the ten-digit rule: the one that brings their sum,
-// weighted 10 down to 2, to a multiple of 11; 'X' for ten.
-char ControlISBN10(std::string_view nueve) {
-  uint32_t suma = 0;
-  for (std::size_t i = 0; i < nueve.size(); ++i) {
-    suma += static_cast<uint32_t>(nueve[i] - '0') * static_cast<uint32_t>(10 - i);
-  }
-  const uint32_t control = (11 - suma % 11) % 11;
-  return control == 10 ? 'X' : static_cast<char>('0' + control);
+bool detail::ValidarNumeroLibro(std::string_view texto, Camino camino) {
+  return Validar(texto, camino);
 }
 
-}  // namespace
+VeredictoLibro detail::ExaminarNumeroLibro(std::string_view texto, Camino camino) {
+  return Examinar(texto, camino);
+}
 
 std::string ISBN13DesdeISBN10(std::string_view texto) {
   const std::string isbn = QuitarCaracteres(kSeparadores, texto);

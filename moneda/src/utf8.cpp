@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "detail/empaque.h"  // Camino, EmpaqueSsse3, kTablaEmpaque
+#include "detail/empaque.h"  // Avance, Camino, EmpaqueSsse3, kTablaEmpaque
 #include "detail/utf8.h"
 #include "detail/windows1252.h"
 
@@ -111,10 +111,7 @@ constexpr bool SegundoDeTresValido(unsigned char primero, unsigned char segundo)
 }
 
 // What one step of a conversion read and wrote; nothing read stops the conversion there.
-struct Paso {
-  std::size_t leidos;
-  std::size_t escritos;
-};
+using Paso = detail::Avance;
 
 // Converts `entrada` into `salida` from where `desde` says: runs of ASCII are copied a word at a
 // time, a lone ASCII byte as it is, and for every other byte `caracter(entrada + i, quedan,
@@ -220,43 +217,45 @@ inline std::size_t BytesAltosSse2(const char* texto, std::size_t largo) {
 using detail::EmpaqueSsse3;
 using detail::kTablaEmpaque;
 
-// The UTF-8 bytes of the letters of 0xA0-0xFF in `lanes`, where each letter b fills two lanes:
-// 0xC2 (b below 0xC0) or 0xC3 in the lane `primero` marks (a letter's first), then
-// 0x80 | (b & 0x3F), that is b without its bit 0x40. Every byte below 0x80 stays as it is.
-inline __m128i BytesDeLetras(__m128i lanes, __m128i primero) {
-  const __m128i letra = _mm_cmplt_epi8(lanes, _mm_setzero_si128());
-  const __m128i segundo = _mm_andnot_si128(_mm_and_si128(letra, _mm_set1_epi8(0x40)), lanes);
-  // 1 for b of 0xC0 and up: b - 0xBF, saturated, then at most 1.
-  const __m128i c3 =
-      _mm_min_epu8(_mm_subs_epu8(lanes, _mm_set1_epi8(static_cast<char>(0xBF))), _mm_set1_epi8(1));
-  return Elegir(primero, segundo, _mm_add_epi8(c3, _mm_set1_epi8(static_cast<char>(0xC2))));
-}
-
-// For each mask of letters among eight bytes: the lane of the byte each output lane takes, two
-// for a letter, one for any other byte; 0x80 (a zero) in the lanes after them.
+// For each mask of letters among eight bytes: the lane of the pairs (pares(), two lanes a byte)
+// each output byte takes: a letter's two, the second alone for any other byte; 0x80 (a zero) in
+// the lanes after them.
 constexpr auto kEnsanche = [] {
   std::array<std::array<uint8_t, 16>, 256> lanes{};
   for (std::size_t letras = 0; letras < lanes.size(); ++letras) {
     std::size_t j = 0;
     for (uint8_t lane = 0; lane < 8; ++lane) {
-      lanes[letras][j++] = lane;
-      if ((letras >> lane & 1) != 0) lanes[letras][j++] = lane;
+      if ((letras >> lane & 1) != 0) lanes[letras][j++] = static_cast<uint8_t>(2 * lane);
+      lanes[letras][j++] = static_cast<uint8_t>(2 * lane + 1);
     }
     for (; j < 16; ++j) lanes[letras][j] = 0x80;
   }
   return lanes;
 }();
 
-// Widens the eight bytes in the low lanes of `bajos` (ASCII, or letters of 0xA0-0xFF where
-// `letras` has their bits) to UTF-8 at `destino` by one shuffle from the table: a lane that takes
-// the same byte as the next is a letter's first. Writes 16 bytes; returns how many count, eight
-// and one more per letter.
-[[gnu::target("ssse3")]] inline std::size_t Ensanchar(char* destino, __m128i bajos,
+// The two bytes each byte of a block would take as a letter of 0xA0-0xFF: 0xC2 (b below 0xC0) or
+// 0xC3, then 0x80 | (b & 0x3F), that is b without its bit 0x40; a byte below 0x80 keeps itself as
+// its second. `bajos` holds the pairs of lanes 0 to 7, `altos` those of lanes 8 to 15.
+struct Pares {
+  __m128i bajos;
+  __m128i altos;
+};
+inline Pares PorPares(__m128i bloque) {
+  const __m128i alto = _mm_cmplt_epi8(bloque, _mm_setzero_si128());
+  const __m128i segundo = _mm_andnot_si128(_mm_and_si128(alto, _mm_set1_epi8(0x40)), bloque);
+  // Bit 0x40 of each byte moved down to bit 0 (a 16-bit shift: the masked bit is the byte's own).
+  const __m128i primero = _mm_or_si128(_mm_and_si128(_mm_srli_epi16(bloque, 6), _mm_set1_epi8(1)),
+                                       _mm_set1_epi8(static_cast<char>(0xC2)));
+  return {_mm_unpacklo_epi8(primero, segundo), _mm_unpackhi_epi8(primero, segundo)};
+}
+
+// Writes at `destino` the UTF-8 of eight bytes, ASCII or letters of 0xA0-0xFF where `letras` has
+// their bits, from their pairs by one shuffle from the table. Writes 16 bytes; returns how many
+// count, eight and one more per letter.
+[[gnu::target("ssse3")]] inline std::size_t Ensanchar(char* destino, __m128i pares,
                                                       unsigned letras) {
   const __m128i lanes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(kEnsanche[letras].data()));
-  const __m128i bytes = _mm_shuffle_epi8(bajos, lanes);
-  const __m128i primero = _mm_cmpeq_epi8(lanes, _mm_srli_si128(lanes, 1));
-  _mm_storeu_si128(reinterpret_cast<__m128i*>(destino), BytesDeLetras(bytes, primero));
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(destino), _mm_shuffle_epi8(pares, lanes));
   return 8 + kTablaEmpaque.cuenta[letras];
 }
 
@@ -272,19 +271,19 @@ constexpr auto kEnsanche = [] {
     const char* const p = entrada + paso.leidos;
     char* const q = salida + paso.escritos;
     const __m128i bloque = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-    const __m128i altos_bloque = _mm_srli_si128(bloque, 8);
     const auto altos = static_cast<unsigned>(_mm_movemask_epi8(bloque));
     // 0x80-0x9F are the signed bytes below -96.
     const auto tabla = static_cast<unsigned>(
         _mm_movemask_epi8(_mm_cmplt_epi8(bloque, _mm_set1_epi8(static_cast<char>(0xA0)))));
-    const std::size_t primeros = Ensanchar(q, bloque, altos & 0xFF);
+    const Pares pares = PorPares(bloque);
+    const std::size_t primeros = Ensanchar(q, pares.bajos, altos & 0xFF);
     if (tabla == 0) {
-      paso.escritos += primeros + Ensanchar(q + primeros, altos_bloque, altos >> 8);
+      paso.escritos += primeros + Ensanchar(q + primeros, pares.altos, altos >> 8);
       paso.leidos += 16;
       continue;
     }
     const std::size_t n = Antes(tabla);
-    static_cast<void>(Ensanchar(q + primeros, altos_bloque, altos >> 8));  // lanes 8 to n - 1
+    static_cast<void>(Ensanchar(q + primeros, pares.altos, altos >> 8));  // lanes 8 to n - 1
     const unsigned letras = altos & ((1u << n) - 1);
     const std::size_t escritos =
         n + kTablaEmpaque.cuenta[letras & 0xFF] + kTablaEmpaque.cuenta[letras >> 8];

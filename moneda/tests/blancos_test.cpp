@@ -7,6 +7,7 @@
 #include <random>
 #include <string>
 
+#include "ayuda/azar.h"
 #include "ayuda/caminos.h"
 #include "detail/filtrar.h"
 #include "referencia/filtros_planos.h"
@@ -81,12 +82,9 @@ TEST(FiltrosDeBlancos, AgreeWithThePlainFiltersAtEveryLengthAndPlace) {
   const std::string kAlfabetos[] = {"ab ", "a    ", "a\t\xA0 ", std::string("a \0", 3)};
   std::mt19937 azar(32);
   for (const std::string& alfabeto : kAlfabetos) {
-    std::uniform_int_distribution<std::size_t> letra(0, alfabeto.size() - 1);
     for (std::size_t largo = 0; largo <= 100; ++largo) {
       for (std::size_t desplazado = 0; desplazado < 16; ++desplazado) {
-        std::string texto(desplazado, 'x');
-        while (texto.size() < largo) texto += alfabeto[letra(azar)];
-        texto.resize(largo);
+        const std::string texto = prueba::TextoAlAzar(azar, alfabeto, desplazado, largo, 'x');
         SCOPED_TRACE("\"" + texto + "\"");
         ASSERT_EQ(QuitarBlancos(texto), referencia::QuitarBlancosPlano(texto));
         ASSERT_EQ(ReducirBlancos(texto), referencia::ReducirBlancosPlano(texto));

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "moneda/lectura.h"  // NumeroANumero
+#include "referencia/dni_plano.h"
 
 namespace moneda {
 namespace {
@@ -111,6 +112,7 @@ TEST(LetraDNI, EightDigitTextsGiveTheLetterOfTheNumberRead) {
   for (const std::string& texto : textos) {
     SCOPED_TRACE(texto);
     ASSERT_EQ(LetraDNI(texto), LetraDNI(NumeroANumero(texto)));
+    ASSERT_EQ(LetraDNI(texto), referencia::LetraDNIPlana(texto));
   }
 }
 

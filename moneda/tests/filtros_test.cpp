@@ -7,6 +7,7 @@
 #include <random>
 #include <string>
 
+#include "ayuda/azar.h"
 #include "ayuda/caminos.h"
 #include "detail/filtrar.h"
 #include "referencia/filtros_planos.h"
@@ -140,17 +141,6 @@ TEST(Filtros, TakeMultiMegabyteTexts) {
   EXPECT_EQ(SinDigitos(texto), sin_digitos);
 }
 
-// A text of `largo` bytes drawn from `alfabeto`, after `desplazado` letters: every length and
-// every place of the interesting bytes against the 16-byte blocks the filters read.
-std::string TextoAlAzar(std::mt19937& azar, const std::string& alfabeto, std::size_t desplazado,
-                        std::size_t largo) {
-  std::uniform_int_distribution<std::size_t> letra(0, alfabeto.size() - 1);
-  std::string texto(desplazado, 'a');
-  while (texto.size() < largo) texto += alfabeto[letra(azar)];
-  texto.resize(largo);
-  return texto;
-}
-
 // Digits, blank, separators, their neighbours ('/', ':'), the digits plus 128, NUL and 0xFF.
 const std::string kAlfabeto = std::string("0123456789  -/_,.:aXx\xB0\xB9\xFF") + '\0';
 
@@ -159,7 +149,7 @@ TEST(Filtros, AgreeWithThePlainFiltersAtEveryLengthAndPlace) {
   std::mt19937 azar(16);
   for (std::size_t largo = 0; largo <= 100; ++largo) {
     for (std::size_t desplazado = 0; desplazado < 16; ++desplazado) {
-      const std::string texto = TextoAlAzar(azar, kAlfabeto, desplazado, largo);
+      const std::string texto = prueba::TextoAlAzar(azar, kAlfabeto, desplazado, largo);
       SCOPED_TRACE(testing::Message() << largo << " bytes: " << texto);
       ASSERT_EQ(SoloDigitos(texto), referencia::SoloDigitosPlano(texto));
       ASSERT_EQ(SinDigitos(texto), referencia::SinDigitosPlano(texto));
@@ -195,7 +185,7 @@ TEST(QuitarCaracteres, AgreesWithThePlainFilterForSetsOfEverySize) {
   std::mt19937 azar(17);
   for (const std::string& conjunto : kConjuntos) {
     for (std::size_t largo = 0; largo <= 100; ++largo) {
-      const std::string texto = TextoAlAzar(azar, kAlfabeto, largo % 16, largo);
+      const std::string texto = prueba::TextoAlAzar(azar, kAlfabeto, largo % 16, largo);
       SCOPED_TRACE(testing::Message() << "set " << conjunto << ", text " << texto);
       ASSERT_EQ(QuitarCaracteres(conjunto, texto),
                 referencia::QuitarCaracteresPlano(conjunto, texto));

@@ -9,6 +9,7 @@
 #include "detail/rangos_isbn.h"
 #include "moneda/numero_libro.h"
 #include "referencia/formato_isbn_plano.h"
+#include "referencia/numero_libro_plano.h"
 
 namespace moneda {
 namespace {
@@ -80,9 +81,7 @@ TEST(FormatearISBN, GivesNothingForAnInvalidNumber) {
 
 // The valid number of the twelve digits, with its thirteen-digit check digit.
 std::string ConControl(std::string doce) {
-  int suma = 0;
-  for (std::size_t i = 0; i < 12; ++i) suma += (i % 2 == 0 ? 1 : 3) * (doce[i] - '0');
-  return doce + static_cast<char>('0' + (10 - suma % 10) % 10);
+  return doce + referencia::ControlEanPlano(doce);
 }
 
 // The table's own cases: for every range of every group, its first and its last number, and the

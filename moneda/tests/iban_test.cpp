@@ -316,6 +316,19 @@ TEST(ExaminarIBAN, GivesTheReasonAnIbanFails) {
       {"ES00 9348 0309 7488 5760 3941", MotivoIBAN::control, "97"},
       {"ES01 8644 3632 1975 7503 8095", MotivoIBAN::control, "98"},
       {"ES99 3853 9895 5820 9934 9203", MotivoIBAN::control, "02"},
+      // the electronic form, which is read by words: each reason the same
+      {"ES9121000418450200051332", MotivoIBAN::valido, ""},
+      {"es9121000418450200051332", MotivoIBAN::valido, ""},
+      {"ES9221000418450200051332", MotivoIBAN::control, "91"},
+      {"ES0093480309748857603941", MotivoIBAN::control, "97"},
+      {"ES9921000418450200051332", MotivoIBAN::control, "91"},
+      {"ES9121000418460200051332", MotivoIBAN::cuenta, "45"},
+      {"ES912100041845020005133A", MotivoIBAN::caracter, ""},
+      {"ES91210004184502000513:2", MotivoIBAN::caracter, ""},
+      {"ES9/21000418450200051332", MotivoIBAN::caracter, ""},
+      {"ES¹"
+       "121000418450200051332",
+       MotivoIBAN::caracter, ""},
   };
   ComprobarVeredictos(casos);
 }

@@ -8,6 +8,9 @@
 #include <random>
 #include <string>
 
+#include "ayuda/azar.h"
+#include "ayuda/caminos.h"
+#include "detail/numero_libro.h"
 #include "moneda/filtros.h"
 #include "referencia/numero_libro_plano.h"
 
@@ -18,6 +21,20 @@ struct Caso {
   std::string texto;
   bool valido;
 };
+
+// The check of each row, as the public routine takes it and on every path this processor runs.
+template <typename Tabla>
+void ComprobarCasos(const Tabla& casos) {
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.texto);
+    EXPECT_EQ(ValidarNumeroLibro(caso.texto), caso.valido);
+    for (const prueba::Camino& camino : prueba::kCaminos) {
+      if (!detail::Disponible(camino.camino)) continue;
+      SCOPED_TRACE(camino.nombre);
+      EXPECT_EQ(detail::ValidarNumeroLibro(caso.texto, camino.camino), caso.valido);
+    }
+  }
+}
 
 TEST(ValidarNumeroLibro, WeightsTheDigitsFromTheEnd) {
   const Caso casos[] = {
@@ -39,10 +56,7 @@ TEST(ValidarNumeroLibro, WeightsTheDigitsFromTheEnd) {
       {"84-376-0494-6", false},
       {"8437604949", false},
   };
-  for (const auto& caso : casos) {
-    SCOPED_TRACE(caso.texto);
-    EXPECT_EQ(ValidarNumeroLibro(caso.texto), caso.valido);
-  }
+  ComprobarCasos(casos);
 }
 
 TEST(ValidarNumeroLibro, IgnoresSeparatorsLettersAndBytesAbove127) {
@@ -72,10 +86,7 @@ TEST(ValidarNumeroLibro, FinalXIsACheckDigitOfTen) {
       // a lone X weighs 10 * 1
       {"X", false},
   };
-  for (const auto& caso : casos) {
-    SCOPED_TRACE(caso.texto);
-    EXPECT_EQ(ValidarNumeroLibro(caso.texto), caso.valido);
-  }
+  ComprobarCasos(casos);
 }
 
 TEST(ValidarNumeroLibro, ThirteenDigitsUseTheWeightsOneAndThree) {
@@ -90,10 +101,7 @@ TEST(ValidarNumeroLibro, ThirteenDigitsUseTheWeightsOneAndThree) {
       // thirteen digits with a final X are judged by the modulo-11 sum
       {"9780306406157X", false},
   };
-  for (const auto& caso : casos) {
-    SCOPED_TRACE(caso.texto);
-    EXPECT_EQ(ValidarNumeroLibro(caso.texto), caso.valido);
-  }
+  ComprobarCasos(casos);
 }
 
 TEST(ValidarNumeroLibro, ThirteenDigitsOfAnotherPrefixAreNoBook) {
@@ -115,10 +123,7 @@ TEST(ValidarNumeroLibro, ThirteenDigitsOfAnotherPrefixAreNoBook) {
       {"977-0-306-40615-7", false},
       {"0978-306-40615-7", false},
   };
-  for (const auto& caso : casos) {
-    SCOPED_TRACE(caso.texto);
-    EXPECT_EQ(ValidarNumeroLibro(caso.texto), caso.valido);
-  }
+  ComprobarCasos(casos);
 }
 
 TEST(ValidarNumeroLibro, SumsTextsOfAnyLengthWithoutOverflow) {
@@ -126,10 +131,16 @@ TEST(ValidarNumeroLibro, SumsTextsOfAnyLengthWithoutOverflow) {
   const std::size_t n = std::size_t{1} << 21;
   const std::string nueves(n, '9');
   const bool esperado = (9 * (static_cast<uint64_t>(n) * (n + 1) / 2)) % 11 == 0;
-  EXPECT_EQ(ValidarNumeroLibro(nueves), esperado);
   // 11 * 2^21 ones: sum 11k(11k+1)/2, always a multiple of 11.
-  EXPECT_TRUE(ValidarNumeroLibro(std::string(11 * n, '1')));
-  EXPECT_FALSE(ValidarNumeroLibro(std::string(11 * n, '1') + "1"));
+  const std::string unos(11 * n, '1');
+  EXPECT_EQ(ValidarNumeroLibro(nueves), esperado);
+  for (const prueba::Camino& camino : prueba::kCaminos) {
+    if (!detail::Disponible(camino.camino)) continue;
+    SCOPED_TRACE(camino.nombre);
+    EXPECT_EQ(detail::ValidarNumeroLibro(nueves, camino.camino), esperado);
+    EXPECT_TRUE(detail::ValidarNumeroLibro(unos, camino.camino));
+    EXPECT_FALSE(detail::ValidarNumeroLibro(unos + "1", camino.camino));
+  }
 }
 
 TEST(ValidarNumeroLibro, AgreesWithTheFiltersOnRandomTexts) {
@@ -145,21 +156,31 @@ TEST(ValidarNumeroLibro, AgreesWithTheFiltersOnRandomTexts) {
   }
 }
 
-// The check reads 16 bytes at a time: every length from 0 to 100 and every place of the digits
-// against the block edges, with bytes next to the digits ('/', ':'), the digits plus 128, NUL,
-// long runs of nines (the largest products) and the separators before a final 'X'.
+// The check reads 16 bytes at a time on x86: every length from 0 to 100 and every place of the
+// digits against the block edges, with bytes next to the digits ('/', ':'), the digits plus 128,
+// NUL, long runs of nines (the largest products) and the separators before a final 'X'; on every
+// path, whose verdicts are the same.
 TEST(ValidarNumeroLibro, AgreesWithThePlainCheckAtEveryLengthAndPlace) {
   std::mt19937 azar(1316);
   const std::string alfabeto = std::string("0123456789999999-/_,. Xx:\xB0\xB9\xFF") + '\0';
-  std::uniform_int_distribution<std::size_t> letra(0, alfabeto.size() - 1);
   for (std::size_t largo = 0; largo <= 100; ++largo) {
     for (std::size_t desplazado = 0; desplazado < 16; ++desplazado) {
       for (int vez = 0; vez < 8; ++vez) {
-        std::string texto(desplazado, 'a');
-        while (texto.size() < largo) texto += alfabeto[letra(azar)];
-        texto.resize(largo);
+        const std::string texto = prueba::TextoAlAzar(azar, alfabeto, desplazado, largo);
         SCOPED_TRACE(testing::Message() << largo << " bytes: " << texto);
-        ASSERT_EQ(ValidarNumeroLibro(texto), referencia::NumeroLibroPlano(texto));
+        const bool plano = referencia::NumeroLibroPlano(texto);
+        ASSERT_EQ(ValidarNumeroLibro(texto), plano);
+        const VeredictoLibro veredicto = ExaminarNumeroLibro(texto);
+        for (const prueba::Camino& camino : prueba::kCaminos) {
+          if (!detail::Disponible(camino.camino)) continue;
+          SCOPED_TRACE(camino.nombre);
+          ASSERT_EQ(detail::ValidarNumeroLibro(texto, camino.camino), plano);
+          const VeredictoLibro por_camino = detail::ExaminarNumeroLibro(texto, camino.camino);
+          ASSERT_EQ(por_camino.clase, veredicto.clase);
+          ASSERT_EQ(por_camino.motivo, veredicto.motivo);
+          ASSERT_EQ(por_camino.control, veredicto.control);
+          ASSERT_EQ(por_camino.suma_once, veredicto.suma_once);
+        }
       }
     }
   }

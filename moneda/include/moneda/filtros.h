@@ -4,9 +4,11 @@
 // Characters are single bytes compared by exact value: no case folding, no locale. Bytes above
 // 127 (accented letters in Windows-1252) are ordinary characters and never digits.
 //
-// On x86 the filters go 16 bytes at a time (SSE2, or a table shuffle when built for SSSE3); the
-// 32-bit Windows build and other processors take the byte-at-a-time path, with the same results.
-// QuitarCaracteres classifies in vector registers sets of up to eight distinct characters.
+// On x86 the filters go 16 bytes at a time, the 32-bit Windows release too (it is built with
+// SSE2): the kept bytes of a block packed by a byte shuffle on the processors that have SSSE3,
+// asked once per process, and by SSE2's shifts on the others. Other processors go a byte at a
+// time. Every path gives the same results. QuitarCaracteres classifies in vector registers sets
+// of up to eight distinct characters, and larger sets a byte at a time.
 #ifndef MONEDA_FILTROS_H_
 #define MONEDA_FILTROS_H_
 

@@ -1,12 +1,13 @@
 // moneda/src/detail/empaque.h: the ways through a text 16 bytes at a time, and the two packers that
 // keep the chosen bytes of a 16-byte block at its front.
 //
-// Internal to the library: the byte filters (filtrar.h) and the UTF-8 bridge (utf8.cpp) go through
-// their texts by these paths. On x86 the bytes of a block are packed in vector registers: SSE2's
-// packer by shifts (every x86-64 processor) and SSSE3's by a byte shuffle from a table, taken on
-// the processors that have SSSE3, asked once per process (and always in builds for them, -mssse3).
-// The 32-bit Windows release, built with SSE2, chooses the same way. Each routine's internal entry
-// takes the path, so the tests hold every path the processor runs equal to the plain one.
+// Internal to the library: the byte filters (filtrar.h), the UTF-8 bridge (utf8.cpp) and the book
+// check (numero_libro.cpp) go through their texts by these paths. On x86 the bytes of a block are
+// packed in vector registers: SSE2's packer by shifts (every x86-64 processor) and SSSE3's by a
+// byte shuffle from a table, taken on the processors that have SSSE3, asked once per process (and
+// always in builds for them, -mssse3). The 32-bit Windows release, built with SSE2, chooses the
+// same way. Each routine's internal entry takes the path, so the tests hold every path the
+// processor runs equal to the plain one.
 #ifndef MONEDA_DETAIL_EMPAQUE_H_
 #define MONEDA_DETAIL_EMPAQUE_H_
 
@@ -26,6 +27,12 @@ enum class Camino : uint8_t {
   kPlano,  // a byte at a time
   kSse2,   // blocks packed by shifts
   kSsse3,  // blocks packed by a byte shuffle
+};
+
+// How far a pass through a text went: bytes read, and bytes written.
+struct Avance {
+  std::size_t leidos;
+  std::size_t escritos;
 };
 
 // Whether this processor runs `camino`.
@@ -49,6 +56,16 @@ inline Camino CaminoDeLaMaquina() {
                                                            : Camino::kPlano;
   return camino;
 }
+
+// The fastest path of a routine whose vector path needs SSE2 alone (the book check): known when
+// the library is built, since every processor a build with SSE2 runs on has it, so such a routine
+// chooses with no test at run time.
+inline constexpr Camino kCaminoCompilado =
+#if defined(__SSE2__)
+    Camino::kSse2;
+#else
+    Camino::kPlano;
+#endif
 
 #if defined(__SSE2__)
 // The SSE2 packer: each kept byte moves down by the count of dropped bytes before it, in steps of

@@ -14,7 +14,7 @@
 #include <string>
 #include <string_view>
 
-#include "detail/empaque.h"  // Camino, EmpaqueSse2, EmpaqueSsse3
+#include "detail/empaque.h"  // Avance, Camino, EmpaqueSse2, EmpaqueSsse3
 
 namespace moneda::detail {
 
@@ -76,12 +76,6 @@ class Clase {
   bool digitos_;
   std::array<char, kMaximoVectorial> otros_{};
   std::size_t cuantos_ = 0;  // distinct other bytes
-};
-
-// How far the blocks went: bytes read, and bytes kept at the front of the text.
-struct Avance {
-  std::size_t leidos;
-  std::size_t escritos;
 };
 
 #if defined(__SSE2__)

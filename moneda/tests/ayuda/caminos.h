@@ -1,5 +1,5 @@
-// moneda/tests/ayuda/caminos.h: the byte filters on each path by name, for the tests and fuzz
-// targets.
+// moneda/tests/ayuda/caminos.h: the paths through a text by name, and the byte filters on each,
+// for the tests and fuzz targets.
 #ifndef TESTS_AYUDA_CAMINOS_H_
 #define TESTS_AYUDA_CAMINOS_H_
 

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "detail/rangos_isbn.h"
+#include "referencia/numero_libro_plano.h"
 
 namespace moneda::referencia {
 
@@ -33,19 +34,13 @@ inline IsbnPlano PartirISBNPlano(std::string_view texto) {
     }
     return true;
   };
+  // A valid ISBN of either form, by the book check's plain twin; an ISBN-10 read after 978 (its
+  // last digit is never read).
+  const bool diez = limpio.size() == 10 && cifras(9) && (limpio[9] == 'X' || cifras(10));
+  const bool de_trece =
+      limpio.size() == 13 && cifras(13) && (limpio.starts_with("978") || limpio.starts_with("979"));
   std::string trece;
-  if (limpio.size() == 10 && cifras(9) && (limpio[9] == 'X' || cifras(10))) {
-    int suma = 0;
-    for (std::size_t i = 0; i < 10; ++i) {
-      suma += static_cast<int>(10 - i) * (limpio[i] == 'X' ? 10 : limpio[i] - '0');
-    }
-    if (suma % 11 == 0) trece = "978" + limpio;  // the last digit is never read
-  } else if (limpio.size() == 13 && cifras(13) &&
-             (limpio.starts_with("978") || limpio.starts_with("979"))) {
-    int suma = 0;
-    for (std::size_t i = 0; i < 13; ++i) suma += (i % 2 == 0 ? 1 : 3) * (limpio[i] - '0');
-    if (suma % 10 == 0) trece = limpio;
-  }
+  if ((diez || de_trece) && NumeroLibroPlano(limpio)) trece = diez ? "978" + limpio : limpio;
   if (trece.empty()) return {};
   for (const detail::GrupoRegistro& grupo : detail::kGruposRegistro) {
     if (!trece.starts_with(grupo.digitos)) continue;

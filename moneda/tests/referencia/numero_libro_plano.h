@@ -5,23 +5,30 @@
 #ifndef TESTS_REFERENCIA_NUMERO_LIBRO_PLANO_H_
 #define TESTS_REFERENCIA_NUMERO_LIBRO_PLANO_H_
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "moneda/filtros.h"
 
 namespace moneda::referencia {
+
+// The thirteen-digit rule's check digit of the first twelve digits of `digitos`: weighted 1, 3,
+// 1, 3, ... from the first, the digit that takes the sum to a multiple of 10. The tests,
+// benchmarks and fuzz targets that make valid ISBN-13s take it from here.
+inline char ControlEanPlano(std::string_view digitos) {
+  int suma = 0;
+  for (std::size_t i = 0; i < 12; ++i) suma += (digitos[i] - '0') * (i % 2 == 0 ? 1 : 3);
+  return static_cast<char>('0' + (10 - suma % 10) % 10);
+}
 
 inline bool NumeroLibroPlano(const std::string& texto) {
   const std::string digitos = QuitarCaracteres(kSeparadores, SoloDigitos(texto));
   const std::size_t fin = texto.find_last_not_of(kSeparadores);
   const bool x = fin != std::string::npos && (texto[fin] == 'X' || texto[fin] == 'x');
   const bool libro = digitos.starts_with("978") || digitos.starts_with("979");
-  if (digitos.size() == 13 && !x) {
-    int suma = 0;
-    for (std::size_t i = 0; i < 13; ++i) suma += (digitos[i] - '0') * (i % 2 == 0 ? 1 : 3);
-    return libro && suma % 10 == 0;
-  }
+  if (digitos.size() == 13 && !x) return libro && digitos[12] == ControlEanPlano(digitos);
   uint64_t suma = x ? 10 : 0;
   const std::size_t n = digitos.size() + (x ? 1 : 0);
   for (std::size_t i = 0; i < digitos.size(); ++i) {

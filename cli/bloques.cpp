@@ -1,16 +1,33 @@
-// cli/bloques.cpp: lines read and written in large blocks over POSIX read() and write().
+// cli/bloques.cpp: lines read and written in large blocks over POSIX read() and write() (and, on
+// Windows, WriteConsoleW for a console).
 #include "bloques.h"
 
 #include <unistd.h>  // read, write
 
-#include <algorithm>  // std::max
+#include <algorithm>  // std::max, std::min
 #include <cerrno>
 #include <cstring>  // std::memchr, std::memmove
+#include <limits>
 #include <string>
 
 #include "moneda/utf8.h"  // AUtf8
 
+#ifdef _WIN32
+#include "en_windows.h"  // EsConsola, EscribirEnConsola
+#endif
+
 namespace moneda::cli {
+namespace {
+
+// The byte count read() and write() take: an unsigned int on Windows.
+#ifdef _WIN32
+using Cuenta = unsigned int;
+#else
+using Cuenta = std::size_t;
+#endif
+constexpr std::size_t kMaximaCuenta = std::numeric_limits<Cuenta>::max();
+
+}  // namespace
 
 bool Lector::Linea(std::string_view& linea) {
   while (error_ == 0) {
@@ -48,7 +65,7 @@ void Lector::Leer() {
   if (datos_.size() < fin_ + kBloque) datos_.resize(std::max(fin_ + kBloque, 2 * datos_.size()));
   ssize_t leidos;
   do {
-    leidos = read(fd_, datos_.data() + fin_, kBloque);
+    leidos = read(fd_, datos_.data() + fin_, static_cast<Cuenta>(kBloque));
   } while (leidos < 0 && errno == EINTR);
   if (leidos < 0) {
     error_ = errno;
@@ -57,6 +74,14 @@ void Lector::Leer() {
   } else {
     fin_ += static_cast<std::size_t>(leidos);
   }
+}
+
+#ifdef _WIN32
+Escritor::Escritor(int fd, bool utf8) : fd_(fd), consola_(EsConsola(fd)), utf8_(utf8 || consola_) {
+#else
+Escritor::Escritor(int fd, bool utf8) : fd_(fd), consola_(false), utf8_(utf8) {
+#endif
+  bloque_.reserve(2 * kBloque);
 }
 
 void Escritor::Linea(std::string_view linea) {
@@ -69,9 +94,13 @@ void Escritor::Linea(std::string_view linea) {
 bool Escritor::Vaciar() {
   const std::string utf8 = utf8_ ? AUtf8(bloque_) : std::string();
   const std::string& bytes = utf8_ ? utf8 : bloque_;
-  std::size_t escritos = 0;
+#ifdef _WIN32
+  if (consola_ && error_ == 0 && !EscribirEnConsola(fd_, bytes)) error_ = EIO;
+#endif
+  std::size_t escritos = consola_ ? bytes.size() : 0;
   while (error_ == 0 && escritos < bytes.size()) {
-    const ssize_t n = write(fd_, bytes.data() + escritos, bytes.size() - escritos);
+    const std::size_t pieza = std::min(bytes.size() - escritos, kMaximaCuenta);
+    const ssize_t n = write(fd_, bytes.data() + escritos, static_cast<Cuenta>(pieza));
     if (n > 0) {
       escritos += static_cast<std::size_t>(n);
     } else if (n == 0 || errno != EINTR) {

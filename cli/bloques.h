@@ -44,8 +44,9 @@ class Lector {
 class Escritor {
  public:
   // Lines given in Windows-1252, written as they are or, with `utf8`, in UTF-8: a whole block is
-  // converted at once.
-  Escritor(int fd, bool utf8) : fd_(fd), utf8_(utf8) { bloque_.reserve(2 * kBloque); }
+  // converted at once. A Windows console is written as characters, whatever `utf8` says
+  // (en_windows.h).
+  Escritor(int fd, bool utf8);
 
   // Adds `linea` and a '\n'; writes the gathered lines once they fill a block. Nothing more is
   // written after an error.
@@ -59,6 +60,7 @@ class Escritor {
 
  private:
   int fd_;
+  bool consola_;
   bool utf8_;
   std::string bloque_;
   int error_ = 0;

@@ -1,6 +1,7 @@
 // cli/main.cpp: the moneda command: the library's conversions for shell scripts and other
 // languages, one subcommand each, in Spanish. The arguments are parsed by CLI11; the subcommands
-// come from one table.
+// come from one table. On Windows the program starts at wmain(), to read its arguments as UTF-16
+// (en_windows.h).
 #include <CLI/CLI.hpp>
 
 #include <unistd.h>  // STDIN_FILENO, STDOUT_FILENO
@@ -16,6 +17,10 @@
 #include "moneda/letras.h"  // kGenero..., kCaso...
 #include "moneda/utf8.h"
 #include "proceso.h"
+
+#ifdef _WIN32
+#include "en_windows.h"
+#endif
 
 namespace {
 
@@ -154,9 +159,8 @@ struct OrdenAnadida {
   std::vector<std::string> valores;
 };
 
-}  // namespace
-
-int main(int argc, char** argv) {
+// The command, given its arguments in UTF-8 (or, outside Windows, as they came).
+int Moneda(int argc, const char* const* argv) {
   Opciones opciones;
   bool cp1252 = false;
   CLI::App app(Texto("moneda: n\xFAmeros, importes, fechas e identificadores espa\xF1oles, para "
@@ -234,3 +238,17 @@ int main(int argc, char** argv) {
   return moneda::cli::Procesar(elegida->valores, STDIN_FILENO, STDOUT_FILENO, cp1252,
                                elegida->fila.conversion, opciones);
 }
+
+}  // namespace
+
+#ifdef _WIN32
+int wmain(int argc, wchar_t** argv) {
+  moneda::cli::PrepararEntradaSalida();
+  const moneda::cli::ArgumentosUtf8 argumentos(argc, argv);
+  return Moneda(argumentos.argc(), argumentos.argv());
+}
+#else
+int main(int argc, char** argv) {
+  return Moneda(argc, argv);
+}
+#endif

@@ -17,6 +17,14 @@ namespace {
 
 constexpr std::string_view kMarcaUtf8 = "\xEF\xBB\xBF";
 
+// Windows hands the arguments over as characters, which main() gives in UTF-8 (en_windows.h);
+// elsewhere they are bytes, in UTF-8 or Windows-1252 as --cp1252 says.
+#ifdef _WIN32
+constexpr bool kArgumentosEnUtf8 = true;
+#else
+constexpr bool kArgumentosEnUtf8 = false;
+#endif
+
 constexpr uint64_t kUnos = 0x0101'0101'0101'0101;
 constexpr uint64_t kAltos = 0x80 * kUnos;
 
@@ -92,14 +100,14 @@ std::string Motivo(int error) {
 // The values' lines, in order.
 class Lineas {
  public:
-  Lineas(Escritor& salida, bool cp1252, Conversion conversion, const Opciones& opciones)
-      : salida_(salida), cp1252_(cp1252), conversion_(conversion), opciones_(opciones) {}
+  Lineas(Escritor& salida, Conversion conversion, const Opciones& opciones)
+      : salida_(salida), conversion_(conversion), opciones_(opciones) {}
 
-  // Handles one value and writes its line; false when it was not correct. `donde` and `numero`
-  // say where the value came from ("argumento", 2).
-  bool Valor(std::string_view donde, int64_t numero, std::string_view valor) {
+  // Handles one value, in UTF-8 or else in Windows-1252, and writes its line; false when it was
+  // not correct. `donde` and `numero` say where the value came from ("argumento", 2).
+  bool Valor(std::string_view donde, int64_t numero, std::string_view valor, bool utf8) {
     std::string_view ansi = valor;
-    if (!cp1252_ && !EsAscii(valor)) {
+    if (utf8 && !EsAscii(valor)) {
       if (!DesdeUtf8(valor, ansi_)) {
         Escribir(Donde(donde, numero) + ": no se puede leer: el byte " +
                  std::to_string(PrimerErrorUtf8(valor) + 1) +
@@ -135,7 +143,6 @@ class Lineas {
   }
 
   Escritor& salida_;
-  bool cp1252_;
   Conversion conversion_;
   const Opciones& opciones_;
   // Kept from value to value, so that a value needs no allocation of its own.
@@ -149,12 +156,13 @@ class Lineas {
 Estado Procesar(const std::vector<std::string>& valores, int entrada, int salida, bool cp1252,
                 Conversion conversion, const Opciones& opciones) {
   Escritor escritor(salida, !cp1252);
-  Lineas lineas(escritor, cp1252, conversion, opciones);
+  Lineas lineas(escritor, conversion, opciones);
   bool todos = true;
   int error_lectura = 0;
   if (!valores.empty()) {
+    const bool utf8 = kArgumentosEnUtf8 || !cp1252;
     for (std::size_t i = 0; i < valores.size() && escritor.Error() == 0; ++i) {
-      todos = lineas.Valor("argumento", static_cast<int64_t>(i + 1), valores[i]) && todos;
+      todos = lineas.Valor("argumento", static_cast<int64_t>(i + 1), valores[i], utf8) && todos;
     }
   } else {
     Lector lector(entrada);
@@ -162,7 +170,7 @@ Estado Procesar(const std::vector<std::string>& valores, int entrada, int salida
     for (int64_t numero = 1; escritor.Error() == 0 && lector.Linea(linea); ++numero) {
       if (numero == 1 && linea.starts_with(kMarcaUtf8)) linea.remove_prefix(kMarcaUtf8.size());
       if (linea.ends_with('\r')) linea.remove_suffix(1);
-      todos = lineas.Valor("l\xEDnea", numero, linea) && todos;
+      todos = lineas.Valor("l\xEDnea", numero, linea, !cp1252) && todos;
     }
     error_lectura = lector.Error();
   }

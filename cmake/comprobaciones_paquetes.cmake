@@ -9,7 +9,9 @@
 #  - The "paquete" tree: the user program with add_subdirectory of this source, natively and
 #    cross-built for Windows, with the library static and shared; the Debian packages, lintian on
 #    them and their split; installed with apt-get (as root) and used from /usr.
-#  - The Windows release tree: the ZIP archive and what it holds.
+#  - The Windows trees: the ZIP archive and what it holds; the installer made (each tree's for its
+#    processor) and, the 64-bit one, which Wine runs here, installed silently into a Wine prefix
+#    of its own, found where it belongs, used, and uninstalled without a trace.
 set(paquete ${PROJECT_SOURCE_DIR}/tools/paquete)
 set(consumidor ${PROJECT_SOURCE_DIR}/moneda/tests/consumidor)
 set(pruebas ${CMAKE_BINARY_DIR}/paquete)
@@ -49,6 +51,18 @@ if(WIN32)
   comprobacion_paquete(zip PREPARA zip COMMAND ${paquete} zip ${CMAKE_BINARY_DIR} ${pruebas}/zip)
   comprobacion_paquete(zip_contenido NECESITA zip
                        COMMAND ${paquete} zip_contenido ${pruebas}/zip)
+  set(instalador ${pruebas}/nsis)
+  comprobacion_paquete(nsis PREPARA nsis COMMAND ${paquete} nsis ${CMAKE_BINARY_DIR} ${instalador}
+                                                  ${PROJECT_VERSION} ${CPACK_SYSTEM_NAME})
+  if(CMAKE_SIZEOF_VOID_P EQUAL 8)
+    set(prefijo ${pruebas}/wine-nsis)
+    comprobacion_paquete(nsis_instalar NECESITA nsis PREPARA nsis_instalado
+      COMMAND ${paquete} nsis_instalar ${instalador} ${prefijo} ${PROJECT_VERSION})
+    comprobacion_paquete(nsis_usar NECESITA nsis_instalado
+                         COMMAND ${paquete} nsis_usar ${prefijo})
+    comprobacion_paquete(nsis_desinstalar QUITA nsis_instalado
+                         COMMAND ${paquete} nsis_desinstalar ${prefijo})
+  endif()
   return()
 endif()
 

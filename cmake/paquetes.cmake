@@ -10,8 +10,10 @@
 # and, where lintian says something on purpose, its overrides with the reason (debian/*.lintian-
 # overrides): files only the packages hold, not a plain `cmake --install`. The library's package
 # also runs ldconfig through a trigger (debian/libmoneda1.triggers).
-# In the Windows builds, `cpack -G ZIP` makes the release archive: Tamsel.exe, its Spanish read-me
-# and the licence (component "tamsel").
+# In the Windows builds, `cpack -G ZIP` makes the release archive: Tamsel.exe, moneda.exe, the
+# Spanish read-me and the licence (component "tamsel"), and `cpack -G NSIS` the installer of the
+# same files, Tamsel-VERSION-win32.exe (win64 in the 64-bit tree, whose installer is the one the
+# checks can run here), from the template nsis/NSIS.template.in.
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "Tamsel")
 set(CPACK_PACKAGE_CONTACT "Tamsel <tamsel@example.org>")
@@ -29,10 +31,28 @@ if(WIN32)
   else()
     set(CPACK_SYSTEM_NAME win64)
   endif()
-  set(CPACK_GENERATOR ZIP)
+  set(CPACK_GENERATOR ZIP NSIS)
   # One archive holding the program's component and nothing else.
   set(CPACK_ARCHIVE_COMPONENT_INSTALL ON)
   set(CPACK_COMPONENTS_GROUPING ALL_COMPONENTS_IN_ONE)
+  # The installer: one piece, the same component; the stub of this tree's processor. The licence
+  # is the archive's copy, with Windows line ends.
+  set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/nsis/por_generador.cmake)
+  set(CPACK_MODULE_PATH ${CMAKE_CURRENT_LIST_DIR}/nsis)
+  set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_BINARY_DIR}/LICENCIA.txt)
+  # The folder and the uninstall entry carry no version: a new version installs over the old one.
+  set(CPACK_PACKAGE_INSTALL_DIRECTORY Tamsel)
+  set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY Tamsel)
+  set(CPACK_NSIS_PACKAGE_NAME Tamsel)
+  set(CPACK_NSIS_DISPLAY_NAME Tamsel)
+  set(CPACK_NSIS_UNINSTALL_NAME Desinstalar)
+  set(CPACK_NSIS_MUI_ICON ${PROJECT_SOURCE_DIR}/tamsel/res/tamsel.ico)
+  set(CPACK_TAMSEL_NSIS_PROGRAMA Tamsel.exe)  # the shortcut's, the icon's and the finish page's
+  if(CMAKE_SIZEOF_VOID_P EQUAL 4)
+    set(CPACK_TAMSEL_NSIS_TARGET x86-unicode)
+  else()
+    set(CPACK_TAMSEL_NSIS_TARGET amd64-unicode)
+  endif()
   include(CPack)
   return()
 endif()

@@ -45,9 +45,9 @@ void Palabra(std::string& texto, std::string_view raiz, char terminacion) {
 }
 
 // Appends the ordinal words of 1 to 999.
-void MenorDeMil(std::string& texto, uint64_t valor, char terminacion) {
-  const uint64_t decenas = valor / 10 % 10;
-  const uint64_t unidades = valor % 10;
+void MenorDeMil(std::string& texto, std::size_t valor, char terminacion) {
+  const std::size_t decenas = valor / 10 % 10;
+  const std::size_t unidades = valor % 10;
   if (valor >= 100) Palabra(texto, kCentenas[valor / 100], terminacion);
   if (decenas == 1) return Palabra(texto, kDiez[unidades], terminacion);
   if (decenas != 0) Palabra(texto, kDecenas[decenas], terminacion);
@@ -72,7 +72,7 @@ std::string OrdinalEnPalabras(int64_t valor, Genero genero, Mayusculas mayuscula
     Palabra(texto, kPotencias[i], terminacion);
     resto %= kValores[i];
   }
-  if (resto > 0) MenorDeMil(texto, resto, terminacion);
+  if (resto > 0) MenorDeMil(texto, static_cast<std::size_t>(resto), terminacion);  // below 1000
   // The apocope before a masculine noun: of all the words, only "primero" and "tercero" end in
   // "ero", and they lose the "o" only as the last word.
   if (genero == Genero::masculino && texto.ends_with("ero")) texto.pop_back();

@@ -1,0 +1,47 @@
+// cli/en_windows.h: what the moneda command does otherwise on Windows, where its texts meet
+// UTF-16 and consoles.
+//
+// Windows hands a program its arguments as UTF-16: the command takes them as characters and reads
+// them in UTF-8, whatever the code pages (and whatever --cp1252 says, which is about bytes), so
+// `moneda nif` of a text with "ñ" or "€" reads what it reads on Linux. The standard streams are
+// binary: lines end in "\n" as on Linux (a "\r" before it is dropped on reading), and no byte ends
+// the input early. A console is written as characters, through WriteConsoleW, so the
+// accents show whatever its code page, with --cp1252 too; a pipe or a file gets the bytes, UTF-8
+// or Windows-1252 as --cp1252 says.
+#ifndef CLI_EN_WINDOWS_H_
+#define CLI_EN_WINDOWS_H_
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace moneda::cli {
+
+// The arguments wmain() receives, in UTF-8, as main() takes them. A lone surrogate becomes
+// U+FFFD, which the values' reading then reports as a character Windows-1252 cannot hold.
+class ArgumentosUtf8 {
+ public:
+  ArgumentosUtf8(int argc, const wchar_t* const* argv);
+
+  [[nodiscard]] int argc() const { return static_cast<int>(textos_.size()); }
+  [[nodiscard]] const char* const* argv() const { return punteros_.data(); }
+
+ private:
+  std::vector<std::string> textos_;
+  std::vector<const char*> punteros_;  // into textos_, with the final null pointer
+};
+
+// The standard streams in binary mode; std::cout and std::cerr, where they are consoles,
+// written through EscribirEnConsola() (the help and the messages). Called once, first.
+void PrepararEntradaSalida();
+
+// Is the file descriptor a console?
+[[nodiscard]] bool EsConsola(int fd);
+
+// Writes UTF-8 text to the console `fd` as characters; false when the console took less. Each
+// text comes whole: a character cut between two calls would show as U+FFFD.
+[[nodiscard]] bool EscribirEnConsola(int fd, std::string_view utf8);
+
+}  // namespace moneda::cli
+
+#endif  // CLI_EN_WINDOWS_H_

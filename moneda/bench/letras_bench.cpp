@@ -5,10 +5,6 @@
 // value below a million, and random values below 10^12. Today's words are also measured beside the
 // classic ones in the same run ("clasico"), numbers and amounts of euros alike.
 #include <benchmark/benchmark.h>
-#include <unicode/fieldpos.h>
-#include <unicode/locid.h>
-#include <unicode/rbnf.h>
-#include <unicode/unistr.h>
 
 #include <cstddef>
 #include <cstdint>
@@ -16,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "ayuda/icu.h"
 #include "medida.h"
 #include "moneda/cmoneda.h"
 #include "moneda/letras.h"
@@ -25,18 +22,8 @@ namespace {
 
 // ICU's Spanish spell-out of a value, converted to UTF-8 for a char caller.
 std::string EnLetrasIcu(int64_t valor) {
-  static const icu::RuleBasedNumberFormat* const formato = [] {
-    UErrorCode estado = U_ZERO_ERROR;
-    auto* nuevo = new icu::RuleBasedNumberFormat(icu::URBNF_SPELLOUT, icu::Locale("es"), estado);
-    return U_SUCCESS(estado) ? nuevo : nullptr;
-  }();
-  std::string texto;
-  if (formato == nullptr) return texto;
-  icu::UnicodeString palabras;
-  icu::FieldPosition posicion;
-  formato->format(valor, palabras, posicion);
-  palabras.toUTF8String(texto);
-  return texto;
+  static const moneda::prueba::DeletreoIcu deletreo("%spellout-numbering");
+  return deletreo.Utf8(valor);
 }
 
 const std::vector<int64_t>& BajoUnMillon() {

@@ -4,10 +4,6 @@
 // %spellout-ordinal-feminine, with the UTF-8 conversion a char caller pays) on the same values:
 // every value up to a hundred thousand, and random values below 10^12.
 #include <benchmark/benchmark.h>
-#include <unicode/fieldpos.h>
-#include <unicode/locid.h>
-#include <unicode/rbnf.h>
-#include <unicode/unistr.h>
 
 #include <cstddef>
 #include <cstdint>
@@ -15,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "ayuda/icu.h"
 #include "medida.h"
 #include "moneda/ordinales.h"
 
@@ -22,19 +19,8 @@ namespace {
 
 // ICU's Spanish feminine ordinal of a value, converted to UTF-8 for a char caller.
 std::string OrdinalIcu(int64_t valor) {
-  static const icu::RuleBasedNumberFormat* const formato = [] {
-    UErrorCode estado = U_ZERO_ERROR;
-    auto* nuevo = new icu::RuleBasedNumberFormat(icu::URBNF_SPELLOUT, icu::Locale("es"), estado);
-    nuevo->setDefaultRuleSet(icu::UnicodeString("%spellout-ordinal-feminine"), estado);
-    return U_SUCCESS(estado) ? nuevo : nullptr;
-  }();
-  std::string texto;
-  if (formato == nullptr) return texto;
-  icu::UnicodeString palabras;
-  icu::FieldPosition posicion;
-  formato->format(valor, palabras, posicion);
-  palabras.toUTF8String(texto);
-  return texto;
+  static const moneda::prueba::DeletreoIcu deletreo("%spellout-ordinal-feminine");
+  return deletreo.Utf8(valor);
 }
 
 const std::vector<int64_t>& HastaCienMil() {

@@ -1,10 +1,6 @@
 // moneda/tests/icu/ordinales_icu_test.cpp: OrdinalEnPalabras equal to ICU4C's Spanish ordinal
 // spell-out, the differences ordinales.h names aside.
 #include <gtest/gtest.h>
-#include <unicode/fieldpos.h>
-#include <unicode/locid.h>
-#include <unicode/rbnf.h>
-#include <unicode/unistr.h>
 
 #include <array>
 #include <cstddef>
@@ -16,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "ayuda/icu.h"
 #include "moneda/ordinales.h"
 #include "moneda/utf8.h"  // DesdeUtf8
 
@@ -40,11 +37,8 @@ class OrdinalesIcu : public testing::Test {
  protected:
   static void SetUpTestSuite() {
     for (std::size_t i = 0; i < kReglas.size(); ++i) {
-      UErrorCode estado = U_ZERO_ERROR;
-      formatos_[i] = std::make_unique<icu::RuleBasedNumberFormat>(icu::URBNF_SPELLOUT,
-                                                                  icu::Locale("es"), estado);
-      formatos_[i]->setDefaultRuleSet(icu::UnicodeString(kReglas[i]), estado);
-      ASSERT_TRUE(U_SUCCESS(estado)) << kReglas[i];
+      formatos_[i] = std::make_unique<prueba::DeletreoIcu>(kReglas[i]);
+      ASSERT_TRUE(formatos_[i]->Valido()) << kReglas[i];
     }
   }
   static void TearDownTestSuite() {
@@ -53,11 +47,7 @@ class OrdinalesIcu : public testing::Test {
 
   // ICU's words of a value in one rule set, as Windows-1252 bytes, soft hyphens and all.
   static std::string Icu(int64_t valor, std::size_t regla) {
-    icu::UnicodeString palabras;
-    icu::FieldPosition posicion;
-    formatos_[regla]->format(valor, palabras, posicion);
-    std::string utf8;
-    palabras.toUTF8String(utf8);
+    const std::string utf8 = formatos_[regla]->Utf8(valor);
     std::string texto;
     EXPECT_TRUE(DesdeUtf8(utf8, texto)) << utf8;
     return texto;
@@ -103,7 +93,7 @@ class OrdinalesIcu : public testing::Test {
   }
 
  private:
-  static inline std::array<std::unique_ptr<icu::RuleBasedNumberFormat>, 3> formatos_;
+  static inline std::array<std::unique_ptr<prueba::DeletreoIcu>, 3> formatos_;
 };
 
 // Optimised builds without sanitizers check every value; the others every 101st, so the

@@ -1,10 +1,6 @@
 // moneda/tests/icu/palabras_icu_test.cpp: NumeroEnPalabras, EurosEnPalabras, PesetasEnPalabras and
 // FechaEnPalabras equal to ICU4C's Spanish spell-out, the differences palabras.h names aside.
 #include <gtest/gtest.h>
-#include <unicode/fieldpos.h>
-#include <unicode/locid.h>
-#include <unicode/rbnf.h>
-#include <unicode/unistr.h>
 
 #include <array>
 #include <cstdint>
@@ -12,6 +8,7 @@
 #include <random>
 #include <string>  // std::erase
 
+#include "ayuda/icu.h"
 #include "moneda/fechas.h"  // NombreMes
 #include "moneda/ole_date_time.h"
 #include "moneda/palabras.h"
@@ -33,11 +30,8 @@ class Icu : public testing::Test {
  protected:
   static void SetUpTestSuite() {
     for (std::size_t i = 0; i < kReglas.size(); ++i) {
-      UErrorCode estado = U_ZERO_ERROR;
-      formatos_[i] = std::make_unique<icu::RuleBasedNumberFormat>(icu::URBNF_SPELLOUT,
-                                                                  icu::Locale("es"), estado);
-      formatos_[i]->setDefaultRuleSet(icu::UnicodeString(kReglas[i]), estado);
-      ASSERT_TRUE(U_SUCCESS(estado)) << kReglas[i];
+      formatos_[i] = std::make_unique<prueba::DeletreoIcu>(kReglas[i]);
+      ASSERT_TRUE(formatos_[i]->Valido()) << kReglas[i];
     }
   }
   static void TearDownTestSuite() {
@@ -45,11 +39,7 @@ class Icu : public testing::Test {
   }
 
   static std::string Palabras(int64_t valor, std::size_t regla) {
-    icu::UnicodeString palabras;
-    icu::FieldPosition posicion;
-    formatos_[regla]->format(valor, palabras, posicion);
-    std::string utf8;
-    palabras.toUTF8String(utf8);
+    const std::string utf8 = formatos_[regla]->Utf8(valor);
     std::string texto;
     EXPECT_TRUE(DesdeUtf8(utf8, texto)) << utf8;
     std::erase(texto, '\xAD');
@@ -117,7 +107,7 @@ class Icu : public testing::Test {
   }
 
  private:
-  static inline std::array<std::unique_ptr<icu::RuleBasedNumberFormat>, 3> formatos_;
+  static inline std::array<std::unique_ptr<prueba::DeletreoIcu>, 3> formatos_;
 };
 
 // Optimised builds without sanitizers check every value; the others every 101st, so the

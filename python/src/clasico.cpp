@@ -13,32 +13,35 @@ namespace moneda::python {
 void RegistrarClasico(py::module_& moneda) {
   py::module_ m = moneda.def_submodule(
       "clasico",
-      "Las rutinas clásicas de la biblioteca, con sus textos de siempre byte a byte (peculiaridades\n"
+      "Las rutinas clásicas de la biblioteca, con sus textos de siempre byte a byte "
+      "(peculiaridades\n"
       "incluidas), leídos de Windows-1252: para quien ha de imprimir lo mismo que antes.");
-  m.def("numero_a_letras",
-        [](py::handle valor, py::handle genero, py::handle caso) {
-          const auto codigo = [](py::handle c) {
-            return static_cast<int32_t>(Lector<int64_t>::Leer(c));  // any code has a meaning
-          };
-          return Aplicar<int64_t>(valor, [g = codigo(genero), c = codigo(caso)](int64_t v) {
-            return AUtf8(NumeroALetras(v, g, c));
-          });
-        },
-        py::arg("valor"), py::arg("genero") = kGeneroMasculinoCompleto,
-        py::arg("caso") = kCasoTalCual, doc::kNumeroALetras);
+  m.def(
+      "numero_a_letras",
+      [](py::handle valor, py::handle genero, py::handle caso) {
+        const auto codigo = [](py::handle c) {
+          return static_cast<int32_t>(Lector<int64_t>::Leer(c));  // any code has a meaning
+        };
+        return Aplicar<int64_t>(valor, [g = codigo(genero), c = codigo(caso)](int64_t v) {
+          return AUtf8(NumeroALetras(v, g, c));
+        });
+      },
+      py::arg("valor"), py::arg("genero") = kGeneroMasculinoCompleto,
+      py::arg("caso") = kCasoTalCual, doc::kNumeroALetras);
   m.attr("GENERO_MASCULINO") = kGeneroMasculino;
   m.attr("GENERO_FEMENINO") = kGeneroFemenino;
   m.attr("GENERO_MASCULINO_COMPLETO") = kGeneroMasculinoCompleto;
   m.attr("CASO_MAYUSCULAS") = kCasoMayusculas;
   m.attr("CASO_MINUSCULAS") = kCasoMinusculas;
   m.attr("CASO_TAL_CUAL") = kCasoTalCual;
-  m.def("entidad_cif",
-        [](py::handle letra) {
-          const std::string_view texto = Lector<std::string_view>::Leer(letra);
-          if (texto.size() != 1) throw py::value_error("se esperaba una sola letra");
-          return APython(AUtf8(TipoEntidadCIF(texto[0])));
-        },
-        py::arg("letra"), doc::kTipoEntidadCIF);
+  m.def(
+      "entidad_cif",
+      [](py::handle letra) {
+        const std::string_view texto = Lector<std::string_view>::Leer(letra);
+        if (texto.size() != 1) throw py::value_error("se esperaba una sola letra");
+        return APython(AUtf8(TipoEntidadCIF(texto[0])));
+      },
+      py::arg("letra"), doc::kTipoEntidadCIF);
 }
 
 }  // namespace moneda::python

@@ -97,9 +97,8 @@ py::object Fuente::Devolver(py::object respuestas) const {
   if (!forma_) return respuestas;
   respuestas = respuestas.attr("reshape")(forma_);
   if (!serie_) return respuestas;
-  return py::module_::import("pandas").attr("Series")(respuestas,
-                                                      py::arg("index") = serie_.attr("index"),
-                                                      py::arg("name") = serie_.attr("name"));
+  return py::module_::import("pandas").attr("Series")(
+      respuestas, py::arg("index") = serie_.attr("index"), py::arg("name") = serie_.attr("name"));
 }
 
 py::object Lector<std::string_view>::Preparar(const py::array& arreglo) {
@@ -127,7 +126,8 @@ void Lector<std::string_view>::LeerArreglo(const py::array& arreglo, size_t inic
       texto.assign(valor, ancho);
     }
     const size_t ultimo = texto.find_last_not_of('\0');
-    bloque.push_back(std::string_view(texto).substr(0, ultimo == std::string::npos ? 0 : ultimo + 1));
+    bloque.push_back(
+        std::string_view(texto).substr(0, ultimo == std::string::npos ? 0 : ultimo + 1));
   }
 }
 
@@ -160,7 +160,9 @@ void Lector<int64_t>::LeerArreglo(const py::array& arreglo, size_t inicio, size_
   bloque.assign(valores + inicio, valores + fin);
 }
 
-py::object APython(bool valor) { return py::bool_(valor); }
+py::object APython(bool valor) {
+  return py::bool_(valor);
+}
 
 py::object APython(char caracter) {
   if (caracter == '\0') return py::none();
@@ -168,7 +170,8 @@ py::object APython(char caracter) {
 }
 
 py::object APython(const std::string& texto) {
-  PyObject* str = PyUnicode_DecodeUTF8(texto.data(), static_cast<Py_ssize_t>(texto.size()), "strict");
+  PyObject* str =
+      PyUnicode_DecodeUTF8(texto.data(), static_cast<Py_ssize_t>(texto.size()), "strict");
   if (str == nullptr) throw py::error_already_set();
   return py::reinterpret_steal<py::object>(str);
 }

@@ -123,8 +123,8 @@ class Fuente {
   Fuente(py::handle valor, const char* esperado);
   [[noreturn]] void TipoDeArreglo(const py::array& arreglo, const char* esperado) const;
 
-  py::object datos_;                     // the list, tuple or flat array read
-  bool lista_ = false;                   // a list, whose items are read where they are then
+  py::object datos_;                    // the list, tuple or flat array read
+  bool lista_ = false;                  // a list, whose items are read where they are then
   PyObject* const* objetos_ = nullptr;  // the items of a tuple or object array
   size_t tamano_ = 0;
   py::object forma_;  // an array's shape; null for a list or tuple
@@ -134,7 +134,7 @@ class Fuente {
 // The Python value of one answer.
 [[nodiscard]] py::object APython(bool valor);
 [[nodiscard]] py::object APython(const std::string& texto);  // UTF-8
-[[nodiscard]] py::object APython(char caracter);  // None for '\0', no character to give
+[[nodiscard]] py::object APython(char caracter);             // None for '\0', no character to give
 template <class V>
 [[nodiscard]] py::object APython(const V& veredicto) {
   return py::cast(veredicto);
@@ -185,7 +185,7 @@ class Salida {
 
  private:
   const Fuente& fuente_;
-  py::object respuestas_;   // a list, or a bool array
+  py::object respuestas_;    // a list, or a bool array
   bool* destino_ = nullptr;  // the bool array's values
 };
 

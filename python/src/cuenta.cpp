@@ -23,10 +23,14 @@ Motivo Comun(const VeredictoCuenta& veredicto) {
   return Motivo::forma;
 }
 
-bool Valida(Texto texto) { return Comun(ExaminarCuenta(texto)) == Motivo::valido; }
+bool Valida(Texto texto) {
+  return Comun(ExaminarCuenta(texto)) == Motivo::valido;
+}
 
 // The twenty digits of a valid CCC: its IBAN without "ES" and the check digits.
-std::string Digitos(Texto texto) { return IBANDesdeCuenta(texto).substr(4); }
+std::string Digitos(Texto texto) {
+  return IBANDesdeCuenta(texto).substr(4);
+}
 
 }  // namespace
 
@@ -38,14 +42,17 @@ void RegistrarCuenta(py::module_& moneda) {
                              [](const VeredictoCuenta& v) { return Caracteres(v.control); });
   Inmutable(veredicto, {"motivo", "control"});
 
-  m.def("valido", [](py::handle t) { return Aplicar<Texto>(t, Valida); }, py::arg("ccc"),
-        "True cuando examinar(ccc).motivo es Motivo.valido.");
-  m.def("examinar", [](py::handle t) { return Aplicar<Texto>(t, ExaminarCuenta); }, py::arg("ccc"),
-        doc::kExaminarCuenta);
-  m.def("validar", [](py::handle t) { return Validar(t, "CCC", ExaminarCuenta, Comun, Digitos); },
-        py::arg("ccc"),
-        "Las veinte cifras de un CCC válido; moneda.NoValido, con el motivo y el veredicto de\n"
-        "examinar(), para cualquier otro texto.");
+  m.def(
+      "valido", [](py::handle t) { return Aplicar<Texto>(t, Valida); }, py::arg("ccc"),
+      "True cuando examinar(ccc).motivo es Motivo.valido.");
+  m.def(
+      "examinar", [](py::handle t) { return Aplicar<Texto>(t, ExaminarCuenta); }, py::arg("ccc"),
+      doc::kExaminarCuenta);
+  m.def(
+      "validar", [](py::handle t) { return Validar(t, "CCC", ExaminarCuenta, Comun, Digitos); },
+      py::arg("ccc"),
+      "Las veinte cifras de un CCC válido; moneda.NoValido, con el motivo y el veredicto de\n"
+      "examinar(), para cualquier otro texto.");
 }
 
 }  // namespace moneda::python

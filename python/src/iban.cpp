@@ -28,7 +28,9 @@ Motivo Comun(const VeredictoIBAN& veredicto) {
   return Motivo::forma;
 }
 
-bool Valido(Texto texto) { return IBANValido(texto); }
+bool Valido(Texto texto) {
+  return IBANValido(texto);
+}
 
 // The electronic form of a valid IBAN: the printed one without its blanks.
 std::string Electronico(Texto texto) {
@@ -47,20 +49,26 @@ void RegistrarIBAN(py::module_& moneda) {
                              [](const VeredictoIBAN& v) { return Caracteres(v.control); });
   Inmutable(veredicto, {"motivo", "control"});
 
-  m.def("valido", [](py::handle t) { return Aplicar<Texto>(t, Valido); }, py::arg("texto"),
-        doc::kIBANValido);
-  m.def("examinar", [](py::handle t) { return Aplicar<Texto>(t, ExaminarIBAN); }, py::arg("texto"),
-        doc::kExaminarIBAN);
-  m.def("validar", [](py::handle t) { return Validar(t, "IBAN", ExaminarIBAN, Comun, Electronico); },
-        py::arg("texto"),
-        "La forma electrónica (sin blancos, en mayúsculas) de un IBAN válido; moneda.NoValido,\n"
-        "con el motivo y el veredicto de examinar(), para cualquier otro texto.");
-  m.def("formatear", [](py::handle t) { return Aplicar<Texto>(t, FormatearIBAN); },
-        py::arg("texto"), doc::kFormatearIBAN);
-  m.def("desde_cuenta", [](py::handle t) { return Aplicar<Texto>(t, IBANDesdeCuenta); },
-        py::arg("ccc"), doc::kIBANDesdeCuenta);
-  m.def("cuenta", [](py::handle t) { return Aplicar<Texto>(t, CuentaDesdeIBAN); }, py::arg("iban"),
-        doc::kCuentaDesdeIBAN);
+  m.def(
+      "valido", [](py::handle t) { return Aplicar<Texto>(t, Valido); }, py::arg("texto"),
+      doc::kIBANValido);
+  m.def(
+      "examinar", [](py::handle t) { return Aplicar<Texto>(t, ExaminarIBAN); }, py::arg("texto"),
+      doc::kExaminarIBAN);
+  m.def(
+      "validar", [](py::handle t) { return Validar(t, "IBAN", ExaminarIBAN, Comun, Electronico); },
+      py::arg("texto"),
+      "La forma electrónica (sin blancos, en mayúsculas) de un IBAN válido; moneda.NoValido,\n"
+      "con el motivo y el veredicto de examinar(), para cualquier otro texto.");
+  m.def(
+      "formatear", [](py::handle t) { return Aplicar<Texto>(t, FormatearIBAN); }, py::arg("texto"),
+      doc::kFormatearIBAN);
+  m.def(
+      "desde_cuenta", [](py::handle t) { return Aplicar<Texto>(t, IBANDesdeCuenta); },
+      py::arg("ccc"), doc::kIBANDesdeCuenta);
+  m.def(
+      "cuenta", [](py::handle t) { return Aplicar<Texto>(t, CuentaDesdeIBAN); }, py::arg("iban"),
+      doc::kCuentaDesdeIBAN);
 }
 
 }  // namespace moneda::python

@@ -24,7 +24,9 @@ Motivo Comun(const VeredictoLibro& veredicto) {
   return Motivo::forma;
 }
 
-bool Valido(Texto texto) { return Comun(ExaminarNumeroLibro(texto)) == Motivo::valido; }
+bool Valido(Texto texto) {
+  return Comun(ExaminarNumeroLibro(texto)) == Motivo::valido;
+}
 
 // A valid ISBN as the check reads it: its digits, and the final X of ten that has one.
 std::string Compacto(Texto texto) {
@@ -48,25 +50,34 @@ void RegistrarISBN(py::module_& moneda) {
       .def_property_readonly("suma_once", [](const VeredictoLibro& v) { return v.suma_once; });
   Inmutable(veredicto, {"clase", "motivo", "control", "suma_once"});
 
-  m.def("valido", [](py::handle t) { return Aplicar<Texto>(t, Valido); }, py::arg("texto"),
-        "True cuando examinar(texto).motivo es Motivo.valido: un ISBN de diez o trece cifras.");
-  m.def("examinar", [](py::handle t) { return Aplicar<Texto>(t, ExaminarNumeroLibro); },
-        py::arg("texto"), doc::kExaminarNumeroLibro);
-  m.def("validar", [](py::handle t) { return Validar(t, "ISBN", ExaminarNumeroLibro, Comun, Compacto); },
-        py::arg("texto"),
-        "Un ISBN válido sin separadores (la X final en mayúscula); moneda.NoValido, con el motivo\n"
-        "y el veredicto de examinar(), para cualquier otro texto.");
-  m.def("valido_dialogo", [](py::handle t) { return Aplicar<Texto>(t, ValidarNumeroLibro); },
-        py::arg("texto"), doc::kValidarNumeroLibro);
-  m.def("isbn13", [](py::handle t) { return Aplicar<Texto>(t, ISBN13DesdeISBN10); },
-        py::arg("texto"), doc::kISBN13DesdeISBN10);
-  m.def("isbn10", [](py::handle t) { return Aplicar<Texto>(t, ISBN10DesdeISBN13); },
-        py::arg("texto"), doc::kISBN10DesdeISBN13);
-  m.def("formatear", [](py::handle t) { return Aplicar<Texto>(t, FormatearISBN); },
-        py::arg("texto"), doc::kFormatearISBN);
-  m.def("grupo",
-        [](py::handle t) { return Aplicar<Texto>(t, [](Texto x) { return AUtf8(GrupoISBN(x)); }); },
-        py::arg("texto"), doc::kGrupoISBN);
+  m.def(
+      "valido", [](py::handle t) { return Aplicar<Texto>(t, Valido); }, py::arg("texto"),
+      "True cuando examinar(texto).motivo es Motivo.valido: un ISBN de diez o trece cifras.");
+  m.def(
+      "examinar", [](py::handle t) { return Aplicar<Texto>(t, ExaminarNumeroLibro); },
+      py::arg("texto"), doc::kExaminarNumeroLibro);
+  m.def(
+      "validar",
+      [](py::handle t) { return Validar(t, "ISBN", ExaminarNumeroLibro, Comun, Compacto); },
+      py::arg("texto"),
+      "Un ISBN válido sin separadores (la X final en mayúscula); moneda.NoValido, con el motivo\n"
+      "y el veredicto de examinar(), para cualquier otro texto.");
+  m.def(
+      "valido_dialogo", [](py::handle t) { return Aplicar<Texto>(t, ValidarNumeroLibro); },
+      py::arg("texto"), doc::kValidarNumeroLibro);
+  m.def(
+      "isbn13", [](py::handle t) { return Aplicar<Texto>(t, ISBN13DesdeISBN10); }, py::arg("texto"),
+      doc::kISBN13DesdeISBN10);
+  m.def(
+      "isbn10", [](py::handle t) { return Aplicar<Texto>(t, ISBN10DesdeISBN13); }, py::arg("texto"),
+      doc::kISBN10DesdeISBN13);
+  m.def(
+      "formatear", [](py::handle t) { return Aplicar<Texto>(t, FormatearISBN); }, py::arg("texto"),
+      doc::kFormatearISBN);
+  m.def(
+      "grupo",
+      [](py::handle t) { return Aplicar<Texto>(t, [](Texto x) { return AUtf8(GrupoISBN(x)); }); },
+      py::arg("texto"), doc::kGrupoISBN);
 }
 
 }  // namespace moneda::python

@@ -8,7 +8,9 @@ namespace moneda::python {
 namespace {
 
 // decimal.Decimal, looked up in sys.modules once imported.
-py::object Decimal() { return py::module_::import("decimal").attr("Decimal"); }
+py::object Decimal() {
+  return py::module_::import("decimal").attr("Decimal");
+}
 
 // The hundredths of an amount in euros, exact: at most two decimals and 64 bits.
 Importe DeEuros(py::handle euros, py::handle escrito) {
@@ -24,16 +26,18 @@ Importe DeEuros(py::handle euros, py::handle escrito) {
 }  // namespace
 
 bool Lector<Importe>::Uno(py::handle valor) {
-  return PyLong_Check(valor.ptr()) || PyUnicode_Check(valor.ptr()) ||
-         PyFloat_Check(valor.ptr()) || py::isinstance(valor, Decimal());
+  return PyLong_Check(valor.ptr()) || PyUnicode_Check(valor.ptr()) || PyFloat_Check(valor.ptr()) ||
+         py::isinstance(valor, Decimal());
 }
 
 Importe Lector<Importe>::Leer(py::handle valor) {
   if (PyFloat_Check(valor.ptr())) {
-    throw py::type_error("un importe no se da como float, que no guarda los céntimos exactos: "
-                         "use decimal.Decimal, un int de céntimos o un texto");
+    throw py::type_error(
+        "un importe no se da como float, que no guarda los céntimos exactos: "
+        "use decimal.Decimal, un int de céntimos o un texto");
   }
-  if (PyLong_Check(valor.ptr()) && !PyBool_Check(valor.ptr())) return {Lector<int64_t>::Leer(valor)};
+  if (PyLong_Check(valor.ptr()) && !PyBool_Check(valor.ptr()))
+    return {Lector<int64_t>::Leer(valor)};
   const py::object decimal = Decimal();
   if (py::isinstance(valor, decimal)) return DeEuros(valor, valor);
   if (!PyUnicode_Check(valor.ptr())) ErrorDeTipo(kEsperado, valor);

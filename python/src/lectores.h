@@ -22,8 +22,7 @@ struct Importe {
 template <>
 struct Lector<Importe> {
   using Bloque = std::vector<Importe>;
-  static constexpr const char* kEsperado =
-      "un importe (int de céntimos, decimal.Decimal o texto)";
+  static constexpr const char* kEsperado = "un importe (int de céntimos, decimal.Decimal o texto)";
   static bool Uno(py::handle valor);
   static Importe Leer(py::handle valor);
   // Arrays of integers: hundredths.

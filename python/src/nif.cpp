@@ -41,25 +41,33 @@ void RegistrarNIF(py::module_& moneda) {
       .def_property_readonly("control", [](const VeredictoNIF& v) { return APython(v.control); });
   Inmutable(veredicto, {"clase", "motivo", "control"});
 
-  m.def("valido", [](py::handle t) { return Aplicar<Texto>(t, NIFValido); }, py::arg("texto"),
-        doc::kNIFValido);
-  m.def("examinar", [](py::handle t) { return Aplicar<Texto>(t, ExaminarNIF); }, py::arg("texto"),
-        doc::kExaminarNIF);
-  m.def("validar", [](py::handle t) { return Validar(t, "NIF", ExaminarNIF, Comun, NormalizarNIF); },
-        py::arg("texto"),
-        "La forma compacta (compactar()) de un NIF válido; moneda.NoValido, con el motivo y el\n"
-        "veredicto de examinar(), para cualquier otro texto.");
-  m.def("compactar", [](py::handle t) { return Aplicar<Texto>(t, NormalizarNIF); },
-        py::arg("texto"), doc::kNormalizarNIF);
-  m.def("clase", [](py::handle t) { return Aplicar<Texto>(t, ClasificarNIF); }, py::arg("texto"),
-        doc::kClasificarNIF);
-  m.def("desde_dni", [](py::handle t) { return Aplicar<Texto>(t, NIFDesdeDNI); }, py::arg("texto"),
-        doc::kNIFDesdeDNI);
-  m.def("entidad",
-        [](py::handle t) { return Aplicar<Texto>(t, [](Texto x) { return AUtf8(EntidadNIF(x)); }); },
-        py::arg("texto"), doc::kEntidadNIF);
-  m.def("letra_nie", [](py::handle t) { return Aplicar<Texto>(t, LetraNIE); }, py::arg("texto"),
-        doc::kLetraNIE);
+  m.def(
+      "valido", [](py::handle t) { return Aplicar<Texto>(t, NIFValido); }, py::arg("texto"),
+      doc::kNIFValido);
+  m.def(
+      "examinar", [](py::handle t) { return Aplicar<Texto>(t, ExaminarNIF); }, py::arg("texto"),
+      doc::kExaminarNIF);
+  m.def(
+      "validar", [](py::handle t) { return Validar(t, "NIF", ExaminarNIF, Comun, NormalizarNIF); },
+      py::arg("texto"),
+      "La forma compacta (compactar()) de un NIF válido; moneda.NoValido, con el motivo y el\n"
+      "veredicto de examinar(), para cualquier otro texto.");
+  m.def(
+      "compactar", [](py::handle t) { return Aplicar<Texto>(t, NormalizarNIF); }, py::arg("texto"),
+      doc::kNormalizarNIF);
+  m.def(
+      "clase", [](py::handle t) { return Aplicar<Texto>(t, ClasificarNIF); }, py::arg("texto"),
+      doc::kClasificarNIF);
+  m.def(
+      "desde_dni", [](py::handle t) { return Aplicar<Texto>(t, NIFDesdeDNI); }, py::arg("texto"),
+      doc::kNIFDesdeDNI);
+  m.def(
+      "entidad",
+      [](py::handle t) { return Aplicar<Texto>(t, [](Texto x) { return AUtf8(EntidadNIF(x)); }); },
+      py::arg("texto"), doc::kEntidadNIF);
+  m.def(
+      "letra_nie", [](py::handle t) { return Aplicar<Texto>(t, LetraNIE); }, py::arg("texto"),
+      doc::kLetraNIE);
 }
 
 }  // namespace moneda::python

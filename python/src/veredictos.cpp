@@ -48,25 +48,34 @@ void Inmutable(py::handle clase, std::initializer_list<const char*> campos) {
     for (size_t j = 0; j < nombres.size(); ++j) tupla[j] = yo.attr(nombres[j]);
     return tupla;
   };
-  py::setattr(clase, "__repr__", py::cpp_function([nombres, valores](py::handle yo) {
-    const py::tuple tupla = valores(yo);
-    py::list partes;
-    for (size_t j = 0; j < nombres.size(); ++j) {
-      const py::handle valor = tupla[j];
-      // An enum's member as Python writes it in code (Motivo.control), not <Motivo.control: 4>.
-      const bool miembro = py::hasattr(py::type::handle_of(valor), "__members__");
-      partes.append(py::str("{}={}").format(nombres[j], miembro ? py::str(valor) : py::repr(valor)));
-    }
-    return py::str("{}({})").format(py::type::handle_of(yo).attr("__name__"),
-                                   py::str(", ").attr("join")(partes));
-  }, py::is_method(clase)));
-  py::setattr(clase, "__eq__", py::cpp_function([valores](py::handle yo, py::handle otro) -> py::object {
-    if (!py::type::handle_of(yo).is(py::type::handle_of(otro))) return py::reinterpret_borrow<py::object>(Py_NotImplemented);
-    return py::bool_(valores(yo).equal(valores(otro)));
-  }, py::is_method(clase)));
-  py::setattr(clase, "__hash__", py::cpp_function([valores](py::handle yo) {
-    return py::hash(valores(yo));
-  }, py::is_method(clase)));
+  py::setattr(clase, "__repr__",
+              py::cpp_function(
+                  [nombres, valores](py::handle yo) {
+                    const py::tuple tupla = valores(yo);
+                    py::list partes;
+                    for (size_t j = 0; j < nombres.size(); ++j) {
+                      const py::handle valor = tupla[j];
+                      // An enum's member as Python writes it in code (Motivo.control), not
+                      // <Motivo.control: 4>.
+                      const bool miembro = py::hasattr(py::type::handle_of(valor), "__members__");
+                      partes.append(py::str("{}={}").format(
+                          nombres[j], miembro ? py::str(valor) : py::repr(valor)));
+                    }
+                    return py::str("{}({})").format(py::type::handle_of(yo).attr("__name__"),
+                                                    py::str(", ").attr("join")(partes));
+                  },
+                  py::is_method(clase)));
+  py::setattr(clase, "__eq__",
+              py::cpp_function(
+                  [valores](py::handle yo, py::handle otro) -> py::object {
+                    if (!py::type::handle_of(yo).is(py::type::handle_of(otro)))
+                      return py::reinterpret_borrow<py::object>(Py_NotImplemented);
+                    return py::bool_(valores(yo).equal(valores(otro)));
+                  },
+                  py::is_method(clase)));
+  py::setattr(clase, "__hash__",
+              py::cpp_function([valores](py::handle yo) { return py::hash(valores(yo)); },
+                               py::is_method(clase)));
 }
 
 py::object Caracteres(const std::array<char, 2>& control) {

@@ -22,6 +22,7 @@
 #include "moneda/numero_libro.h"
 #include "moneda/ole_date_time.h"
 #include "moneda/palabras.h"
+#include "moneda/pesetas.h"
 #include "moneda/seguridad_social.h"
 
 namespace moneda::cli {
@@ -218,7 +219,7 @@ Veredicto Pesetas(std::string_view valor, const Opciones& opciones, std::string&
   if (!LeerMoneda(valor, importe)) return Responder(Veredicto::ilegible, texto, kEsperadoMoneda);
   if (!opciones.clasico) {
     return Responder(Veredicto::correcto, texto,
-                     PesetasEnPalabras(importe.PesetasExactas(), MayusculasDe(opciones)));
+                     PesetasEnPalabras(PesetasDesdeCentimos(importe.Centimos()), MayusculasDe(opciones)));
   }
   return Responder(Veredicto::correcto, texto, Palabras(importe.PesetasEnLetras(opciones.caso)));
 }

@@ -16,7 +16,9 @@
 //    one. "letras" defaults to the full masculine ("uno", not "un") and to the words' own case.
 //    Today's euros take every amount the command reads; the classic ones and the pesetas take
 //    CMoneda's 32 bits of cents.
-//  - "pesetas" takes an amount in euros and says it in pesetas, as CMoneda::PesetasEnLetras().
+//  - "pesetas" takes an amount in euros and says it in pesetas: today's words the pesetas of
+//    PesetasDesdeCentimos() (the magnitude rounded half away from zero, -4 euros are -666), the
+//    classic ones CMoneda::PesetasEnLetras()'s (negatives rounded toward zero, as it prints them).
 //  - Identifiers are judged by the library's verdicts (ExaminarNIF() and the rest), whose reasons
 //    become the messages; nothing here reads an identifier. Blanks, '-', '.' and '/' are
 //    separators in every one (moneda::kSeparadoresIdentificador); the book number is read as the

@@ -21,6 +21,11 @@ int64_t PesetasRedondeadas(int32_t centimos) {
   return producto / 100000 + vuelta;
 }
 
+// A character is not an amount: the call does not compile, while the integer types do.
+template <typename Valor>
+concept SeCalcula = requires(Valor v) { PesetasDesdeCentimos(v); };
+static_assert(!SeCalcula<char> && SeCalcula<int32_t> && SeCalcula<int16_t>);
+
 TEST(PesetasDesdeCentimos, RoundsTheMagnitudeHalfAwayFromZero) {
   struct Caso {
     int32_t centimos;

@@ -218,8 +218,9 @@ Veredicto Pesetas(std::string_view valor, const Opciones& opciones, std::string&
   CMoneda importe;
   if (!LeerMoneda(valor, importe)) return Responder(Veredicto::ilegible, texto, kEsperadoMoneda);
   if (!opciones.clasico) {
-    return Responder(Veredicto::correcto, texto,
-                     PesetasEnPalabras(PesetasDesdeCentimos(importe.Centimos()), MayusculasDe(opciones)));
+    return Responder(
+        Veredicto::correcto, texto,
+        PesetasEnPalabras(PesetasDesdeCentimos(importe.Centimos()), MayusculasDe(opciones)));
   }
   return Responder(Veredicto::correcto, texto, Palabras(importe.PesetasEnLetras(opciones.caso)));
 }

@@ -30,7 +30,9 @@ concept SeFormatea = requires(Valor v) {
 static_assert(!SeFormatea<char>);
 static_assert(SeFormatea<int> && SeFormatea<int32_t> && SeFormatea<int64_t> && SeFormatea<int16_t>);
 template <typename Valor>
-concept SeEscribeComoTexto = requires(Valor v) { EnteroATexto(v); };
+concept SeEscribeComoTexto = requires(Valor v) {
+  EnteroATexto(v);
+};
 static_assert(!SeEscribeComoTexto<char> && SeEscribeComoTexto<int32_t>);
 
 struct CasoEntero {

@@ -37,11 +37,14 @@ TEST(FormatearISBN, HyphenatesByTheAgencysRanges) {
       {"9791090636071", "979-10-90636-07-1", "France"},
       {"9798220000009", "979-8-220-00000-9", "United States"},
       {"9798985000009", "979-8-9850000-0-9", "United States"},
-      // separators and a small x are read as the conversions read them
+      // separators, a small x and any other character are read as the check reads them: the
+      // digits and a final X
       {"978-84-376-0494-7", "978-84-376-0494-7", "Spain"},
       {"84 376 0494 x", "84-376-0494-X", "Spain"},
       {"978.84/376_0494,7", "978-84-376-0494-7", "Spain"},
       {" 84-376-0494-X- ", "84-376-0494-X", "Spain"},
+      {"ISBN 84-376-0494-X", "84-376-0494-X", "Spain"},
+      {"abc0306406152", "0-306-40615-2", "English language"},
   };
   for (const auto& caso : casos) {
     SCOPED_TRACE(caso.texto);
@@ -71,8 +74,8 @@ TEST(FormatearISBN, GivesNothingForAnUnassignedRange) {
 
 TEST(FormatearISBN, GivesNothingForAnInvalidNumber) {
   for (const std::string texto :
-       {"978-84-376-0494-8", "84-376-0494-5", "978843760494", "97884376049470",
-        "ISBN 84-376-0494-X", "84-376-0494-X0", "X437604940", "4006381333931", "", "---"}) {
+       {"978-84-376-0494-8", "84-376-0494-5", "978843760494", "97884376049470", "84-376-0494-X0",
+        "84-376-X-0494", "ISBN-13: 978-84-376-0494-7", "X437604940", "4006381333931", "", "---"}) {
     SCOPED_TRACE(texto);
     EXPECT_EQ(FormatearISBN(texto), "");
     EXPECT_EQ(GrupoISBN(texto), "");

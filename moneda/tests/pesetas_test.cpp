@@ -23,7 +23,9 @@ int64_t PesetasRedondeadas(int32_t centimos) {
 
 // A character is not an amount: the call does not compile, while the integer types do.
 template <typename Valor>
-concept SeCalcula = requires(Valor v) { PesetasDesdeCentimos(v); };
+concept SeCalcula = requires(Valor v) {
+  PesetasDesdeCentimos(v);
+};
 static_assert(!SeCalcula<char> && SeCalcula<int32_t> && SeCalcula<int16_t>);
 
 TEST(PesetasDesdeCentimos, RoundsTheMagnitudeHalfAwayFromZero) {
@@ -33,12 +35,12 @@ TEST(PesetasDesdeCentimos, RoundsTheMagnitudeHalfAwayFromZero) {
   };
   constexpr Caso kCasos[] = {
       {0, 0},
-      {1, 2},                    // 1,66386
-      {-1, -2},                  // the classic PesetasExactas() gives -1
-      {100, 166},                // 166,386
-      {-400, -666},              // -665,544: the classic gives -665
-      {-500, -832},              // -831,93: the classic gives -831
-      {601, 1000},               // 999,98
+      {1, 2},        // 1,66386
+      {-1, -2},      // the classic PesetasExactas() gives -1
+      {100, 166},    // 166,386
+      {-400, -666},  // -665,544: the classic gives -665
+      {-500, -832},  // -831,93: the classic gives -831
+      {601, 1000},   // 999,98
       {-601, -1000},
       {3, 5},                    // 4,99158
       {-30050, -49999},          // -49998,993

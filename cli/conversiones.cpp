@@ -15,7 +15,6 @@
 #include "moneda/cuenta.h"
 #include "moneda/escritura.h"
 #include "moneda/fecha_letras.h"
-#include "moneda/fechas.h"
 #include "moneda/filtros.h"
 #include "moneda/iban.h"
 #include "moneda/nif.h"
@@ -253,7 +252,11 @@ Veredicto Fecha(std::string_view valor, const Opciones& opciones, std::string& t
                     "ese d\xED"
                     "a no existe (o el a\xF1o no va de 100 a 9999)");
   }
-  if (!opciones.en_letras) return Responder(Veredicto::correcto, texto, FechaATexto(fecha));
+  // DD/MM/AAAA from the digits just checked: the year always in four (FechaATexto() writes 850).
+  if (!opciones.en_letras) {
+    return Responder(Veredicto::correcto, texto, valor.substr(8, 2), "/", valor.substr(5, 2), "/",
+                     valor.substr(0, 4));
+  }
   if (!opciones.clasico) return Responder(Veredicto::correcto, texto, FechaEnPalabras(fecha));
   return Responder(Veredicto::correcto, texto, Palabras(FechaEnLetras(fecha)));
 }

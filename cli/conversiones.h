@@ -79,8 +79,9 @@ using Conversion = Veredicto (*)(std::string_view valor, const Opciones& opcione
 [[nodiscard]] Veredicto Importe(std::string_view valor, const Opciones& opciones,
                                 std::string& texto);
 
-// A date written YYYY-MM-DD, as DD/MM/YYYY or, with en_letras, in words.
-//   Fecha("2024-02-05") -> "05/02/2024"
+// A date written YYYY-MM-DD, as DD/MM/YYYY (the year in four digits, below 1000 too) or, with
+// en_letras, in words.
+//   Fecha("2024-02-05") -> "05/02/2024"     Fecha("0100-01-01") -> "01/01/0100"
 //   Fecha("2024-02-05"), en_letras -> "cinco de febrero de dos mil veinticuatro"
 //   Fecha("2024-02-05"), en_letras, clasico -> "cinco de febrero del dos mil veinticuatro"
 [[nodiscard]] Veredicto Fecha(std::string_view valor, const Opciones& opciones, std::string& texto);

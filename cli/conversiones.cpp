@@ -38,7 +38,7 @@ Veredicto Responder(Veredicto veredicto, std::string& texto, const Partes&... pa
 // A value read, but not valid: the value and why.
 template <typename... Partes>
 Veredicto NoValido(std::string_view valor, std::string& texto, const Partes&... partes) {
-  return Responder(Veredicto::no_valido, texto, valor, ": ", partes...);
+  return Responder(Veredicto::no_valido, texto, Recortado(valor), ": ", partes...);
 }
 
 // The two characters of a right control as a text.
@@ -173,6 +173,11 @@ const char kCuentaNoCorresponde[] =
     "an ser ";
 
 }  // namespace
+
+std::string Recortado(std::string_view valor) {
+  if (valor.size() <= kLargoCitado) return std::string(valor);
+  return std::string(valor.substr(0, kLargoCitado)) + "\x85";
+}
 
 Veredicto Letras(std::string_view valor, const Opciones& opciones, std::string& texto) {
   const Numero numero = LeerCentesimas(valor, false);

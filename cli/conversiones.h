@@ -27,6 +27,7 @@
 #ifndef CLI_CONVERSIONES_H_
 #define CLI_CONVERSIONES_H_
 
+#include <cstddef>  // std::size_t
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -40,6 +41,11 @@ enum class Veredicto {
   no_valido,  // read, but not valid (a wrong control digit): `texto` says why, after the value
   ilegible,   // not a value of this kind at all: `texto` says what was expected
 };
+
+// A value as a message that refuses it quotes it: whole up to kLargoCitado bytes, else its first
+// kLargoCitado and "\x85" (an ellipsis), so that a huge line costs no huge message.
+inline constexpr std::size_t kLargoCitado = 80;
+[[nodiscard]] std::string Recortado(std::string_view valor);
 
 // The options of the subcommands that take them, with their defaults.
 struct Opciones {

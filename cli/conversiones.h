@@ -7,7 +7,8 @@
 //
 // How values are read and written:
 //  - Numbers: an optional '-', digits grouped by '.' in threes or not at all ("1.234" or "1234"),
-//    and for amounts a ',' with one or two decimals; at most 16 whole digits. Anything else is
+//    and for amounts a ',' with one or two decimals, at most 16 whole digits; a whole number
+//    ("letras") is any int64_t, as the words take every one. Anything else is
 //    unreadable, never guessed at (the library's tolerant readers would take "12a" as 12). Amounts
 //    are kept and written in whole hundredths, exact to the cent at every length.
 //  - Words: in today's Spanish (moneda/palabras.h: "veinti\xFAn euros", "un mill\xF3n de euros"),
@@ -65,7 +66,8 @@ using Conversion = Veredicto (*)(std::string_view valor, const Opciones& opcione
 //   Letras("16") -> "diecis\xE9is"       Letras("1000000") -> "un mill\xF3n"
 //   Letras("16"), clasico -> "Diecis\xE9is"   Letras("-21"), clasico, caso minusculas ->
 //   "menos veintiuno"
-//   Letras("10000000000000000") -> ilegible: more than 16 digits
+//   Letras("19821804076837370") -> "diecinueve mil ochocientos veintiún billones ..."
+//   Letras("9223372036854775808") -> ilegible: past INT64_MAX, the bound said
 [[nodiscard]] Veredicto Letras(std::string_view valor, const Opciones& opciones,
                                std::string& texto);
 

@@ -59,7 +59,7 @@ std::string NumeroAMes(Caracter) = delete;
 //   SufijoAnio(COleDateTime(2100, 1, 1)) == "l 209:"
 //   SufijoAnio(COleDateTime(1899, 1, 1)) == " 19/9"
 //   SufijoAnio(COleDateTime(1850, 1, 1)) == " 19+0"
-//   SufijoAnio(invalid date) == " 19q9"
+//   SufijoAnio(COleDateTime(2023, 2, 29)) == " 19q9"   (no such day: an invalid date)
 [[nodiscard]] MONEDA_API std::string SufijoAnio(COleDateTime fecha);
 
 }  // namespace moneda

@@ -84,6 +84,8 @@ struct VeredictoNIF {
   ClaseNIF clase;
   MotivoNIF motivo;
   char control;
+
+  [[nodiscard]] bool operator==(const VeredictoNIF&) const = default;
 };
 
 // ExaminarNIF()

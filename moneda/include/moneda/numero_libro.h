@@ -60,6 +60,8 @@ struct VeredictoLibro {
   MotivoLibro motivo;
   char control;
   bool suma_once;
+
+  [[nodiscard]] bool operator==(const VeredictoLibro&) const = default;
 };
 
 // ExaminarNumeroLibro()

@@ -146,12 +146,6 @@ const char kEsperadoImporte[] =
     "no es un importe: cifras, una coma y hasta dos decimales, como 1234,56 o 1.234,56";
 const char kMasDeDieciseis[] = "tiene m\xE1s de 16 cifras enteras, y la orden toma hasta 16";
 
-// The text without the separators people write in identifiers, for the readers of the library
-// that take none (the account code and the IBAN).
-std::string SinSeparadores(std::string_view valor) {
-  return QuitarCaracteres(kSeparadoresIdentificador, valor);
-}
-
 // How a valid tax number's kind is named.
 const char* NombreDeClase(ClaseNIF clase) {
   switch (clase) {
@@ -260,7 +254,7 @@ Veredicto Dni(std::string_view valor, const Opciones&, std::string& texto) {
   const std::string nif = NIFDesdeDNI(valor);
   if (!nif.empty()) return Responder(Veredicto::correcto, texto, nif);
   const VeredictoNIF veredicto = ExaminarNIF(valor);
-  if (veredicto.clase == ClaseNIF::dni && veredicto.motivo == MotivoNIF::control) {
+  if (veredicto.clase == ClaseNIF::dni && veredicto.motivo == Motivo::control) {
     return NoValido(valor, texto,
                     "la letra no corresponde, deber\xED"
                     "a ser ",
@@ -274,9 +268,9 @@ Veredicto Cif(std::string_view valor, const Opciones&, std::string& texto) {
   const VeredictoNIF veredicto = ExaminarNIF(valor);
   if (veredicto.clase == ClaseNIF::cif) {
     switch (veredicto.motivo) {
-      case MotivoNIF::valido:
+      case Motivo::valido:
         return Responder(Veredicto::correcto, texto, valor, kValido, " (", EntidadNIF(valor), ")");
-      case MotivoNIF::control:
+      case Motivo::control:
         return NoValido(valor, texto,
                         "el car\xE1"
                         "cter de control no corresponde, deber\xED"
@@ -291,13 +285,12 @@ Veredicto Cif(std::string_view valor, const Opciones&, std::string& texto) {
 }
 
 Veredicto Ccc(std::string_view valor, const Opciones&, std::string& texto) {
-  const VeredictoCuenta veredicto = ExaminarCuenta(SinSeparadores(valor));
+  const VeredictoCuenta veredicto = ExaminarCuenta(valor);
   switch (veredicto.motivo) {
-    case MotivoCuenta::valido: return Responder(Veredicto::correcto, texto, valor, ": v\xE1lida");
-    case MotivoCuenta::control:
+    case Motivo::valido: return Responder(Veredicto::correcto, texto, valor, ": v\xE1lida");
+    case Motivo::control:
       return NoValido(valor, texto, kDigitosNoCorresponden, Texto(veredicto.control));
-    case MotivoCuenta::caracter:
-    case MotivoCuenta::largo: break;
+    default: break;
   }
   return Responder(Veredicto::ilegible, texto, "no es una cuenta (CCC): veinte cifras");
 }
@@ -305,12 +298,10 @@ Veredicto Ccc(std::string_view valor, const Opciones&, std::string& texto) {
 Veredicto Nss(std::string_view valor, const Opciones&, std::string& texto) {
   const VeredictoSeguridadSocial veredicto = ExaminarNumeroSeguridadSocial(valor);
   switch (veredicto.motivo) {
-    case MotivoSeguridadSocial::valido:
-      return Responder(Veredicto::correcto, texto, valor, kValido);
-    case MotivoSeguridadSocial::control:
+    case Motivo::valido: return Responder(Veredicto::correcto, texto, valor, kValido);
+    case Motivo::control:
       return NoValido(valor, texto, kDigitosNoCorresponden, Texto(veredicto.control));
-    case MotivoSeguridadSocial::caracter:
-    case MotivoSeguridadSocial::largo: break;
+    default: break;
   }
   return Responder(Veredicto::ilegible, texto,
                    "no es un n\xFAmero de la Seguridad Social: once o doce cifras");
@@ -319,7 +310,7 @@ Veredicto Nss(std::string_view valor, const Opciones&, std::string& texto) {
 Veredicto Isbn(std::string_view valor, const Opciones&, std::string& texto) {
   const VeredictoLibro veredicto = ExaminarNumeroLibro(valor);
   switch (veredicto.motivo) {
-    case MotivoLibro::valido: {
+    case Motivo::valido: {
       // Its printed forms, this one's and the other's (ten and thirteen digits), and its group,
       // as far as the agency's ranges give them.
       const std::string otra = veredicto.clase == ClaseLibro::isbn10 ? ISBN13DesdeISBN10(valor)
@@ -337,15 +328,15 @@ Veredicto Isbn(std::string_view valor, const Opciones&, std::string& texto) {
       if (!grupo.empty()) texto.append(" (").append(grupo).append(")");
       return Veredicto::correcto;
     }
-    case MotivoLibro::control:
+    case Motivo::control:
       return NoValido(valor, texto,
                       "el d\xEDgito de control no corresponde, deber\xED"
                       "a ser ",
                       std::string_view(&veredicto.control, 1));
-    case MotivoLibro::prefijo:
+    case Motivo::forma:
       return NoValido(valor, texto,
                       "no es el de un libro: los ISBN de trece cifras empiezan por 978 o 979");
-    case MotivoLibro::largo: break;
+    default: break;
   }
   return Responder(Veredicto::ilegible, texto,
                    "no es un ISBN: diez cifras (la \xFAltima puede ser X) o trece");
@@ -355,10 +346,10 @@ Veredicto Nif(std::string_view valor, const Opciones&, std::string& texto) {
   const VeredictoNIF veredicto = ExaminarNIF(valor);
   const std::string_view control(&veredicto.control, 1);
   switch (veredicto.motivo) {
-    case MotivoNIF::valido:
+    case Motivo::valido:
       return Responder(Veredicto::correcto, texto, NormalizarNIF(valor), kValido, " (",
                        NombreDeClase(veredicto.clase), ")");
-    case MotivoNIF::control:
+    case Motivo::control:
       if (veredicto.clase == ClaseNIF::cif) {
         return NoValido(valor, texto,
                         "el car\xE1"
@@ -370,41 +361,42 @@ Veredicto Nif(std::string_view valor, const Opciones&, std::string& texto) {
                       "la letra no corresponde, deber\xED"
                       "a ser ",
                       control);
-    case MotivoNIF::entidad:
+    case Motivo::forma:
+      if (veredicto.clase != ClaseNIF::ninguna) break;
       return Responder(Veredicto::ilegible, texto,
                        "no es un NIF: su primera letra no es de ninguna clase de entidad");
-    case MotivoNIF::largo:
-    case MotivoNIF::caracter: break;
+    default: break;
   }
   return Responder(Veredicto::ilegible, texto,
                    "no es un NIF: como 12345678Z, X1234567L o B58378431");
 }
 
 Veredicto Iban(std::string_view valor, const Opciones&, std::string& texto) {
-  const std::string limpio = SinSeparadores(valor);
   // Twenty digits are a CCC, whose IBAN is built.
-  const VeredictoCuenta cuenta = ExaminarCuenta(limpio);
-  if (cuenta.motivo == MotivoCuenta::valido) {
-    return Responder(Veredicto::correcto, texto, FormatearIBAN(IBANDesdeCuenta(limpio)));
+  const VeredictoCuenta cuenta = ExaminarCuenta(valor);
+  if (cuenta.motivo == Motivo::valido) {
+    return Responder(Veredicto::correcto, texto, FormatearIBAN(IBANDesdeCuenta(valor)));
   }
-  if (cuenta.motivo == MotivoCuenta::control) {
+  if (cuenta.motivo == Motivo::control) {
     return NoValido(valor, texto, kCuentaNoCorresponde, Texto(cuenta.control));
   }
-  const VeredictoIBAN veredicto = ExaminarIBAN(limpio);
+  const VeredictoIBAN veredicto = ExaminarIBAN(valor);
   switch (veredicto.motivo) {
-    case MotivoIBAN::valido:
-      return Responder(Veredicto::correcto, texto, FormatearIBAN(limpio), kValido);
-    case MotivoIBAN::control:
-      return NoValido(valor, texto, kDigitosNoCorresponden, Texto(veredicto.control));
-    case MotivoIBAN::cuenta:
-      return NoValido(valor, texto, kCuentaNoCorresponde, Texto(veredicto.control));
-    case MotivoIBAN::largo:
+    case Motivo::valido:
+      return Responder(Veredicto::correcto, texto, FormatearIBAN(valor), kValido);
+    case Motivo::control:
+      return NoValido(
+          valor, texto,
+          veredicto.lugar == kLugarControlIBAN ? kDigitosNoCorresponden : kCuentaNoCorresponde,
+          Texto(veredicto.control));
+    case Motivo::largo:
       return Responder(Veredicto::ilegible, texto,
                        "no es un IBAN: no tiene los caracteres del de su pa\xEDs");
-    case MotivoIBAN::pais:
+    case Motivo::forma:
       return Responder(Veredicto::ilegible, texto,
-                       "no es un IBAN: sus dos letras no son un pa\xEDs del registro IBAN");
-    case MotivoIBAN::caracter: break;
+                       "no es un IBAN: dos letras de un pa\xEDs del registro IBAN, dos cifras y "
+                       "la cuenta de ese pa\xEDs");
+    default: break;
   }
   return Responder(
       Veredicto::ilegible, texto,

@@ -17,11 +17,9 @@
 //    Today's euros take every amount the command reads; the classic ones and the pesetas take
 //    CMoneda's 32 bits of cents.
 //  - "pesetas" takes an amount in euros and says it in pesetas, as CMoneda::PesetasEnLetras().
-//  - Identifiers are judged by the library's verdicts (ExaminarNIF() and the rest), whose reasons
-//    become the messages; nothing here reads an identifier. Blanks, '-', '.' and '/' are
-//    separators in every one (moneda::kSeparadoresIdentificador); the book number is read as the
-//    library reads it, every character but its digits and a final X passed over, and the Social
-//    Security number also passes over '_' and ','. A valid one is echoed with "v\xE1lido".
+//  - Identifiers are judged by the library's verdicts (ExaminarNIF() and the rest) on the value
+//    as given, separators (moneda::kSeparadores) and all; their reasons become the messages, and
+//    nothing here reads an identifier. A valid one is echoed with "v\xE1lido".
 #ifndef CLI_CONVERSIONES_H_
 #define CLI_CONVERSIONES_H_
 

@@ -5,6 +5,7 @@
 
 #include "detail/ascii.h"           // EsDigito
 #include "detail/control_cuenta.h"  // CifraControlCuenta, DigitosControlCCC
+#include "detail/separadores.h"     // EsSeparador
 #include "moneda/division.h"        // RellenarCeros
 
 namespace moneda {
@@ -27,15 +28,15 @@ VeredictoCuenta ExaminarCuenta(std::string_view ccc) {
   std::array<char, kLargo> cifras;
   std::size_t n = 0;
   for (const char c : ccc) {
-    if (c == ' ' || c == '-') continue;
-    if (!detail::EsDigito(c)) return {MotivoCuenta::caracter, {}};
+    if (detail::EsSeparador(c)) continue;
+    if (!detail::EsDigito(c)) return {Motivo::caracter, {}};
     if (n < kLargo) cifras[n] = c;
     ++n;
   }
-  if (n != kLargo) return {MotivoCuenta::largo, {}};
+  if (n != kLargo) return {Motivo::largo, {}};
   const std::array<char, 2> digitos = detail::DigitosControlCCC({cifras.data(), kLargo});
-  if (cifras[8] != digitos[0] || cifras[9] != digitos[1]) return {MotivoCuenta::control, digitos};
-  return {MotivoCuenta::valido, {}};
+  if (cifras[8] != digitos[0] || cifras[9] != digitos[1]) return {Motivo::control, digitos};
+  return {Motivo::valido, {}};
 }
 
 }  // namespace moneda

@@ -19,14 +19,10 @@
 
 namespace moneda {
 
-// The separators that the book-number, CIF and Social Security checks set aside:
-// hyphen, slash, underscore, comma, full stop and blank.
+// The separators: hyphen, slash, underscore, comma, full stop and blank. The book-number, CIF and
+// Social Security checks set them aside, and every identifier's verdict (moneda/veredicto.h)
+// passes over them wherever they stand.
 inline constexpr char kSeparadores[] = "-/_,. ";
-
-// The separators people write inside tax numbers, account codes and IBANs: blank, hyphen, full
-// stop and slash. NormalizarNIF() (moneda/nif.h) passes over them, and the moneda command takes
-// them out of every identifier it reads.
-inline constexpr char kSeparadoresIdentificador[] = " -./";
 
 // SoloDigitos()
 //

@@ -23,6 +23,7 @@
 #include "moneda/ole_date_time.h"
 #include "moneda/palabras.h"
 #include "moneda/seguridad_social.h"
+#include "moneda/utf8.h"  // Utf8DesdeWindows1252
 
 namespace moneda::cli {
 namespace {
@@ -60,9 +61,9 @@ bool SoloCifras(std::string_view texto) {
 }
 
 // The words as the library writes them, each with one blank in front and some with two, as a
-// line: blanks at either end dropped, runs of blanks made one.
+// line in UTF-8: blanks at either end dropped, runs of blanks made one.
 std::string Palabras(const std::string& palabras) {
-  std::string linea = ReducirBlancos(palabras);
+  std::string linea = Utf8DesdeWindows1252(ReducirBlancos(palabras));
   if (linea.starts_with(' ')) linea.erase(0, 1);
   return linea;
 }
@@ -144,7 +145,7 @@ const char kEsperadoMoneda[] =
     "no es un importe de hasta 21.474.836,47: cifras, una coma y hasta dos decimales";
 const char kEsperadoImporte[] =
     "no es un importe: cifras, una coma y hasta dos decimales, como 1234,56 o 1.234,56";
-const char kMasDeDieciseis[] = "tiene m\xE1s de 16 cifras enteras, y la orden toma hasta 16";
+const char kMasDeDieciseis[] = "tiene más de 16 cifras enteras, y la orden toma hasta 16";
 
 // How a valid tax number's kind is named.
 const char* NombreDeClase(ClaseNIF clase) {
@@ -158,13 +159,10 @@ const char* NombreDeClase(ClaseNIF clase) {
   return "";
 }
 
-const char kValido[] = ": v\xE1lido";
-const char kDigitosNoCorresponden[] =
-    "los d\xEDgitos de control no corresponden, deber\xED"
-    "an ser ";
+const char kValido[] = ": válido";
+const char kDigitosNoCorresponden[] = "los dígitos de control no corresponden, deberían ser ";
 const char kCuentaNoCorresponde[] =
-    "los d\xEDgitos de control de la cuenta (CCC) no corresponden, deber\xED"
-    "an ser ";
+    "los dígitos de control de la cuenta (CCC) no corresponden, deberían ser ";
 
 }  // namespace
 
@@ -174,7 +172,7 @@ Veredicto Letras(std::string_view valor, const Opciones& opciones, std::string& 
     return Responder(Veredicto::ilegible, texto, kMasDeDieciseis);
   }
   if (numero.lectura == Lectura::ilegible) {
-    return Responder(Veredicto::ilegible, texto, "no es un n\xFAmero entero, como 1234 o 1.234");
+    return Responder(Veredicto::ilegible, texto, "no es un número entero, como 1234 o 1.234");
   }
   const int64_t entero = numero.centesimas / 100;
   if (!opciones.clasico) {
@@ -241,9 +239,7 @@ Veredicto Fecha(std::string_view valor, const Opciones& opciones, std::string& t
   };
   const COleDateTime fecha(numero(0, 4), numero(5, 2), numero(8, 2));
   if (fecha.GetStatus() != COleDateTime::valid) {
-    return NoValido(valor, texto,
-                    "ese d\xED"
-                    "a no existe (o el a\xF1o no va de 100 a 9999)");
+    return NoValido(valor, texto, "ese día no existe (o el año no va de 100 a 9999)");
   }
   if (!opciones.en_letras) return Responder(Veredicto::correcto, texto, FechaATexto(fecha));
   if (!opciones.clasico) return Responder(Veredicto::correcto, texto, FechaEnPalabras(fecha));
@@ -255,9 +251,7 @@ Veredicto Dni(std::string_view valor, const Opciones&, std::string& texto) {
   if (!nif.empty()) return Responder(Veredicto::correcto, texto, nif);
   const VeredictoNIF veredicto = ExaminarNIF(valor);
   if (veredicto.clase == ClaseNIF::dni && veredicto.motivo == Motivo::control) {
-    return NoValido(valor, texto,
-                    "la letra no corresponde, deber\xED"
-                    "a ser ",
+    return NoValido(valor, texto, "la letra no corresponde, debería ser ",
                     std::string_view(&veredicto.control, 1));
   }
   return Responder(Veredicto::ilegible, texto,
@@ -271,23 +265,19 @@ Veredicto Cif(std::string_view valor, const Opciones&, std::string& texto) {
       case Motivo::valido:
         return Responder(Veredicto::correcto, texto, valor, kValido, " (", EntidadNIF(valor), ")");
       case Motivo::control:
-        return NoValido(valor, texto,
-                        "el car\xE1"
-                        "cter de control no corresponde, deber\xED"
-                        "a ser ",
+        return NoValido(valor, texto, "el carácter de control no corresponde, debería ser ",
                         std::string_view(&veredicto.control, 1));
       default: break;
     }
   }
   return Responder(Veredicto::ilegible, texto,
-                   "no es un CIF: la letra de la entidad, siete cifras y el car\xE1"
-                   "cter de control");
+                   "no es un CIF: la letra de la entidad, siete cifras y el carácter de control");
 }
 
 Veredicto Ccc(std::string_view valor, const Opciones&, std::string& texto) {
   const VeredictoCuenta veredicto = ExaminarCuenta(valor);
   switch (veredicto.motivo) {
-    case Motivo::valido: return Responder(Veredicto::correcto, texto, valor, ": v\xE1lida");
+    case Motivo::valido: return Responder(Veredicto::correcto, texto, valor, ": válida");
     case Motivo::control:
       return NoValido(valor, texto, kDigitosNoCorresponden, Texto(veredicto.control));
     default: break;
@@ -304,7 +294,7 @@ Veredicto Nss(std::string_view valor, const Opciones&, std::string& texto) {
     default: break;
   }
   return Responder(Veredicto::ilegible, texto,
-                   "no es un n\xFAmero de la Seguridad Social: once o doce cifras");
+                   "no es un número de la Seguridad Social: once o doce cifras");
 }
 
 Veredicto Isbn(std::string_view valor, const Opciones&, std::string& texto) {
@@ -329,9 +319,7 @@ Veredicto Isbn(std::string_view valor, const Opciones&, std::string& texto) {
       return Veredicto::correcto;
     }
     case Motivo::control:
-      return NoValido(valor, texto,
-                      "el d\xEDgito de control no corresponde, deber\xED"
-                      "a ser ",
+      return NoValido(valor, texto, "el dígito de control no corresponde, debería ser ",
                       std::string_view(&veredicto.control, 1));
     case Motivo::forma:
       return NoValido(valor, texto,
@@ -339,7 +327,7 @@ Veredicto Isbn(std::string_view valor, const Opciones&, std::string& texto) {
     default: break;
   }
   return Responder(Veredicto::ilegible, texto,
-                   "no es un ISBN: diez cifras (la \xFAltima puede ser X) o trece");
+                   "no es un ISBN: diez cifras (la última puede ser X) o trece");
 }
 
 Veredicto Nif(std::string_view valor, const Opciones&, std::string& texto) {
@@ -351,16 +339,10 @@ Veredicto Nif(std::string_view valor, const Opciones&, std::string& texto) {
                        NombreDeClase(veredicto.clase), ")");
     case Motivo::control:
       if (veredicto.clase == ClaseNIF::cif) {
-        return NoValido(valor, texto,
-                        "el car\xE1"
-                        "cter de control no corresponde, deber\xED"
-                        "a ser ",
+        return NoValido(valor, texto, "el carácter de control no corresponde, debería ser ",
                         control);
       }
-      return NoValido(valor, texto,
-                      "la letra no corresponde, deber\xED"
-                      "a ser ",
-                      control);
+      return NoValido(valor, texto, "la letra no corresponde, debería ser ", control);
     case Motivo::forma:
       if (veredicto.clase != ClaseNIF::ninguna) break;
       return Responder(Veredicto::ilegible, texto,
@@ -391,11 +373,11 @@ Veredicto Iban(std::string_view valor, const Opciones&, std::string& texto) {
           Texto(veredicto.control));
     case Motivo::largo:
       return Responder(Veredicto::ilegible, texto,
-                       "no es un IBAN: no tiene los caracteres del de su pa\xEDs");
+                       "no es un IBAN: no tiene los caracteres del de su país");
     case Motivo::forma:
       return Responder(Veredicto::ilegible, texto,
-                       "no es un IBAN: dos letras de un pa\xEDs del registro IBAN, dos cifras y "
-                       "la cuenta de ese pa\xEDs");
+                       "no es un IBAN: dos letras de un país del registro IBAN, dos cifras y "
+                       "la cuenta de ese país");
     default: break;
   }
   return Responder(
@@ -407,8 +389,7 @@ Veredicto Cp(std::string_view valor, const Opciones&, std::string& texto) {
   const std::string provincia = ProvinciaCodigoPostal(valor);
   if (!provincia.empty()) return Responder(Veredicto::correcto, texto, valor, ": ", provincia);
   return Responder(Veredicto::ilegible, texto,
-                   "no es un c\xF3"
-                   "digo postal: cinco cifras, de 01000 a 52999, como 28001");
+                   "no es un código postal: cinco cifras, de 01000 a 52999, como 28001");
 }
 
 }  // namespace moneda::cli

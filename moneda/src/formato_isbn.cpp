@@ -13,6 +13,7 @@
 #include "detail/rangos_isbn.h"  // kGruposRegistro, kRangosRegistrantes
 #include "detail/separadores.h"  // EsSeparador
 #include "moneda/numero_libro.h"
+#include "moneda/utf8.h"  // Utf8DesdeWindows1252
 
 namespace moneda {
 namespace {
@@ -127,7 +128,8 @@ std::string FormatearISBN(std::string_view texto) {
 
 std::string GrupoISBN(std::string_view texto) {
   const detail::GrupoRegistro* grupo = BuscarGrupo(LeerIsbn(texto));
-  return grupo == nullptr ? "" : std::string(grupo->nombre);
+  // The table keeps the agency's names in Windows-1252.
+  return grupo == nullptr ? "" : Utf8DesdeWindows1252(grupo->nombre);
 }
 
 }  // namespace moneda

@@ -257,23 +257,21 @@ std::string EntidadNIF(std::string_view texto) {
   std::array<char, kLargoCorto> corto;
   const std::string_view v = Corto(texto, corto);
   switch (v.empty() ? '\0' : v[0]) {
-    case 'A': return "Sociedad an\xF3nima";
+    case 'A': return "Sociedad anónima";
     case 'B': return "Sociedad de responsabilidad limitada";
     case 'C': return "Sociedad colectiva";
     case 'D': return "Sociedad comanditaria";
     case 'E': return "Comunidad de bienes o herencia yacente";
     case 'F': return "Sociedad cooperativa";
-    case 'G': return "Asociaci\xF3n";
+    case 'G': return "Asociación";
     case 'H': return "Comunidad de propietarios";
     case 'J': return "Sociedad civil";
     case 'N': return "Entidad extranjera";
-    case 'P': return "Corporaci\xF3n local";
-    case 'Q':
-      return "Organismo p\xFA"
-             "blico";
-    case 'R': return "Congregaci\xF3n o instituci\xF3n religiosa";
-    case 'S': return "\xD3rgano de la Administraci\xF3n del Estado o de una comunidad aut\xF3noma";
-    case 'U': return "Uni\xF3n temporal de empresas";
+    case 'P': return "Corporación local";
+    case 'Q': return "Organismo público";
+    case 'R': return "Congregación o institución religiosa";
+    case 'S': return "Órgano de la Administración del Estado o de una comunidad autónoma";
+    case 'U': return "Unión temporal de empresas";
     case 'V': return "Otro tipo de entidad";
     case 'W': return "Establecimiento permanente de una entidad no residente";
     default: return "";

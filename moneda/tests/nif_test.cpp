@@ -137,10 +137,8 @@ TEST(ClasificarNIF, RejectsAWrongForm) {
       {"O12345674", ClaseNIF::ninguna},
       {"T1234567D", ClaseNIF::ninguna},
       // bytes above 127 and control bytes
-      {"12345678\xDA", ClaseNIF::ninguna},
-      {"\xC1"
-       "12345674",
-       ClaseNIF::ninguna},
+      {"12345678Ú", ClaseNIF::ninguna},
+      {"Á12345674", ClaseNIF::ninguna},
       {"1234\0"s
        "5678Z",
        ClaseNIF::ninguna},
@@ -207,7 +205,7 @@ TEST(NormalizarNIF, UpperCaseWithoutSeparatorsOrPrefix) {
       {"e s1", "1"},     // the prefix is looked for once the blanks are gone
       {"1ES", "1ES"},
       // everything else stays as it is: other separators, control bytes, bytes above 127
-      {"a_b,c\t\xE9", "ABC\t\xE9"},
+      {"a_b,c\té", "ABC\té"},
       {"\0a\0"s, "\0A\0"s},
   };
   for (const auto& caso : casos) {
@@ -249,9 +247,7 @@ TEST(LetraNIE, GivesTheLetterOfXYZAndSevenDigits) {
       {"X12345678", '\0'},
       {"X123456A", '\0'},
       {"", '\0'},
-      {"\xD8"
-       "1234567",
-       '\0'},
+      {"Ø1234567", '\0'},
   };
   for (const auto& caso : casos) {
     SCOPED_TRACE(caso.texto);
@@ -345,7 +341,7 @@ TEST(ClasificarNIF, AcceptsOneControlOrOneOfEachForm) {
 
 TEST(ClasificarNIF, AgreesWithThePlainRulesOnRandomTexts) {
   std::mt19937 azar(2026);
-  const std::string_view alfabeto = "0123456789ABCDEFGHJKLMNPQRSUVWXYZesxyz -./_\xE9";
+  const std::string_view alfabeto = "0123456789ABCDEFGHJKLMNPQRSUVWXYZesxyz -./_é";
   std::uniform_int_distribution<std::size_t> letra(0, alfabeto.size() - 1);
   std::uniform_int_distribution<int> largo(6, 13);
   std::uniform_int_distribution<int> control(0, 9);
@@ -441,11 +437,9 @@ TEST(ExaminarNIF, NamesACharacterOutOfPlaceAsForma) {
 TEST(ExaminarNIF, NamesACharacterItNeverTakesBeforeAnyOtherReason) {
   using namespace std::string_literals;
   const CasoVeredicto casos[] = {
-      {"\xD1"
-       "1234567L",
-       ClaseNIF::ninguna, Motivo::caracter, '\0'},
-      {"12345678\xDA", ClaseNIF::ninguna, Motivo::caracter, '\0'},
-      {"B1234567\xC1", ClaseNIF::ninguna, Motivo::caracter, '\0'},
+      {"Ñ1234567L", ClaseNIF::ninguna, Motivo::caracter, '\0'},
+      {"12345678Ú", ClaseNIF::ninguna, Motivo::caracter, '\0'},
+      {"B1234567Á", ClaseNIF::ninguna, Motivo::caracter, '\0'},
       {"X1234567*", ClaseNIF::ninguna, Motivo::caracter, '\0'},
       {"1234\0"s
        "678Z",
@@ -478,7 +472,7 @@ TEST(ExaminarNIF, NamesAWrongLength) {
 // valid, of the same kind.
 TEST(ExaminarNIF, AgreesWithThePlainRulesAndItsControlMendsTheNumber) {
   std::mt19937 azar(14);
-  const std::string_view alfabeto = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZesxyz -./_\xE9";
+  const std::string_view alfabeto = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZesxyz -./_é";
   std::uniform_int_distribution<std::size_t> letra(0, alfabeto.size() - 1);
   std::uniform_int_distribution<int> largo(6, 13);
   int enmendados = 0;
@@ -557,23 +551,21 @@ TEST(NIFDesdeDNI, GivesAValidDniForEveryNumber) {
 
 TEST(EntidadNIF, NamesTheSeventeenEntityLetters) {
   const CasoTextoVista casos[] = {
-      {"A", "Sociedad an\xF3nima"},
+      {"A", "Sociedad anónima"},
       {"B58378431", "Sociedad de responsabilidad limitada"},
       {"C", "Sociedad colectiva"},
       {"D", "Sociedad comanditaria"},
       {"E", "Comunidad de bienes o herencia yacente"},
       {"F", "Sociedad cooperativa"},
-      {"G", "Asociaci\xF3n"},
+      {"G", "Asociación"},
       {"H", "Comunidad de propietarios"},
       {"J", "Sociedad civil"},
       {"N", "Entidad extranjera"},
-      {"P", "Corporaci\xF3n local"},
-      {"q-2826000-h",
-       "Organismo p\xFA"
-       "blico"},
-      {"R", "Congregaci\xF3n o instituci\xF3n religiosa"},
-      {"S", "\xD3rgano de la Administraci\xF3n del Estado o de una comunidad aut\xF3noma"},
-      {"U", "Uni\xF3n temporal de empresas"},
+      {"P", "Corporación local"},
+      {"q-2826000-h", "Organismo público"},
+      {"R", "Congregación o institución religiosa"},
+      {"S", "Órgano de la Administración del Estado o de una comunidad autónoma"},
+      {"U", "Unión temporal de empresas"},
       {"V", "Otro tipo de entidad"},
       {"ES W1234567D", "Establecimiento permanente de una entidad no residente"},
       // no entity letter

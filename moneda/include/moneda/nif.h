@@ -120,11 +120,11 @@ struct VeredictoNIF {
 // EntidadNIF()
 //
 // The kind of entity that the first character of NormalizarNIF(texto) names as a CIF's letter,
-// by today's list (Orden EHA/451/2008), in Windows-1252; the empty text when it is none of the
+// by today's list (Orden EHA/451/2008), in UTF-8; the empty text when it is none of the
 // seventeen entity letters. Only that character is read. TipoEntidadCIF() (moneda/cif.h) keeps the
 // older list.
 //   EntidadNIF("B58378431") == "Sociedad de responsabilidad limitada"
-//   EntidadNIF("q-2826000-h") == "Organismo p\xFA" "blico"
+//   EntidadNIF("q-2826000-h") == "Organismo público"
 //   EntidadNIF("W1234567D") == "Establecimiento permanente de una entidad no residente"
 //   EntidadNIF("12345678Z") == ""     EntidadNIF("X1234567L") == ""     EntidadNIF("") == ""
 [[nodiscard]] MONEDA_API std::string EntidadNIF(std::string_view texto);

@@ -116,7 +116,7 @@ using MotivoLibro [[deprecated("use moneda::Motivo (moneda/veredicto.h)")]] = Mo
 // GrupoISBN()
 //
 // The name of the registration group of a valid ISBN-10 or ISBN-13, as the agency writes it (in
-// English, Windows-1252). The group is enough: a number whose registrant range is not defined yet
+// English, UTF-8). The group is enough: a number whose registrant range is not defined yet
 // still has its group's name, though FormatearISBN() gives it no hyphens.
 //   GrupoISBN("978-84-376-0494-7") == "Spain"
 //   GrupoISBN("0-306-40615-2") == "English language"

@@ -10,6 +10,8 @@
 
 namespace moneda {
 
+namespace clasico {
+
 std::string DigitosControlCuenta(std::string_view entidad, std::string_view oficina,
                                  std::string_view cuenta) {
   std::string resultado(2, '0');
@@ -22,6 +24,8 @@ int32_t CuentaValida(std::string_view entidad, std::string_view oficina, std::st
                      std::string_view cuenta) {
   return DigitosControlCuenta(entidad, oficina, cuenta) == RellenarCeros(dc, 2) ? 1 : 0;
 }
+
+}  // namespace clasico
 
 VeredictoCuenta ExaminarCuenta(std::string_view ccc) {
   constexpr std::size_t kLargo = 20;

@@ -14,7 +14,7 @@
 #include "detail/magnitud.h"
 #include "detail/mil_letras.h"
 
-namespace moneda {
+namespace moneda::clasico {
 namespace {
 
 using detail::Copiar;
@@ -97,4 +97,4 @@ std::string NumeroALetras(int32_t valor, int32_t genero, int32_t caso) {
   return NumeroALetras(int64_t{valor}, genero, caso);
 }
 
-}  // namespace moneda
+}  // namespace moneda::clasico

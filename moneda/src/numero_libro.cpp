@@ -348,9 +348,13 @@ char ControlISBN10(std::string_view nueve) {
 
 }  // namespace
 
+namespace clasico {
+
 bool ValidarNumeroLibro(std::string_view texto) {
   return Validar(texto, detail::kCaminoCompilado);
 }
+
+}  // namespace clasico
 
 VeredictoLibro ExaminarNumeroLibro(std::string_view texto) {
   return Examinar(texto, detail::kCaminoCompilado);

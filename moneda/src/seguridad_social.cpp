@@ -22,6 +22,8 @@ std::size_t InicioNumero(std::string_view t) {
 
 }  // namespace
 
+namespace clasico {
+
 int32_t NumeroSeguridadSocialValido(std::string_view numero) {
   const std::string t = QuitarCaracteres(kSeparadores, numero);
   if (t.size() != 11 && t.size() != 12) return 0;
@@ -32,6 +34,8 @@ int32_t NumeroSeguridadSocialValido(std::string_view numero) {
   const int64_t resto = NumeroANumeroInt64(base) % 97;
   return NumeroANumeroDouble(t.substr(t.size() - 2)) == static_cast<double>(resto) ? 1 : 0;
 }
+
+}  // namespace clasico
 
 VeredictoSeguridadSocial ExaminarNumeroSeguridadSocial(std::string_view numero) {
   std::array<char, 12> cifras;

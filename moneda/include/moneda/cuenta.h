@@ -19,7 +19,7 @@
 #include "moneda/api.h"
 #include "moneda/veredicto.h"  // Motivo
 
-namespace moneda {
+namespace moneda::clasico {
 
 // DigitosControlCuenta()
 //
@@ -42,6 +42,14 @@ namespace moneda {
 //   CuentaValida("0", "0", "0", "0") == 1
 [[nodiscard]] MONEDA_API int32_t CuentaValida(std::string_view entidad, std::string_view oficina,
                                               std::string_view dc, std::string_view cuenta);
+
+}  // namespace moneda::clasico
+
+namespace moneda {
+
+// For the callers of the routines' first names.
+using clasico::CuentaValida;
+using clasico::DigitosControlCuenta;
 
 // The reason (moneda/veredicto.h), and the two right check digits where the reason is `control`
 // ("\0\0" otherwise). The reasons: caracter, a character other than a digit or a separator;

@@ -12,7 +12,7 @@
 
 #include "moneda/api.h"
 
-namespace moneda {
+namespace moneda::clasico {
 
 // DivisionEntera()
 //
@@ -48,6 +48,16 @@ namespace moneda {
 [[nodiscard]] MONEDA_API std::string RellenarCeros(int32_t valor, int32_t ancho);
 // A character is not a number: RellenarCeros('5', 3) would fill "53", not "5".
 std::string RellenarCeros(char, int32_t) = delete;
+
+}  // namespace moneda::clasico
+
+namespace moneda {
+
+// For the callers of the routines' first names.
+using clasico::DivisionEntera;
+using clasico::DivisionRedondeada;
+using clasico::RellenarCeros;
+using clasico::RestoDivision;
 
 }  // namespace moneda
 

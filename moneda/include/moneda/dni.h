@@ -11,7 +11,7 @@
 
 #include "moneda/api.h"
 
-namespace moneda {
+namespace moneda::clasico {
 
 // LetraDNI()
 //
@@ -28,6 +28,13 @@ namespace moneda {
 [[nodiscard]] MONEDA_API char LetraDNI(int32_t numero);
 [[nodiscard]] MONEDA_API char LetraDNI(std::string_view texto);
 char LetraDNI(char) = delete;  // a character is not a number: LetraDNI('5') would read 53
+
+}  // namespace moneda::clasico
+
+namespace moneda {
+
+// For the callers of the routines' first names.
+using clasico::LetraDNI;
 
 }  // namespace moneda
 

@@ -13,7 +13,7 @@
 #include "moneda/api.h"
 #include "moneda/ole_date_time.h"  // COleDateTime
 
-namespace moneda {
+namespace moneda::clasico {
 
 // NombreMes()
 //
@@ -58,6 +58,17 @@ std::string NumeroAMes(char) = delete;  // a character is not a number: NumeroAM
 //   SufijoAnio(COleDateTime(1850, 1, 1)) == " 19+0"
 //   SufijoAnio(invalid date) == " 19q9"
 [[nodiscard]] MONEDA_API std::string SufijoAnio(COleDateTime fecha);
+
+}  // namespace moneda::clasico
+
+namespace moneda {
+
+// For the callers of the routines' first names.
+using clasico::FechaATexto;
+using clasico::MesANumero;
+using clasico::NombreMes;
+using clasico::NumeroAMes;
+using clasico::SufijoAnio;
 
 }  // namespace moneda
 

@@ -24,6 +24,10 @@ namespace moneda {
 // passes over them wherever they stand.
 inline constexpr char kSeparadores[] = "-/_,. ";
 
+}  // namespace moneda
+
+namespace moneda::clasico {
+
 // SoloDigitos()
 //
 // Keeps the digits '0'-'9' and the blank, in their order; drops everything else.
@@ -34,7 +38,7 @@ inline constexpr char kSeparadores[] = "-/_,. ";
 // SinDigitos()
 //
 // Removes every digit and every blank: keeps exactly what SoloDigitos() drops.
-//   SinDigitos("Calle 12, 3\xBA B") == "Calle,\xBA" "B"      SinDigitos("12 34") == ""
+//   SinDigitos("Calle 12, 3º B") == "Calle,ºB"      SinDigitos("12 34") == ""
 [[nodiscard]] MONEDA_API std::string SinDigitos(std::string_view texto);
 
 // QuitarCaracteres()
@@ -45,6 +49,15 @@ inline constexpr char kSeparadores[] = "-/_,. ";
 //   QuitarCaracteres("x", "xX") == "X"
 [[nodiscard]] MONEDA_API std::string QuitarCaracteres(std::string_view caracteres,
                                                       std::string_view texto);
+
+}  // namespace moneda::clasico
+
+namespace moneda {
+
+// For the callers of the routines' first names.
+using clasico::QuitarCaracteres;
+using clasico::SinDigitos;
+using clasico::SoloDigitos;
 
 }  // namespace moneda
 

@@ -28,7 +28,7 @@
 #include "moneda/api.h"
 #include "moneda/veredicto.h"  // Motivo
 
-namespace moneda {
+namespace moneda::clasico {
 
 // ValidarNumeroLibro()
 //
@@ -40,6 +40,13 @@ namespace moneda {
 //   ValidarNumeroLibro("4006381333931") == false   (a product's bar code: 13 digits, prefix 400)
 //   ValidarNumeroLibro("4006381333939") == false   (right by the ten-digit rule: still no book)
 [[nodiscard]] MONEDA_API bool ValidarNumeroLibro(std::string_view texto);
+
+}  // namespace moneda::clasico
+
+namespace moneda {
+
+// For the callers of the routines' first names.
+using clasico::ValidarNumeroLibro;
 
 // The form of a book number: ten digits (the last may be an X) or thirteen.
 enum class ClaseLibro : uint8_t { ninguna, isbn10, isbn13 };

@@ -13,7 +13,7 @@
 #include "moneda/api.h"
 #include "moneda/veredicto.h"  // Motivo
 
-namespace moneda {
+namespace moneda::clasico {
 
 // NumeroSeguridadSocialValido()
 //
@@ -26,6 +26,13 @@ namespace moneda {
 //   NumeroSeguridadSocialValido("281234567841") == 0       (wrong control)
 //   NumeroSeguridadSocialValido("2812345678400") == 0      (13 characters)
 [[nodiscard]] MONEDA_API int32_t NumeroSeguridadSocialValido(std::string_view numero);
+
+}  // namespace moneda::clasico
+
+namespace moneda {
+
+// For the callers of the routines' first names.
+using clasico::NumeroSeguridadSocialValido;
 
 // The reason (moneda/veredicto.h), and the two right control digits where the reason is `control`
 // ("\0\0" otherwise). The reasons: caracter, a character other than a digit or a separator;

@@ -123,7 +123,7 @@ class Lineas {
     }
     const Veredicto veredicto = conversion_(leido, opciones_, texto_);
     if (veredicto == Veredicto::ilegible) {
-      Escribir(Donde(donde, numero) + ": «" + std::string(leido) + "» " + texto_);
+      Escribir(Donde(donde, numero) + ": «" + Recortado(leido) + "» " + texto_);
     } else {
       Escribir(texto_);
     }

@@ -57,6 +57,8 @@ using clasico::DigitosControlCuenta;
 struct VeredictoCuenta {
   Motivo motivo;
   std::array<char, 2> control;
+
+  [[nodiscard]] bool operator==(const VeredictoCuenta&) const = default;
 };
 
 // ExaminarCuenta()
@@ -64,11 +66,11 @@ struct VeredictoCuenta {
 // The verdict on a whole CCC written in one text, as IBANDesdeCuenta() (moneda/iban.h) reads it:
 // the separators of kSeparadores (moneda/filtros.h) are passed over, and the rest must be twenty
 // digits whose check digits (the ninth and tenth) are right. No part is filled with zeros.
-//   ExaminarCuenta("2100 0418 45 0200051332") == {valido, "\0\0"}
-//   ExaminarCuenta("2100.0418.45.0200051332") == {valido, "\0\0"}
-//   ExaminarCuenta("2100-0418-46-0200051332") == {control, "45"}
-//   ExaminarCuenta("2100 0418 45 020005133") == {largo, "\0\0"}     (19 digits)
-//   ExaminarCuenta("2100*0418*45*0200051332") == {caracter, "\0\0"}
+//   ExaminarCuenta("2100 0418 45 0200051332") == {valido, {'\0', '\0'}}
+//   ExaminarCuenta("2100.0418.45.0200051332") == {valido, {'\0', '\0'}}
+//   ExaminarCuenta("2100-0418-46-0200051332") == {control, {'4', '5'}}
+//   ExaminarCuenta("2100 0418 45 020005133") == {largo, {'\0', '\0'}}     (19 digits)
+//   ExaminarCuenta("2100*0418*45*0200051332") == {caracter, {'\0', '\0'}}
 [[nodiscard]] MONEDA_API VeredictoCuenta ExaminarCuenta(std::string_view ccc);
 
 // The former name of the reasons, kept for one release.

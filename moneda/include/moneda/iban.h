@@ -57,6 +57,8 @@ struct VeredictoIBAN {
   Motivo motivo;
   std::array<char, 2> control;
   uint8_t lugar;
+
+  [[nodiscard]] bool operator==(const VeredictoIBAN&) const = default;
 };
 inline constexpr uint8_t kLugarControlIBAN = 2;     // after the country's letters
 inline constexpr uint8_t kLugarControlCuenta = 12;  // after "ES", 2 digits, bank and office
@@ -65,14 +67,14 @@ inline constexpr uint8_t kLugarControlCuenta = 12;  // after "ES", 2 digits, ban
 //
 // The verdict of IBANValido()'s rules on the text, with the reason it fails them. IBANValido() is
 // this routine's motivo == valido.
-//   ExaminarIBAN("ES91 2100 0418 4502 0005 1332") == {valido, "\0\0", 0}
-//   ExaminarIBAN("ES92 2100 0418 4502 0005 1332") == {control, "91", kLugarControlIBAN}
-//   ExaminarIBAN("ES00 9348 0309 7488 5760 3941") == {control, "97", kLugarControlIBAN}
-//   ExaminarIBAN("ES91 2100 0418 4602 0005 1332") == {control, "45", kLugarControlCuenta}
-//   ExaminarIBAN("ES91*2100*0418*4502*0005*1332") == {caracter, "\0\0", 0}
-//   ExaminarIBAN("ES12") == {largo, "\0\0", 0}     (Spain has 24)
-//   ExaminarIBAN("US91 2100 0418 4502 0005 1332") == {forma, "\0\0", 0}  (US is no country of it)
-//   ExaminarIBAN("ES54 2100 0418 4502 0005 133A") == {forma, "\0\0", 0}
+//   ExaminarIBAN("ES91 2100 0418 4502 0005 1332") == {valido, {'\0', '\0'}, 0}
+//   ExaminarIBAN("ES92 2100 0418 4502 0005 1332") == {control, {'9', '1'}, kLugarControlIBAN}
+//   ExaminarIBAN("ES00 9348 0309 7488 5760 3941") == {control, {'9', '7'}, kLugarControlIBAN}
+//   ExaminarIBAN("ES91 2100 0418 4602 0005 1332") == {control, {'4', '5'}, kLugarControlCuenta}
+//   ExaminarIBAN("ES91*2100*0418*4502*0005*1332") == {caracter, {'\0', '\0'}, 0}
+//   ExaminarIBAN("ES12") == {largo, {'\0', '\0'}, 0}     (Spain has 24)
+//   ExaminarIBAN("US91 2100 0418 4502 0005 1332") == {forma, {'\0', '\0'}, 0}  (US: no country)
+//   ExaminarIBAN("ES54 2100 0418 4502 0005 133A") == {forma, {'\0', '\0'}, 0}
 [[nodiscard]] MONEDA_API VeredictoIBAN ExaminarIBAN(std::string_view texto);
 
 // The former name of the reasons, kept for one release: pais is now forma, and cuenta control

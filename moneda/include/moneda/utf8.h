@@ -30,9 +30,9 @@ namespace moneda {
 // Utf8DesdeWindows1252()
 //
 // The UTF-8 form of a Windows-1252 text; all 256 bytes map, so it never fails.
-//   Utf8DesdeWindows1252("Diecis\xE9is") == "Diecis\xC3\xA9is"      Utf8DesdeWindows1252("\x80") ==
-//   "\xE2\x82\xAC" (U+20AC) Utf8DesdeWindows1252("\x81") == "\xC2\x81" (U+0081)
-//   Utf8DesdeWindows1252("") == ""
+//   Utf8DesdeWindows1252("Diecis\xE9is") == "Diecis\xC3\xA9is"
+//   Utf8DesdeWindows1252("\x80") == "\xE2\x82\xAC" (U+20AC)
+//   Utf8DesdeWindows1252("\x81") == "\xC2\x81" (U+0081)      Utf8DesdeWindows1252("") == ""
 [[nodiscard]] MONEDA_API std::string Utf8DesdeWindows1252(std::string_view texto);
 
 // Windows1252DesdeUtf8()
@@ -59,7 +59,7 @@ namespace moneda {
 // byte.
 //   PrimerErrorUtf8("12,5 \xE2\x82\xAC") == -1
 //   PrimerErrorUtf8("ab\xC3(") == 2          PrimerErrorUtf8("a\xBF") == 1
-//   PrimerErrorUtf8("ok \xE2\x82\xBD!") == 3 PrimerErrorUtf8("\xF0\x9F\x98\x80") == 0 (U+1F600)
+//   PrimerErrorUtf8("ok \xE2\x82\xBD!") == 3     PrimerErrorUtf8("\xF0\x9F\x98\x80") == 0 (U+1F600)
 [[nodiscard]] MONEDA_API int64_t PrimerErrorUtf8(std::string_view utf8);
 
 // The former names, kept for one release.

@@ -10,7 +10,7 @@
 #include <limits>
 #include <string>
 
-#include "moneda/utf8.h"  // AUtf8
+#include "moneda/utf8.h"  // Windows1252DesdeUtf8
 
 #ifdef _WIN32
 #include "en_windows.h"  // EsConsola, EscribirEnConsola, ErrorDeEntradaSalida
@@ -101,8 +101,10 @@ void Escritor::Linea(std::string_view linea) {
 }
 
 bool Escritor::Vaciar() {
-  const std::string utf8 = utf8_ ? AUtf8(bloque_) : std::string();
-  const std::string& bytes = utf8_ ? utf8 : bloque_;
+  // Every line holds only characters of Windows-1252: the values were read as such.
+  std::string ansi;
+  if (!utf8_) static_cast<void>(Windows1252DesdeUtf8(bloque_, ansi));
+  const std::string& bytes = utf8_ ? bloque_ : ansi;
 #ifdef _WIN32
   if (consola_ && error_ == 0 && !EscribirEnConsola(fd_, bytes)) error_ = EIO;
 #endif

@@ -45,8 +45,8 @@ class Lector {
 
 class Escritor {
  public:
-  // Lines given in Windows-1252, written as they are or, with `utf8`, in UTF-8: a whole block is
-  // converted at once. A Windows console is written as characters, whatever `utf8` says
+  // Lines given in UTF-8, written as they are or, without `utf8`, in Windows-1252: a whole block
+  // is converted at once. A Windows console is written as characters, whatever `utf8` says
   // (en_windows.h).
   Escritor(int fd, bool utf8);
 

@@ -13,6 +13,10 @@ for the transparent pixels of an icon) and one section per file:
                        from the drawn image it is a multiple of, the largest such, or else from
                        the largest drawn image smaller than it; a size of 256 is stored as a PNG
                        image (32-bit colour with alpha), as Windows wants it
+    panel NAME.bmp W H C ICON SIDE X Y
+                       a 16-colour bitmap of W x H pixels of colour C (a legend character)
+                       with ICON at SIDE x SIDE (as the icon file holds it, or scaled as its
+                       sizes are) at X, Y, its transparent pixels of colour C
 
 Every row holds one character per pixel, top row first. The files are written beside the source.
 
@@ -94,6 +98,17 @@ def parse(text):
                 fail(number, f"unexpected file name for a {word}: {rest}")
             sections.append((word, rest, [], []))
             block = None
+        elif word == "panel":
+            fields = rest.split()
+            if len(fields) != 8 or not fields[0].endswith(".bmp") or fields[3] not in legend or \
+                    not all(field.isdigit() for field in fields[1:3] + fields[5:]):
+                fail(number, f"expected 'panel NAME.bmp W H C ICON SIDE X Y': {line}")
+            width, height, side, x, y = (int(field) for field in fields[1:3] + fields[5:])
+            if x + side > width or y + side > height:
+                fail(number, f"the icon does not fit the panel: {line}")
+            sections.append(("panel", fields[0], [], (width, height, legend[fields[3]], fields[4],
+                                                        side, x, y)))
+            block = None
         elif word == "sizes":
             if not sections or sections[-1][0] != "icon" or sections[-1][3]:
                 fail(number, f"sizes follow an icon's images, once: {line}")
@@ -127,6 +142,10 @@ def parse(text):
             block.append(row)
 
     for kind, name, images, sizes in sections:
+        if kind == "panel":
+            if not any(other[:2] == ("icon", sizes[3]) for other in sections):
+                raise SourceError(f"{SOURCE.name}: {name}: no icon {sizes[3]}")
+            continue
         if not images:
             raise SourceError(f"{SOURCE.name}: {name} has no rows")
         for image in images:
@@ -256,12 +275,27 @@ def bitmaps(sections):
     return rows
 
 
+def panel(sections, width, height, colour, icon, side, left, top):
+    """The rows of a panel: `colour` with the icon at `side` x `side` at `left`, `top`."""
+    images = next(images for kind, name, images, _ in sections if (kind, name) == ("icon", icon))
+    picture = icon_images(images, [side])[0]
+    rows = [[colour] * width for _ in range(height)]
+    for y, row in enumerate(picture):
+        for x, pixel in enumerate(row):
+            if pixel != TRANSPARENT:
+                rows[top + y][left + x] = pixel
+    return rows
+
+
 def pictures(text):
     """Returns {file name: bytes} for every picture of the source."""
     sections = parse(text)
     files = {name: bitmap_file(rows) for name, rows in bitmaps(sections).items()}
-    files.update({name: icon_file(icon_images(images, sizes))
-                  for kind, name, images, sizes in sections if kind == "icon"})
+    for kind, name, images, sizes in sections:
+        if kind == "icon":
+            files[name] = icon_file(icon_images(images, sizes))
+        elif kind == "panel":
+            files[name] = bitmap_file(panel(sections, *sizes))
     return files
 
 

@@ -290,7 +290,7 @@ void TextosCaben(HWND dialogo) {
     RECT hueco = {};
     ::GetClientRect(c, &hueco);
     if (edicion) ::SendMessageW(c, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&hueco));
-    if (boton) ::InflateRect(&hueco, -::GetSystemMetrics(SM_CXEDGE) - 1, 0);
+    if (boton) ::InflateRect(&hueco, -3 * ::GetSystemMetrics(SM_CXEDGE), 0);  // frame, focus
     RECT medido = {0, 0, hueco.right - hueco.left, 0};
     const UINT formato = DT_CALCRECT | DT_NOPREFIX |
                          ((estilo & ES_MULTILINE) != 0 && edicion ? DT_WORDBREAK | DT_EDITCONTROL

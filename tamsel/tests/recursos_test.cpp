@@ -119,10 +119,10 @@ TEST_F(Recursos, DialogTemplatesReadBackAsWritten) {
        {
            {-1, Ordinal(kEstatico), Ordinal(128), 11, 17, 20, 20, 0x50000003},
            {-1, Ordinal(kEstatico), Texto("Tamsel Versi\xF3n 1.0"), 40, 10, 72, 8, 0x50020080},
-           {-1, Ordinal(kEstatico), Texto("Copyright (C) 2026"), 40, 20, 119, 8, 0x50020000},
-           {IDOK, Ordinal(kBoton), Texto("Aceptar"), 138, 7, 32, 14, 0x50030001},
-           {1002, Ordinal(kBoton), Texto("tamsel@example.org"), 83, 33, 87, 12, 0x50010000},
-           {1003, Ordinal(kBoton), Texto("www.example.org/tamsel"), 83, 47, 87, 12, 0x50010000},
+           {-1, Ordinal(kEstatico), Texto("Copyright (C) 2026"), 40, 20, 86, 8, 0x50020000},
+           {IDOK, Ordinal(kBoton), Texto("Aceptar"), 130, 7, 40, 14, 0x50030001},
+           {1002, Ordinal(kBoton), Texto("tamsel@example.org"), 75, 33, 95, 12, 0x50010000},
+           {1003, Ordinal(kBoton), Texto("www.example.org/tamsel"), 75, 47, 95, 12, 0x50010000},
            {-1, Ordinal(kEstatico), Texto("Autor:"), 41, 33, 20, 8, 0x50020000},
        }},
   };
@@ -418,6 +418,53 @@ TEST_F(Recursos, VersionIsOneZeroZeroOneWithTheSpanishStringTable) {
   const Bloque* traduccion = variables->Hijo(L"Translation");
   ASSERT_NE(traduccion, nullptr);
   EXPECT_EQ(traduccion->valor, (std::vector<uint8_t>{0x0A, 0x0C, 0xB0, 0x04}));
+}
+
+// moneda.exe (named by MONEDA_EXE) carries a version resource of the same version, read as
+// Explorer's Details tab and software inventories read it (GetFileVersionInfo, VerQueryValue).
+TEST(RecursosMoneda, VersionIsTheProjectsWithProductCompanyDescriptionAndCopyright) {
+  const char* ruta = std::getenv("MONEDA_EXE");
+  ASSERT_NE(ruta, nullptr) << "MONEDA_EXE must name moneda.exe";
+  DWORD asa = 0;
+  const DWORD largo = ::GetFileVersionInfoSizeA(ruta, &asa);
+  ASSERT_GT(largo, 0u) << ruta;
+  std::vector<uint8_t> datos(largo);
+  ASSERT_TRUE(::GetFileVersionInfoA(ruta, 0, largo, datos.data()));
+
+  void* valor = nullptr;
+  UINT bytes = 0;
+  ASSERT_TRUE(::VerQueryValueW(datos.data(), L"\\", &valor, &bytes));
+  ASSERT_EQ(bytes, sizeof(VS_FIXEDFILEINFO));
+  VS_FIXEDFILEINFO fija{};
+  std::memcpy(&fija, valor, sizeof fija);
+  EXPECT_EQ(fija.dwSignature, 0xFEEF04BDu);
+  EXPECT_EQ(fija.dwFileVersionMS, 0x00010000u);  // 1.0.0.1, as Tamsel.exe and the packages
+  EXPECT_EQ(fija.dwFileVersionLS, 0x00000001u);
+  EXPECT_EQ(fija.dwProductVersionMS, 0x00010000u);
+  EXPECT_EQ(fija.dwProductVersionLS, 0x00000001u);
+  EXPECT_EQ(fija.dwFileType, static_cast<DWORD>(VFT_APP));
+  EXPECT_EQ(fija.dwFileFlags & fija.dwFileFlagsMask, 0u);
+
+  struct Fila {
+    const wchar_t* clave;
+    const wchar_t* valor;
+  };
+  static constexpr Fila kFilas[] = {
+      {L"CompanyName", L"Tamsel"},
+      {L"FileDescription", L"Orden moneda: conversiones de textos comerciales"},
+      {L"FileVersion", L"1, 0, 0, 1"},
+      {L"InternalName", L"moneda"},
+      {L"LegalCopyright", L"Copyright (C) 2026. Licencia MIT"},
+      {L"OriginalFilename", L"moneda.exe"},
+      {L"ProductName", L"Tamsel"},
+      {L"ProductVersion", L"1, 0, 0, 1"},
+  };
+  for (const Fila& f : kFilas) {
+    SCOPED_TRACE(testing::PrintToString(std::wstring(f.clave)));
+    const std::wstring consulta = std::wstring(L"\\StringFileInfo\\0C0A04B0\\") + f.clave;
+    ASSERT_TRUE(::VerQueryValueW(datos.data(), consulta.c_str(), &valor, &bytes));
+    EXPECT_EQ(std::wstring(static_cast<const wchar_t*>(valor)), f.valor);
+  }
 }
 
 // The manifest as Windows reads it: an activation context made from resource 1 of the program. An

@@ -8,7 +8,7 @@
 
 #include <algorithm>  // std::min
 #include <cerrno>
-#include <cstdio>     // _fileno, stdin, stdout, stderr
+#include <cstdio>  // _fileno, stdin, stdout, stderr
 #include <iostream>
 #include <streambuf>
 #include <string>
@@ -137,9 +137,9 @@ std::ptrdiff_t LeerDeConsola(int fd, char* destino, std::size_t bytes) {
   if (pendiente != L'\0') texto[desde++] = pendiente;
   pendiente = L'\0';
   DWORD leidas = 0;
-  if (consola == nullptr || ReadConsoleW(consola, texto.data() + desde,
-                                         static_cast<DWORD>(texto.size() - desde), &leidas,
-                                         nullptr) == 0) {
+  if (consola == nullptr ||
+      ReadConsoleW(consola, texto.data() + desde, static_cast<DWORD>(texto.size() - desde), &leidas,
+                   nullptr) == 0) {
     errno = EIO;
     return -1;
   }

@@ -88,7 +88,8 @@ BOOL CTamselDlg::OnInitDialog() {
   SetIcon(m_hIcon, FALSE);
 
   ElegirImagenes();
-  Decir(LineaVeredicto(""));  // the hint; the picture stays the cross until the first change
+  // The hint in words; the picture stays the cross until the first change.
+  Decir(LineaVeredicto(""));
   return TRUE;  // the focus goes to the first tab stop, the Cancel button
 }
 

@@ -30,8 +30,7 @@ std::string LineaVeredicto(std::string_view numero) {
   if (numero.empty()) return "Escriba un ISBN de 10 o 13 cifras";
   const moneda::VeredictoLibro veredicto = moneda::ExaminarNumeroLibro(numero);
   switch (veredicto.motivo) {
-    case moneda::MotivoLibro::valido:
-      return Formas(numero, veredicto.clase);
+    case moneda::MotivoLibro::valido: return Formas(numero, veredicto.clase);
     case moneda::MotivoLibro::largo:
       return "Faltan o sobran cifras: un ISBN tiene 10 (la última puede ser X) o 13";
     case moneda::MotivoLibro::prefijo:

@@ -284,17 +284,19 @@ void TextosCaben(HWND dialogo) {
     if (texto.empty() || (boton && (estilo & BS_BITMAP) != 0)) continue;  // nothing drawn
 
     std::wstring ancho(static_cast<size_t>(::GetWindowTextLengthW(c)) + 1, L'\0');
-    ancho.resize(static_cast<size_t>(::GetWindowTextW(c, ancho.data(), static_cast<int>(ancho.size()))));
+    ancho.resize(
+        static_cast<size_t>(::GetWindowTextW(c, ancho.data(), static_cast<int>(ancho.size()))));
     HDC dc = ::GetDC(c);
-    HGDIOBJ antes = ::SelectObject(dc, reinterpret_cast<HFONT>(::SendMessageW(c, WM_GETFONT, 0, 0)));
+    HGDIOBJ antes =
+        ::SelectObject(dc, reinterpret_cast<HFONT>(::SendMessageW(c, WM_GETFONT, 0, 0)));
     RECT hueco = {};
     ::GetClientRect(c, &hueco);
     if (edicion) ::SendMessageW(c, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&hueco));
     if (boton) ::InflateRect(&hueco, -3 * ::GetSystemMetrics(SM_CXEDGE), 0);  // frame, focus
     RECT medido = {0, 0, hueco.right - hueco.left, 0};
-    const UINT formato = DT_CALCRECT | DT_NOPREFIX |
-                         ((estilo & ES_MULTILINE) != 0 && edicion ? DT_WORDBREAK | DT_EDITCONTROL
-                                                                  : DT_SINGLELINE);
+    const UINT formato =
+        DT_CALCRECT | DT_NOPREFIX |
+        ((estilo & ES_MULTILINE) != 0 && edicion ? DT_WORDBREAK | DT_EDITCONTROL : DT_SINGLELINE);
     ::DrawTextW(dc, ancho.c_str(), static_cast<int>(ancho.size()), &medido, formato);
     ::SelectObject(dc, antes);
     ::ReleaseDC(c, dc);
@@ -308,13 +310,13 @@ void TextosCaben(HWND dialogo) {
 // the About box.
 TEST(DialogoAEscala, EveryTextFitsItsControl) {
   static constexpr const char* kNumeros[] = {
-      "",                    // the hint
-      "9789290000006",       // the longest group name
-      "9789932000005",       // the second longest
-      "978-0-306-40615-7",   // three lines
-      "978-0-306-40615-8",   // a wrong check digit
-      "4006381333931",       // no book number
-      "0-306-40615",         // a digit missing
+      "",                   // the hint
+      "9789290000006",      // the longest group name
+      "9789932000005",      // the second longest
+      "978-0-306-40615-7",  // three lines
+      "978-0-306-40615-8",  // a wrong check digit
+      "4006381333931",      // no book number
+      "0-306-40615",        // a digit missing
   };
   EnModal([&](HWND dialogo) {
     SCOPED_TRACE(std::to_string(::GetDpiForWindow(dialogo)) + " DPI");

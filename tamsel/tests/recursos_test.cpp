@@ -2,8 +2,9 @@
 //
 // The program (named by the TAMSEL_EXE environment variable) is loaded as a data file and its
 // resources are read back (recursos.h) and checked against tables: the two dialog templates field
-// by field (in the system's dialog font), string 101, the icon group, the three bitmaps at their three sizes, the version
-// resource and the manifest, which Windows itself reads into an activation context.
+// by field (in the system's dialog font), string 101, the icon group, the three bitmaps at their
+// three sizes, the version resource and the manifest, which Windows itself reads into an activation
+// context.
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -207,7 +208,7 @@ TEST_F(Recursos, IconHoldsEverySizeFromTheTwoDrawnImages) {
     EXPECT_EQ(grupo.Byte(), t.lado % 256);
     EXPECT_EQ(grupo.Byte(), png ? 0 : 16);  // colours
     EXPECT_EQ(grupo.Byte(), 0);
-    EXPECT_EQ(grupo.Word(), 1);              // planes
+    EXPECT_EQ(grupo.Word(), 1);             // planes
     EXPECT_EQ(grupo.Word(), png ? 32 : 4);  // bits per pixel
     const uint32_t bytes = grupo.Dword();
     const uint16_t id = grupo.Word();
@@ -220,14 +221,14 @@ TEST_F(Recursos, IconHoldsEverySizeFromTheTwoDrawnImages) {
   // The PNG image: its signature, then a header of 256 x 256, 8 bits a channel, RGBA (6); and
   // Windows makes an icon of it.
   const std::span<const uint8_t> png = leidas[0].datos;
-  static constexpr uint8_t kFirma[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n',
-                                       0,    0,   0,   13,  'I',  'H',  'D',  'R',
-                                       0,    0,   1,   0,   0,    0,    1,    0,    8, 6};
+  static constexpr uint8_t kFirma[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0,
+                                       0,    0,   13,  'I', 'H',  'D',  'R',  0,    0,
+                                       1,    0,   0,   0,   1,    0,    8,    6};
   ASSERT_GE(png.size(), sizeof kFirma);
   EXPECT_TRUE(std::equal(std::begin(kFirma), std::end(kFirma), png.begin()));
-  HICON grande = ::CreateIconFromResourceEx(const_cast<PBYTE>(png.data()),
-                                            static_cast<DWORD>(png.size()), TRUE, 0x00030000, 256,
-                                            256, LR_DEFAULTCOLOR);
+  HICON grande =
+      ::CreateIconFromResourceEx(const_cast<PBYTE>(png.data()), static_cast<DWORD>(png.size()),
+                                 TRUE, 0x00030000, 256, 256, LR_DEFAULTCOLOR);
   ASSERT_NE(grande, nullptr);
   ICONINFO info = {};
   ASSERT_TRUE(::GetIconInfo(grande, &info));

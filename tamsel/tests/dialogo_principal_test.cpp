@@ -135,8 +135,9 @@ constexpr Linea kLineas[] = {
     // A 979 number has no ten-digit form; a group without ranges gives no hyphens.
     {"979-10-90636-07-1", "Válido: 979-10-90636-07-1\r\nGrupo: France"},
     {"9786110000000", "Válido: 9786110000000\r\nISBN-10: 6110000000\r\nGrupo: Thailand"},
-    // Text the forms do not take: the verdict alone.
-    {"ISBN 0-306-40615-2", "Válido: ISBN 0-306-40615-2"},
+    // Letters beside the digits: the forms read the number as the check does.
+    {"ISBN 0-306-40615-2",
+     "Válido: 0-306-40615-2\r\nISBN-13: 978-0-306-40615-7\r\nGrupo: English language"},
     // A wrong check digit, and the right one (an X for ten).
     {"0-306-40615-3", "Cifra de control errónea: la correcta es 2"},
     {"84-376-0494-6", "Cifra de control errónea: la correcta es X"},

@@ -9,8 +9,8 @@
 
 #include <algorithm>  // std::min
 #include <cerrno>
-#include <cstdio>     // _fileno, stdin, stdout, stderr
-#include <cstdlib>    // _doserrno
+#include <cstdio>   // _fileno, stdin, stdout, stderr
+#include <cstdlib>  // _doserrno
 #include <iostream>
 #include <streambuf>
 #include <string>

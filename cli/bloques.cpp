@@ -1,5 +1,5 @@
 // cli/bloques.cpp: lines read and written in large blocks over POSIX read() and write() (and, on
-// Windows, WriteConsoleW for a console).
+// Windows, ReadConsoleW and WriteConsoleW for a console).
 #include "bloques.h"
 
 #include <unistd.h>  // read, write
@@ -13,7 +13,7 @@
 #include "moneda/utf8.h"  // Windows1252DesdeUtf8
 
 #ifdef _WIN32
-#include "en_windows.h"  // EsConsola, EscribirEnConsola, ErrorDeEntradaSalida
+#include "en_windows.h"  // EsConsola, EscribirEnConsola, LeerDeConsola, ErrorDeEntradaSalida
 #endif
 
 namespace moneda::cli {
@@ -37,6 +37,12 @@ int UltimoError([[maybe_unused]] int fd) {
 }
 
 }  // namespace
+
+#ifdef _WIN32
+Lector::Lector(int fd) : fd_(fd), consola_(EsConsola(fd)) {}
+#else
+Lector::Lector(int fd) : fd_(fd), consola_(false) {}
+#endif
 
 bool Lector::Linea(std::string_view& linea) {
   while (error_ == 0) {
@@ -74,7 +80,12 @@ void Lector::Leer() {
   if (datos_.size() < fin_ + kBloque) datos_.resize(std::max(fin_ + kBloque, 2 * datos_.size()));
   ssize_t leidos;
   do {
+#ifdef _WIN32
+    leidos = consola_ ? LeerDeConsola(fd_, datos_.data() + fin_, kBloque)
+                      : read(fd_, datos_.data() + fin_, static_cast<Cuenta>(kBloque));
+#else
     leidos = read(fd_, datos_.data() + fin_, static_cast<Cuenta>(kBloque));
+#endif
   } while (leidos < 0 && errno == EINTR);
   if (leidos < 0) {
     error_ = UltimoError(fd_);

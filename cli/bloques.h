@@ -21,7 +21,8 @@ inline constexpr std::size_t kBloque = std::size_t{1} << 16;
 
 class Lector {
  public:
-  explicit Lector(int fd) : fd_(fd) {}
+  // A Windows console is read as characters, in UTF-8 (en_windows.h).
+  explicit Lector(int fd);
 
   // The next line, without its '\n' (the last one may have none), valid until the next call;
   // false at the end of the input or at an error.
@@ -30,11 +31,15 @@ class Lector {
   // The errno of the read that failed, 0 if none did.
   [[nodiscard]] int Error() const { return error_; }
 
+  // Whether the lines are UTF-8 whatever the options say: those typed into a Windows console.
+  [[nodiscard]] bool Caracteres() const { return consola_; }
+
  private:
   // Moves the line begun to the front of the buffer and reads one more block after it.
   void Leer();
 
   int fd_;
+  bool consola_;
   std::vector<char> datos_;
   std::size_t inicio_ = 0;   // of the line begun
   std::size_t buscado_ = 0;  // where to look for its '\n': the bytes before hold none

@@ -174,7 +174,7 @@ Estado Procesar(const std::vector<std::string>& valores, int entrada, int salida
     for (int64_t numero = 1; escritor.Error() == 0 && lector.Linea(linea); ++numero) {
       if (numero == 1 && linea.starts_with(kMarcaUtf8)) linea.remove_prefix(kMarcaUtf8.size());
       if (linea.ends_with('\r')) linea.remove_suffix(1);
-      todos = lineas.Valor("línea", numero, linea, !cp1252) && todos;
+      todos = lineas.Valor("línea", numero, linea, !cp1252 || lector.Caracteres()) && todos;
     }
     error_lectura = lector.Error();
   }

@@ -55,7 +55,9 @@ struct VeredictoIVA {
 //   ExaminarIVA("de136695976") == {valido, ""}
 //   ExaminarIVA("ES B-58378431") == {valido, ""}       (the NIF B58378431)
 //   ExaminarIVA("DE136695978") == {control, "6"}
-//   ExaminarIVA("FR84 323 140 391") == {control, "29"} (the key of SIREN 323 140 391)
+//   ExaminarIVA("FR 62 954 506 077") == {control, "61"} (the key of SIREN 954 506 077)
+//   ExaminarIVA("FR 61 954 506 078") == {control, ""}   (the SIREN's own Luhn digit is wrong:
+//                                                        no key mends it)
 //   ExaminarIVA("ES54362315A") == {control, "K"}       (the DNI letter of 54362315)
 //   ExaminarIVA("DE 136*695 976") == {caracter, ""}
 //   ExaminarIVA("DE13669597") == {largo, ""}            (Germany's numbers have nine digits)

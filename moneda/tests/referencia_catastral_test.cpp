@@ -1,0 +1,87 @@
+// moneda/tests/referencia_catastral_test.cpp: tests of the cadastral reference: the kinds of
+// parcel, the reasons in their order, the control letters (Ñ in the sums), the separators, the
+// compact and printed forms.
+#include "moneda/referencia_catastral.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string_view>
+
+namespace moneda {
+namespace {
+
+struct CasoCatastro {
+  std::string_view texto;
+  ClaseCatastro clase;
+  Motivo motivo;
+  std::string_view control;  // "" where the verdict's is "\0\0"
+};
+
+TEST(ReferenciaCatastral, Veredicto) {
+  const CasoCatastro kCasos[] = {
+      // Valid: urban, rural, special; stdnum's examples among them.
+      {"7837301-VG8173B-0001 TT", ClaseCatastro::urbana, Motivo::valido, ""},
+      {"9872023 VH5797S 0001 WX", ClaseCatastro::urbana, Motivo::valido, ""},
+      {"13077A018000390000MS", ClaseCatastro::rustica, Motivo::valido, ""},
+      {"4A08169P03PRAT0001LR", ClaseCatastro::especial, Motivo::valido, ""},
+      {"7837301-vg8173b-0001 tt", ClaseCatastro::urbana, Motivo::valido, ""},
+      {"7837301/VG8173B_0001,TT", ClaseCatastro::urbana, Motivo::valido, ""},
+      // Ñ counts 15, after N (14) and before O (16); "ñ" is read as "Ñ".
+      {"1234567ÑA1234B0001OO", ClaseCatastro::urbana, Motivo::valido, ""},
+      {"1234567ña1234b0001oo", ClaseCatastro::urbana, Motivo::valido, ""},
+      {"1234567NA1234B0001OO", ClaseCatastro::urbana, Motivo::control, "OL"},
+      {"1234567OA1234B0001OO", ClaseCatastro::urbana, Motivo::control, "OX"},
+      // A rural parcel needs its sector's letter and thirteen digits around it.
+      {"13077A018000A90000MQ", ClaseCatastro::especial, Motivo::valido, ""},
+      // caracter first, wherever it is.
+      {"7837301/VG8173B*0001 TT", ClaseCatastro::ninguna, Motivo::caracter, ""},
+      {"7837301VG8173B0001T\xC3", ClaseCatastro::ninguna, Motivo::caracter, ""},
+      {"7837301VG8173B0001TÁ", ClaseCatastro::ninguna, Motivo::caracter, ""},
+      {"*", ClaseCatastro::ninguna, Motivo::caracter, ""},
+      // largo: not 20.
+      {"783301 VG8173B 0001 TT", ClaseCatastro::ninguna, Motivo::largo, ""},
+      {"7837301 VG8173B 0001 TTT", ClaseCatastro::ninguna, Motivo::largo, ""},
+      {"", ClaseCatastro::ninguna, Motivo::largo, ""},
+      // forma: a digit or Ñ for a control letter.
+      {"7837301 VG8173B 0001 T1", ClaseCatastro::urbana, Motivo::forma, ""},
+      {"7837301 VG8173B 0001 ÑT", ClaseCatastro::urbana, Motivo::forma, ""},
+      // control: the right letters.
+      {"7837301 VG8173B 0001 NN", ClaseCatastro::urbana, Motivo::control, "TT"},
+      {"9872023 VH5797S 0001 WY", ClaseCatastro::urbana, Motivo::control, "WX"},
+      {"13077A018000390000FP", ClaseCatastro::rustica, Motivo::control, "MS"},
+  };
+  for (const CasoCatastro& caso : kCasos) {
+    SCOPED_TRACE(caso.texto);
+    const VeredictoCatastro veredicto = ExaminarReferenciaCatastral(caso.texto);
+    EXPECT_EQ(veredicto.clase, caso.clase);
+    EXPECT_EQ(veredicto.motivo, caso.motivo);
+    const std::array<char, 2> control =
+        caso.control.empty() ? std::array<char, 2>{} : std::array<char, 2>{caso.control[0],
+                                                                            caso.control[1]};
+    EXPECT_EQ(veredicto.control, control);
+    EXPECT_EQ(ReferenciaCatastralValida(caso.texto), caso.motivo == Motivo::valido);
+  }
+}
+
+TEST(ReferenciaCatastral, Formas) {
+  struct Caso {
+    std::string_view texto, compacto, impreso;
+  };
+  const Caso kCasos[] = {
+      {"7837301-vg8173b-0001 tt", "7837301VG8173B0001TT", "7837301 VG8173B 0001 TT"},
+      {"13077A018000390000MS", "13077A018000390000MS", "13077A0 1800039 0000 MS"},
+      {"4A08169P03PRAT0001LR", "4A08169P03PRAT0001LR", "4A08169 P03PRAT 0001 LR"},
+      {"1234567ña1234b0001oo", "1234567ÑA1234B0001OO", "1234567 ÑA1234B 0001 OO"},
+      {"7837301-VG8173B-0001 NN", "", ""},
+      {"7837301VG8173B0001NN", "", ""},
+  };
+  for (const Caso& caso : kCasos) {
+    SCOPED_TRACE(caso.texto);
+    EXPECT_EQ(CompactarReferenciaCatastral(caso.texto), caso.compacto);
+    EXPECT_EQ(FormatearReferenciaCatastral(caso.texto), caso.impreso);
+  }
+}
+
+}  // namespace
+}  // namespace moneda

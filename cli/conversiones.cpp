@@ -13,16 +13,20 @@
 #include "moneda/cmoneda.h"
 #include "moneda/codigo_postal.h"
 #include "moneda/cuenta.h"
+#include "moneda/cups.h"
 #include "moneda/escritura.h"
 #include "moneda/fecha_letras.h"
 #include "moneda/fechas.h"
 #include "moneda/filtros.h"
 #include "moneda/iban.h"
+#include "moneda/iva_europeo.h"
 #include "moneda/nif.h"
 #include "moneda/numero_libro.h"
 #include "moneda/ole_date_time.h"
 #include "moneda/palabras.h"
+#include "moneda/referencia_catastral.h"
 #include "moneda/seguridad_social.h"
+#include "moneda/utf8.h"
 
 namespace moneda::cli {
 namespace {
@@ -171,6 +175,34 @@ const char kDigitosNoCorresponden[] =
 const char kCuentaNoCorresponde[] =
     "los d\xEDgitos de control de la cuenta (CCC) no corresponden, deber\xED"
     "an ser ";
+
+// A UTF-8 text of the library's newer routines in Windows-1252, as the command's texts are.
+// Their answers are letters, digits and Spanish words, which Windows-1252 holds.
+std::string Ansi(std::string_view utf8) {
+  std::string ansi;
+  return DesdeUtf8(utf8, ansi) ? ansi : std::string();
+}
+
+// The message of a wrong control: one check character or two, or none that mends the value.
+template <typename Control>
+Veredicto ControlNoCorresponde(std::string_view valor, std::string& texto, const Control& control,
+                               std::string_view letras) {
+  const std::string_view correcto(control.data(), control.size());
+  if (correcto.empty()) {
+    return NoValido(valor, texto,
+                    "no pasa su control, y no hay car\xE1"
+                    "cter de control que lo arregle");
+  }
+  if (correcto.size() == 1) {
+    return NoValido(valor, texto,
+                    "el car\xE1"
+                    "cter de control no corresponde, deber\xED"
+                    "a ser ",
+                    correcto);
+  }
+  return NoValido(valor, texto, letras, " de control no corresponden, deber\xED" "an ser ",
+                  correcto);
+}
 
 }  // namespace
 
@@ -417,6 +449,74 @@ Veredicto Cp(std::string_view valor, const Opciones&, std::string& texto) {
   return Responder(Veredicto::ilegible, texto,
                    "no es un c\xF3"
                    "digo postal: cinco cifras, de 01000 a 52999, como 28001");
+}
+
+
+Veredicto Iva(std::string_view valor, const Opciones&, std::string& texto) {
+  const std::string utf8 = AUtf8(valor);
+  const VeredictoIVA veredicto = ExaminarIVA(utf8);
+  const std::string pais = Ansi(PaisIVA(utf8));
+  switch (veredicto.motivo) {
+    case Motivo::valido:
+      return Responder(Veredicto::correcto, texto, CompactarIVA(utf8), kValido, " (", pais, ")");
+    case Motivo::control:
+      return ControlNoCorresponde(valor, texto, veredicto.control, "los d\xEDgitos");
+    case Motivo::forma:
+      if (pais.empty()) {
+        return Responder(Veredicto::ilegible, texto,
+                         "no es un n\xFAmero de IVA europeo: su prefijo no es de un pa\xEDs de la "
+                         "UE (Grecia es EL, Irlanda del Norte XI)");
+      }
+      return Responder(Veredicto::ilegible, texto, "no es un n\xFAmero de IVA de ", pais,
+                       ": sus letras y cifras no son las de uno");
+    case Motivo::largo:
+      return Responder(Veredicto::ilegible, texto,
+                       "no es un n\xFAmero de IVA europeo: no tiene los caracteres de los de su "
+                       "pa\xEDs");
+    case Motivo::caracter: break;
+  }
+  return Responder(Veredicto::ilegible, texto,
+                   "no es un n\xFAmero de IVA europeo: el prefijo del pa\xEDs y su n\xFAmero, "
+                   "como FR61954506077");
+}
+
+Veredicto Cups(std::string_view valor, const Opciones&, std::string& texto) {
+  const std::string utf8 = AUtf8(valor);
+  const VeredictoCUPS veredicto = ExaminarCUPS(utf8);
+  switch (veredicto.motivo) {
+    case Motivo::valido:
+      return Responder(Veredicto::correcto, texto, FormatearCUPS(utf8), kValido);
+    case Motivo::control:
+      return ControlNoCorresponde(valor, texto, veredicto.control, "las letras");
+    case Motivo::caracter:
+    case Motivo::largo:
+    case Motivo::forma: break;
+  }
+  return Responder(Veredicto::ilegible, texto,
+                   "no es un CUPS: ES, diecis\xE9is cifras, dos letras de control y, en un punto "
+                   "frontera, una cifra y su tipo");
+}
+
+Veredicto Catastro(std::string_view valor, const Opciones&, std::string& texto) {
+  const std::string utf8 = AUtf8(valor);
+  const VeredictoCatastro veredicto = ExaminarReferenciaCatastral(utf8);
+  switch (veredicto.motivo) {
+    case Motivo::valido: {
+      const char* const clase = veredicto.clase == ClaseCatastro::urbana    ? "urbana"
+                                : veredicto.clase == ClaseCatastro::rustica ? "r\xFAstica"
+                                                                            : "especial";
+      return Responder(Veredicto::correcto, texto, Ansi(FormatearReferenciaCatastral(utf8)),
+                       ": v\xE1lida (", clase, ")");
+    }
+    case Motivo::control:
+      return ControlNoCorresponde(valor, texto, veredicto.control, "las letras");
+    case Motivo::caracter:
+    case Motivo::largo:
+    case Motivo::forma: break;
+  }
+  return Responder(Veredicto::ilegible, texto,
+                   "no es una referencia catastral: veinte letras y cifras, las dos \xFAltimas "
+                   "letras de control");
 }
 
 }  // namespace moneda::cli

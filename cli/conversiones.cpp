@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "moneda/blancos.h"
+#include "moneda/catastro.h"
 #include "moneda/cmoneda.h"
 #include "moneda/codigo_postal.h"
 #include "moneda/cuenta.h"
@@ -24,7 +25,6 @@
 #include "moneda/numero_libro.h"
 #include "moneda/ole_date_time.h"
 #include "moneda/palabras.h"
-#include "moneda/referencia_catastral.h"
 #include "moneda/seguridad_social.h"
 #include "moneda/utf8.h"
 
@@ -200,7 +200,9 @@ Veredicto ControlNoCorresponde(std::string_view valor, std::string& texto, const
                     "a ser ",
                     correcto);
   }
-  return NoValido(valor, texto, letras, " de control no corresponden, deber\xED" "an ser ",
+  return NoValido(valor, texto, letras,
+                  " de control no corresponden, deber\xED"
+                  "an ser ",
                   correcto);
 }
 
@@ -451,7 +453,6 @@ Veredicto Cp(std::string_view valor, const Opciones&, std::string& texto) {
                    "digo postal: cinco cifras, de 01000 a 52999, como 28001");
 }
 
-
 Veredicto Iva(std::string_view valor, const Opciones&, std::string& texto) {
   const std::string utf8 = AUtf8(valor);
   const VeredictoIVA veredicto = ExaminarIVA(utf8);
@@ -484,8 +485,7 @@ Veredicto Cups(std::string_view valor, const Opciones&, std::string& texto) {
   const std::string utf8 = AUtf8(valor);
   const VeredictoCUPS veredicto = ExaminarCUPS(utf8);
   switch (veredicto.motivo) {
-    case Motivo::valido:
-      return Responder(Veredicto::correcto, texto, FormatearCUPS(utf8), kValido);
+    case Motivo::valido: return Responder(Veredicto::correcto, texto, FormatearCUPS(utf8), kValido);
     case Motivo::control:
       return ControlNoCorresponde(valor, texto, veredicto.control, "las letras");
     case Motivo::caracter:

@@ -13,7 +13,7 @@ namespace moneda {
 namespace {
 
 constexpr std::size_t kLargo = 20;
-constexpr std::size_t kLargoFrontera = 22;  // with a border point's suffix
+constexpr std::size_t kLargoFrontera = 22;                    // with a border point's suffix
 using CaracteresCUPS = std::array<char, kLargoFrontera + 1>;  // one more tells a longer text
 
 // The kinds of border point a suffix names.
@@ -38,8 +38,8 @@ VeredictoCUPS Leer(std::string_view texto, CaracteresCUPS& cups, std::size_t& la
   if (largo != kLargo && largo != kLargoFrontera) return {Motivo::largo, {}};
   const std::string_view t(cups.data(), largo);
   const std::string_view cifras = t.substr(2, 16);
-  const bool frontera_bien =
-      largo == kLargo || (detail::EsDigito(t[20]) && kFronteras.find(t[21]) != std::string_view::npos);
+  const bool frontera_bien = largo == kLargo || (detail::EsDigito(t[20]) &&
+                                                 kFronteras.find(t[21]) != std::string_view::npos);
   if (!t.starts_with("ES") || !detail::SoloCifras(cifras) || !detail::EsLetra(t[18]) ||
       !detail::EsLetra(t[19]) || !frontera_bien) {
     return {Motivo::forma, {}};

@@ -34,7 +34,8 @@ LecturaIVA Leer(std::string_view texto) {
     lectura.dictamen.motivo = Motivo::caracter;
     return lectura;
   }
-  if (compacto.largo < 2 + detail::kLargoMinimoIVA || compacto.largo > 2 + detail::kLargoMaximoIVA) {
+  if (compacto.largo < 2 + detail::kLargoMinimoIVA ||
+      compacto.largo > 2 + detail::kLargoMaximoIVA) {
     lectura.dictamen.motivo = Motivo::largo;
     return lectura;
   }
@@ -45,9 +46,10 @@ LecturaIVA Leer(std::string_view texto) {
   }
   // The number filled with zeros in front where its country writes it shortened.
   const std::size_t cifras = compacto.largo - 2;
-  const std::size_t ceros = cifras >= lectura.pais->rellenar_desde && cifras < lectura.pais->rellenar_hasta
-                                ? lectura.pais->rellenar_hasta - cifras
-                                : 0;
+  const std::size_t ceros =
+      cifras >= lectura.pais->rellenar_desde && cifras < lectura.pais->rellenar_hasta
+          ? lectura.pais->rellenar_hasta - cifras
+          : 0;
   lectura.largo = compacto.largo + ceros;
   std::copy_n(leido.data(), 2, lectura.caracteres.data());
   std::fill_n(lectura.caracteres.data() + 2, ceros, '0');

@@ -6,10 +6,10 @@
 #include <cstdint>
 #include <string_view>
 
-#include "detail/ascii.h"       // EsDigito, SoloCifras
-#include "detail/compacto.h"    // EsLetra
+#include "detail/ascii.h"     // EsDigito, SoloCifras
+#include "detail/compacto.h"  // EsLetra
 #include "detail/reglas_iva.h"
-#include "moneda/nif.h"         // ExaminarNIF
+#include "moneda/nif.h"  // ExaminarNIF
 
 namespace moneda::detail {
 namespace {
@@ -30,8 +30,8 @@ constexpr DictamenIVA kSinControl = Motivado(Motivo::control);  // no check char
 constexpr DictamenIVA Comparar(char escrito, int32_t esperado, std::string_view letras = {}) {
   const std::size_t cuantas = letras.empty() ? 10 : letras.size();
   if (esperado < 0 || static_cast<std::size_t>(esperado) >= cuantas) return kSinControl;
-  const char correcto =
-      letras.empty() ? static_cast<char>('0' + esperado) : letras[static_cast<std::size_t>(esperado)];
+  const char correcto = letras.empty() ? static_cast<char>('0' + esperado)
+                                       : letras[static_cast<std::size_t>(esperado)];
   return escrito == correcto ? kValido : DictamenIVA{Motivo::control, {correcto, '\0'}, 1};
 }
 
@@ -249,8 +249,7 @@ DictamenIVA Dinamarca(Numero n) {
 DictamenIVA Estonia(Numero n) {
   if (n.size() != 9) return kLargo;
   if (!SoloCifras(n)) return kForma;
-  return Comparar(n[8],
-                  Modulo(-Ponderada(n, std::array<int32_t, 8>{3, 7, 1, 3, 7, 1, 3, 7}), 10));
+  return Comparar(n[8], Modulo(-Ponderada(n, std::array<int32_t, 8>{3, 7, 1, 3, 7, 1, 3, 7}), 10));
 }
 
 // Greece (EL): nine digits (eight with a zero in front), the first eight doubled in turn.
@@ -277,8 +276,7 @@ DictamenIVA Espana(Numero n) {
 DictamenIVA Finlandia(Numero n) {
   if (n.size() != 8) return kLargo;
   if (!SoloCifras(n)) return kForma;
-  return Comparar(n[7],
-                  Modulo(-Ponderada(n, std::array<int32_t, 7>{7, 9, 10, 5, 8, 4, 2}), 11));
+  return Comparar(n[7], Modulo(-Ponderada(n, std::array<int32_t, 7>{7, 9, 10, 5, 8, 4, 2}), 11));
 }
 
 // France: a key of two characters (digits, or letters but I and O) and the SIREN, nine digits
@@ -389,8 +387,7 @@ DictamenIVA Letonia(Numero n) {
   if (n.size() != 11) return kLargo;
   if (!SoloCifras(n)) return kForma;
   if (n[0] > '3') {
-    const int32_t suma =
-        Ponderada(n, std::array<int32_t, 10>{9, 1, 4, 8, 3, 10, 2, 5, 7, 6});
+    const int32_t suma = Ponderada(n, std::array<int32_t, 10>{9, 1, 4, 8, 3, 10, 2, 5, 7, 6});
     return Comparar(n[10], Modulo(3 - suma, 11));
   }
   if (!FechaValida(1800 + 100 * Cifra(n[6]) + Dos(n, 4), Dos(n, 2), Dos(n, 0))) return kForma;
@@ -405,7 +402,8 @@ DictamenIVA Malta(Numero n) {
   if (!SoloCifras(n) || n[0] == '0') return kForma;
   const int32_t suma = Ponderada(n, std::array<int32_t, 8>{3, 4, 6, 7, 8, 9, 10, 1});
   if (suma % 37 == 0) return kValido;
-  return CompararDos(n.substr(6), Modulo(-Ponderada(n, std::array<int32_t, 6>{3, 4, 6, 7, 8, 9}), 37));
+  return CompararDos(n.substr(6),
+                     Modulo(-Ponderada(n, std::array<int32_t, 6>{3, 4, 6, 7, 8, 9}), 37));
 }
 
 // The Netherlands: nine digits (shorter ones with zeros in front), B and a number from 01 to 99;
@@ -423,7 +421,8 @@ DictamenIVA PaisesBajos(Numero n) {
   if (bsn == Cifra(nueve[8])) return kValido;
   // "NL" is 23 21; B is 11.
   int64_t resto = 2321;
-  for (const char c : n) resto = EsDigito(c) ? (resto * 10 + Cifra(c)) % 97 : (resto * 100 + 11) % 97;
+  for (const char c : n)
+    resto = EsDigito(c) ? (resto * 10 + Cifra(c)) % 97 : (resto * 100 + 11) % 97;
   if (resto == 1) return kValido;
   return Comparar(nueve[8], bsn);
 }
@@ -432,8 +431,7 @@ DictamenIVA PaisesBajos(Numero n) {
 DictamenIVA Polonia(Numero n) {
   if (n.size() != 10) return kLargo;
   if (!SoloCifras(n)) return kForma;
-  return Comparar(n[9],
-                  Ponderada(n, std::array<int32_t, 9>{6, 5, 7, 2, 3, 4, 5, 6, 7}) % 11);
+  return Comparar(n[9], Ponderada(n, std::array<int32_t, 9>{6, 5, 7, 2, 3, 4, 5, 6, 7}) % 11);
 }
 
 // Portugal: nine digits, not beginning 0, weighted 9 to 2.
@@ -450,7 +448,8 @@ DictamenIVA Rumania(Numero n) {
   if (n.size() > 10 && n.size() != 13) return kLargo;
   if (!SoloCifras(n) || n[0] == '0') return kForma;
   if (n.size() == 13) {
-    constexpr std::array<int32_t, 10> kSiglo = {0, 1900, 1900, 1800, 1800, 2000, 2000, 1900, 1900, 1900};
+    constexpr std::array<int32_t, 10> kSiglo = {0,    1900, 1900, 1800, 1800,
+                                                2000, 2000, 1900, 1900, 1900};
     if (!FechaValida(kSiglo[static_cast<std::size_t>(Cifra(n[0]))] + Dos(n, 1), Dos(n, 3),
                      Dos(n, 5))) {
       return kForma;
@@ -479,8 +478,7 @@ DictamenIVA Suecia(Numero n) {
 DictamenIVA Eslovenia(Numero n) {
   if (n.size() != 8) return kLargo;
   if (!SoloCifras(n) || n[0] == '0') return kForma;
-  const int32_t control =
-      11 - Ponderada(n, std::array<int32_t, 7>{8, 7, 6, 5, 4, 3, 2}) % 11;
+  const int32_t control = 11 - Ponderada(n, std::array<int32_t, 7>{8, 7, 6, 5, 4, 3, 2}) % 11;
   return Comparar(n[7], control == 10 ? 0 : control);
 }
 

@@ -23,7 +23,7 @@ TEST(CUPS, Veredicto) {
       {"es0021000000000000rc", Motivo::valido, ""},
       {"ES 1234-123456789012-JY 1F", Motivo::valido, ""},
       {"ES1234123456789012JY9Z", Motivo::valido, ""},
-      {"ES0000000000000000TT", Motivo::valido, ""},   // 0 mod 529: the first letter twice
+      {"ES0000000000000000TT", Motivo::valido, ""},  // 0 mod 529: the first letter twice
       {"ES9999999999999999SA", Motivo::valido, ""},
       {"E/S_1,2.3 4-123456789012JY", Motivo::valido, ""},
       // caracter first, wherever it is.
@@ -51,9 +51,9 @@ TEST(CUPS, Veredicto) {
     SCOPED_TRACE(caso.texto);
     const VeredictoCUPS veredicto = ExaminarCUPS(caso.texto);
     EXPECT_EQ(veredicto.motivo, caso.motivo);
-    const std::array<char, 2> control =
-        caso.control.empty() ? std::array<char, 2>{} : std::array<char, 2>{caso.control[0],
-                                                                            caso.control[1]};
+    const std::array<char, 2> control = caso.control.empty()
+                                            ? std::array<char, 2>{}
+                                            : std::array<char, 2>{caso.control[0], caso.control[1]};
     EXPECT_EQ(veredicto.control, control);
     EXPECT_EQ(CUPSValido(caso.texto), caso.motivo == Motivo::valido);
   }

@@ -9,9 +9,9 @@
 #include <string>
 #include <string_view>
 
+#include "moneda/catastro.h"
 #include "moneda/cups.h"
 #include "moneda/iva_europeo.h"
-#include "moneda/referencia_catastral.h"
 
 namespace {
 

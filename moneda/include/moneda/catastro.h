@@ -1,4 +1,4 @@
-// moneda/include/moneda/referencia_catastral.h: the cadastral reference (referencia catastral) of
+// moneda/include/moneda/catastro.h: the cadastral reference (referencia catastral) of
 // a Spanish property, on its property tax receipt, rent contract and deed (UTF-8).
 //
 // A reference has 20 characters: 14 of the parcel, 4 of the property within it and 2 control
@@ -22,8 +22,8 @@
 //   control:  wrong control letters; the verdict carries the right ones.
 // python-stdnum's es.referenciacatastral (Debian's python3-stdnum) takes the same references,
 // written with the separators it takes (blank and hyphen).
-#ifndef MONEDA_REFERENCIA_CATASTRAL_H_
-#define MONEDA_REFERENCIA_CATASTRAL_H_
+#ifndef MONEDA_CATASTRO_H_
+#define MONEDA_CATASTRO_H_
 
 #include <array>
 #include <cstdint>
@@ -87,4 +87,4 @@ struct VeredictoCatastro {
 
 }  // namespace moneda
 
-#endif  // MONEDA_REFERENCIA_CATASTRAL_H_
+#endif  // MONEDA_CATASTRO_H_

@@ -1,7 +1,7 @@
-// moneda/tests/referencia_catastral_test.cpp: tests of the cadastral reference: the kinds of
+// moneda/tests/catastro_test.cpp: tests of the cadastral reference: the kinds of
 // parcel, the reasons in their order, the control letters (Ñ in the sums), the separators, the
 // compact and printed forms.
-#include "moneda/referencia_catastral.h"
+#include "moneda/catastro.h"
 
 #include <gtest/gtest.h>
 
@@ -56,9 +56,9 @@ TEST(ReferenciaCatastral, Veredicto) {
     const VeredictoCatastro veredicto = ExaminarReferenciaCatastral(caso.texto);
     EXPECT_EQ(veredicto.clase, caso.clase);
     EXPECT_EQ(veredicto.motivo, caso.motivo);
-    const std::array<char, 2> control =
-        caso.control.empty() ? std::array<char, 2>{} : std::array<char, 2>{caso.control[0],
-                                                                            caso.control[1]};
+    const std::array<char, 2> control = caso.control.empty()
+                                            ? std::array<char, 2>{}
+                                            : std::array<char, 2>{caso.control[0], caso.control[1]};
     EXPECT_EQ(veredicto.control, control);
     EXPECT_EQ(ReferenciaCatastralValida(caso.texto), caso.motivo == Motivo::valido);
   }

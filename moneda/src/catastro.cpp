@@ -1,5 +1,5 @@
-// moneda/src/referencia_catastral.cpp: the cadastral reference of a Spanish property.
-#include "moneda/referencia_catastral.h"
+// moneda/src/catastro.cpp: the cadastral reference of a Spanish property.
+#include "moneda/catastro.h"
 
 #include <array>
 #include <cstdint>

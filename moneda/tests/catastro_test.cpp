@@ -6,7 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <random>
+#include <string>
 #include <string_view>
+
+#include "ayuda/azar.h"
+#include "referencia/catastro_plano.h"
 
 namespace moneda {
 namespace {
@@ -80,6 +85,34 @@ TEST(ReferenciaCatastral, Formas) {
     SCOPED_TRACE(caso.texto);
     EXPECT_EQ(CompactarReferenciaCatastral(caso.texto), caso.compacto);
     EXPECT_EQ(FormatearReferenciaCatastral(caso.texto), caso.impreso);
+  }
+}
+
+// The verdict equals the plain twin's on random texts of the reference's characters, Ñ and ñ,
+// separators and a few strays, and on valid ones made by putting the right letters in.
+TEST(ReferenciaCatastral, IgualAlPlano) {
+  std::mt19937 azar(23);
+  const std::string kCaracteres[] = {"0", "1", "7", "9", "A", "N", "P", "Z",    "a",
+                                     "z", "Ñ", "ñ", " ", "-", "/", "*", "\xC3", "\x01"};
+  std::uniform_int_distribution<std::size_t> cual(0, std::size(kCaracteres) - 1);
+  std::uniform_int_distribution<std::size_t> largo(18, 22);
+  for (int i = 0; i < 200000; ++i) {
+    std::string texto;
+    const std::size_t n = largo(azar);
+    for (std::size_t k = 0; k < n; ++k) {
+      texto += kCaracteres[i % 2 == 0 && k < 18 ? cual(azar) % 10 : cual(azar)];
+    }
+    const VeredictoCatastro plano = referencia::ExaminarCatastroPlano(texto);
+    if (plano.motivo == Motivo::control && i % 2 == 0) {
+      texto.resize(texto.size() - 2);
+      texto.append(plano.control.data(), 2);
+    }
+    SCOPED_TRACE(texto);
+    const VeredictoCatastro esperado = referencia::ExaminarCatastroPlano(texto);
+    const VeredictoCatastro veredicto = ExaminarReferenciaCatastral(texto);
+    ASSERT_EQ(veredicto.clase, esperado.clase);
+    ASSERT_EQ(veredicto.motivo, esperado.motivo);
+    ASSERT_EQ(veredicto.control, esperado.control);
   }
 }
 

@@ -5,7 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <random>
+#include <string>
 #include <string_view>
+
+#include "ayuda/azar.h"
+#include "referencia/cups_plano.h"
 
 namespace moneda {
 namespace {
@@ -74,6 +79,27 @@ TEST(CUPS, Formas) {
     SCOPED_TRACE(caso.texto);
     EXPECT_EQ(CompactarCUPS(caso.texto), caso.compacto);
     EXPECT_EQ(FormatearCUPS(caso.texto), caso.impreso);
+  }
+}
+
+// The verdict equals the plain twin's on random texts: mostly 20 or 22 characters of the CUPS's
+// own, with separators and lower case, and valid ones made by putting the right letters in.
+TEST(CUPS, IgualAlPlano) {
+  std::mt19937 azar(529);
+  for (std::size_t i = 0; i < 200000; ++i) {
+    std::string texto = "ES" + prueba::TextoAlAzar(azar, "0123456789", 0, 16) +
+                        prueba::TextoAlAzar(azar, "ABJTXYZ0", 0, 2) +
+                        prueba::TextoAlAzar(azar, "1FPTZ-. es/*", 0, i % 7);
+    if (i % 3 == 0) texto = prueba::TextoAlAzar(azar, "ES0123456789JYFesjy-/_,. *", 0, i % 25);
+    const VeredictoCUPS plano = referencia::ExaminarCUPSPlano(texto);
+    if (plano.motivo == Motivo::control && i % 2 == 0) {
+      texto.replace(18, 2, plano.control.data(), 2);
+    }
+    SCOPED_TRACE(texto);
+    const VeredictoCUPS esperado = referencia::ExaminarCUPSPlano(texto);
+    const VeredictoCUPS veredicto = ExaminarCUPS(texto);
+    ASSERT_EQ(veredicto.motivo, esperado.motivo);
+    ASSERT_EQ(veredicto.control, esperado.control);
   }
 }
 

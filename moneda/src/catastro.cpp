@@ -15,12 +15,20 @@ namespace {
 constexpr std::size_t kLargo = 20;
 using CaracteresCatastro = std::array<char, kLargo + 1>;  // one more tells a longer text
 
-// A character's value in the control sums: a digit its own, a letter its place from A = 1 with Ñ
-// after N.
+// Each character's value in the control sums: a digit its own, a letter its place from A = 1 with
+// Ñ after N.
+constexpr std::array<uint8_t, 256> kValor = [] {
+  std::array<uint8_t, 256> valor{};
+  for (char c = '0'; c <= '9'; ++c)
+    valor[static_cast<unsigned char>(c)] = static_cast<uint8_t>(c - '0');
+  for (char c = 'A'; c <= 'Z'; ++c) {
+    valor[static_cast<unsigned char>(c)] = static_cast<uint8_t>(c - 'A' + (c > 'N' ? 2 : 1));
+  }
+  valor[static_cast<unsigned char>(detail::kEnie)] = 'N' - 'A' + 2;
+  return valor;
+}();
 constexpr int32_t Valor(char c) {
-  if (detail::EsDigito(c)) return c - '0';
-  if (c == detail::kEnie) return 'N' - 'A' + 2;
-  return c - 'A' + (c > 'N' ? 2 : 1);
+  return kValor[static_cast<unsigned char>(c)];
 }
 
 // The control letter of seven characters of the parcel and the property's four.

@@ -6,8 +6,9 @@
 #include <string>
 #include <string_view>
 
-#include "detail/ascii.h"     // SoloCifras
-#include "detail/compacto.h"  // LeerCompacto, EsLetra
+#include "detail/ascii.h"        // EsDigito
+#include "detail/compacto.h"     // LeerCompacto, EsLetra
+#include "detail/ocho_cifras.h"  // Palabra, OchoCifras, ValorOchoCifras
 
 namespace moneda {
 namespace {
@@ -20,13 +21,20 @@ using CaracteresCUPS = std::array<char, kLargoFrontera + 1>;  // one more tells 
 constexpr std::string_view kFronteras = "FPRCXYZ";
 
 // The two control letters of the sixteen digits: their value mod 529 in base 23, in the DNI's
-// letters.
+// letters. The digits read as two words of eight.
 std::array<char, 2> Control(std::string_view cifras) {
   constexpr std::string_view kLetras = "TRWAGMYFPDXBNJZSQVHLCKE";
-  uint64_t valor = 0;
-  for (const char c : cifras) valor = valor * 10 + static_cast<uint64_t>(c - '0');
-  const uint64_t resto = valor % 529;
+  const auto alto = static_cast<uint64_t>(detail::ValorOchoCifras(detail::Palabra(cifras.data())));
+  const auto bajo =
+      static_cast<uint64_t>(detail::ValorOchoCifras(detail::Palabra(cifras.data() + 8)));
+  const uint64_t resto = (alto * 100'000'000 + bajo) % 529;
   return {kLetras[resto / 23], kLetras[resto % 23]};
+}
+
+// Are the sixteen characters digits? Two words of eight.
+bool DieciseisCifras(std::string_view cifras) {
+  return detail::OchoCifras(detail::Palabra(cifras.data())) &&
+         detail::OchoCifras(detail::Palabra(cifras.data() + 8));
 }
 
 // Reads the text into `cups` and gives the verdict; the characters read are the CUPS where it is
@@ -40,7 +48,7 @@ VeredictoCUPS Leer(std::string_view texto, CaracteresCUPS& cups, std::size_t& la
   const std::string_view cifras = t.substr(2, 16);
   const bool frontera_bien = largo == kLargo || (detail::EsDigito(t[20]) &&
                                                  kFronteras.find(t[21]) != std::string_view::npos);
-  if (!t.starts_with("ES") || !detail::SoloCifras(cifras) || !detail::EsLetra(t[18]) ||
+  if (!t.starts_with("ES") || !DieciseisCifras(cifras) || !detail::EsLetra(t[18]) ||
       !detail::EsLetra(t[19]) || !frontera_bien) {
     return {Motivo::forma, {}};
   }

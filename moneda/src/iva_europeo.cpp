@@ -71,7 +71,7 @@ VeredictoIVA ExaminarIVA(std::string_view texto) {
 }
 
 std::string PaisIVA(std::string_view texto) {
-  std::array<char, 2> prefijo{};
+  std::array<char, 3> prefijo{};  // the two letters, and a place for the rest
   const detail::Compacto compacto = detail::LeerCompacto(texto, prefijo, false);
   if (compacto.largo < 2) return "";
   const detail::PaisIVA* pais = detail::BuscarPaisIVA(std::string_view(prefijo.data(), 2));

@@ -549,13 +549,25 @@ constexpr std::array<PaisIVA, 28> kPaises = {{
     {"XI", "Irlanda del Norte", IrlandaDelNorte, 0, 0},
 }};
 
+// Each pair of capitals' country, as its place in kPaises plus one (0 for none): the prefix looked
+// up at once.
+constexpr std::array<uint8_t, 26 * 26> kIndicePais = [] {
+  std::array<uint8_t, 26 * 26> indice{};
+  for (std::size_t i = 0; i < kPaises.size(); ++i) {
+    const std::string_view prefijo = kPaises[i].prefijo;
+    indice[static_cast<std::size_t>((prefijo[0] - 'A') * 26 + (prefijo[1] - 'A'))] =
+        static_cast<uint8_t>(i + 1);
+  }
+  return indice;
+}();
+
 }  // namespace
 
 const PaisIVA* BuscarPaisIVA(std::string_view prefijo) {
-  for (const PaisIVA& pais : kPaises) {
-    if (pais.prefijo == prefijo) return &pais;
-  }
-  return nullptr;
+  if (!EsLetra(prefijo[0]) || !EsLetra(prefijo[1])) return nullptr;
+  const std::size_t indice =
+      kIndicePais[static_cast<std::size_t>((prefijo[0] - 'A') * 26 + (prefijo[1] - 'A'))];
+  return indice == 0 ? nullptr : &kPaises[indice - 1];
 }
 
 }  // namespace moneda::detail

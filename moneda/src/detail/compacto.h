@@ -37,7 +37,8 @@ inline constexpr std::array<char, 256> kCompacto = [] {
 }();
 
 // What reading found: a character no identifier here takes, or the count of letters and digits
-// (all of them counted, at most `N` kept).
+// (all of them counted; the first `N` - 1 kept in their places, the last place holding one of
+// those after them).
 struct Compacto {
   bool caracter;
   std::size_t largo;
@@ -46,9 +47,22 @@ struct Compacto {
 // Reads `texto` into `salida`: its letters in upper case and its digits, the separators passed
 // over; with `con_enie`, "Ñ" and "ñ" too, each kept as kEnie. The reading goes on past `N`
 // characters, so that a stray character anywhere is found before the count is judged.
+//
+// Branch-free over the text: each byte is written where the next kept one goes (a separator is
+// then overwritten), past `N` - 1 into the last place, and a stray byte only noted; a text with
+// one is read again byte by byte for its Ñ, or to count up to the stray byte.
 template <std::size_t N>
 Compacto LeerCompacto(std::string_view texto, std::array<char, N>& salida, bool con_enie) {
   std::size_t largo = 0;
+  bool otro = false;
+  for (const char b : texto) {
+    const char c = kCompacto[static_cast<unsigned char>(b)];
+    otro |= c == kOtro;
+    salida[largo < N ? largo : N - 1] = c;
+    largo += c != kPasa ? 1 : 0;
+  }
+  if (!otro) return {false, largo};
+  largo = 0;
   for (std::size_t i = 0; i < texto.size(); ++i) {
     char c = kCompacto[static_cast<unsigned char>(texto[i])];
     if (c == kPasa) continue;

@@ -41,7 +41,8 @@ struct PaisIVA {
 inline constexpr std::size_t kLargoMinimoIVA = 2;
 inline constexpr std::size_t kLargoMaximoIVA = 13;
 
-// The country of a prefix of two capitals; nullptr for one that is none.
+// The country of a prefix of two characters as LeerCompacto() leaves them (digits and capitals);
+// nullptr for one that is none.
 [[nodiscard]] const PaisIVA* BuscarPaisIVA(std::string_view prefijo);
 
 }  // namespace moneda::detail

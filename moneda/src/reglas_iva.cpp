@@ -112,6 +112,28 @@ constexpr Numero SinUltima(Numero n) {
   return n.substr(0, n.size() - 1);
 }
 
+// A number of kCifras digits (not beginning 0 where kSinCero) whose digits times kPesos and the
+// last, the check digit, times 1 add up to a multiple of kModulo.
+template <std::size_t kCifras, int32_t kModulo, std::array<int32_t, kCifras - 1> kPesos,
+          bool kSinCero = false>
+DictamenIVA MultiploPonderado(Numero n) {
+  if (n.size() != kCifras) return kLargo;
+  if (!SoloCifras(n) || (kSinCero && n[0] == '0')) return kForma;
+  return Comparar(n[kCifras - 1], Modulo(-Ponderada(n, kPesos), kModulo));
+}
+
+// Denmark: eight digits, not beginning 0, to a multiple of 11.
+constexpr ReglaIVA Dinamarca = MultiploPonderado<8, 11, {2, 7, 6, 5, 4, 3, 2}, true>;
+// Estonia: nine digits weighted 3, 7, 1 to a multiple of 10.
+constexpr ReglaIVA Estonia = MultiploPonderado<9, 10, {3, 7, 1, 3, 7, 1, 3, 7}>;
+// Finland: eight digits to a multiple of 11.
+constexpr ReglaIVA Finlandia = MultiploPonderado<8, 11, {7, 9, 10, 5, 8, 4, 2}>;
+// Hungary: eight digits weighted 9, 7, 3, 1 to a multiple of 10.
+constexpr ReglaIVA Hungria = MultiploPonderado<8, 10, {9, 7, 3, 1, 9, 7, 3}>;
+// Poland: ten digits whose weights 6, 5, 7, 2, 3, 4, 5, 6, 7 add up to the check digit mod 11 (its
+// own weight -1, here the others' taken negative).
+constexpr ReglaIVA Polonia = MultiploPonderado<10, 11, {-6, -5, -7, -2, -3, -4, -5, -6, -7}>;
+
 // --- The countries, in the order of their prefixes.
 
 // Austria: U and eight digits, the last Luhn's over the seven before it, offset by 4.
@@ -238,20 +260,6 @@ DictamenIVA Alemania(Numero n) {
   return Comparar(n[8], Control11_10(SinUltima(n)));
 }
 
-// Denmark: eight digits, not beginning 0, weighted to a multiple of 11.
-DictamenIVA Dinamarca(Numero n) {
-  if (n.size() != 8) return kLargo;
-  if (!SoloCifras(n) || n[0] == '0') return kForma;
-  return Comparar(n[7], Modulo(-Ponderada(n, std::array<int32_t, 7>{2, 7, 6, 5, 4, 3, 2}), 11));
-}
-
-// Estonia: nine digits weighted 3, 7, 1 to a multiple of 10.
-DictamenIVA Estonia(Numero n) {
-  if (n.size() != 9) return kLargo;
-  if (!SoloCifras(n)) return kForma;
-  return Comparar(n[8], Modulo(-Ponderada(n, std::array<int32_t, 8>{3, 7, 1, 3, 7, 1, 3, 7}), 10));
-}
-
 // Greece (EL): nine digits (eight with a zero in front), the first eight doubled in turn.
 DictamenIVA Grecia(Numero n) {
   if (n.size() != 9) return kLargo;
@@ -270,13 +278,6 @@ DictamenIVA Espana(Numero n) {
     case MotivoNIF::control: return {Motivo::control, {veredicto.control, '\0'}, 1};
     default: return kForma;  // letters and digits, nine of them, out of a NIF's places
   }
-}
-
-// Finland: eight digits weighted to a multiple of 11.
-DictamenIVA Finlandia(Numero n) {
-  if (n.size() != 8) return kLargo;
-  if (!SoloCifras(n)) return kForma;
-  return Comparar(n[7], Modulo(-Ponderada(n, std::array<int32_t, 7>{7, 9, 10, 5, 8, 4, 2}), 11));
 }
 
 // France: a key of two characters (digits, or letters but I and O) and the SIREN, nine digits
@@ -307,13 +308,6 @@ DictamenIVA Croacia(Numero n) {
   if (n.size() != 11) return kLargo;
   if (!SoloCifras(n)) return kForma;
   return Comparar(n[10], Control11_10(SinUltima(n)));
-}
-
-// Hungary: eight digits weighted 9, 7, 3, 1 to a multiple of 10.
-DictamenIVA Hungria(Numero n) {
-  if (n.size() != 8) return kLargo;
-  if (!SoloCifras(n)) return kForma;
-  return Comparar(n[7], Modulo(-Ponderada(n, std::array<int32_t, 7>{9, 7, 3, 1, 9, 7, 3}), 10));
 }
 
 // Ireland: seven digits and a check letter, and since 2013 a second letter (W or A to I, read
@@ -425,13 +419,6 @@ DictamenIVA PaisesBajos(Numero n) {
     resto = EsDigito(c) ? (resto * 10 + Cifra(c)) % 97 : (resto * 100 + 11) % 97;
   if (resto == 1) return kValido;
   return Comparar(nueve[8], bsn);
-}
-
-// Poland: ten digits weighted to a multiple of 11.
-DictamenIVA Polonia(Numero n) {
-  if (n.size() != 10) return kLargo;
-  if (!SoloCifras(n)) return kForma;
-  return Comparar(n[9], Ponderada(n, std::array<int32_t, 9>{6, 5, 7, 2, 3, 4, 5, 6, 7}) % 11);
 }
 
 // Portugal: nine digits, not beginning 0, weighted 9 to 2.

@@ -19,7 +19,9 @@ import subprocess
 import sys
 
 from stdnum import luhn
-from stdnum.es import cups, referenciacatastral
+from stdnum.cy import vat as cy_vat
+from stdnum.es import cif, cups, dni, nie, referenciacatastral
+from stdnum.ie import vat as ie_vat
 from stdnum.eu import vat
 from stdnum.iso7064 import mod_11_10
 
@@ -56,7 +58,7 @@ BODIES = {
     'AT': lambda r, cc: (lambda b: b + str((6 - luhn.checksum(b[1:])) % 10))('U' + d(r, 7)),
     'BE': lambda r, cc: (lambda b: b + '%02d' % (97 - int(b) % 97))(d(r, 8, '01')),
     'BG': lambda r, cc: by_check(r, cc, d(r, r.choice((8, 9)))),
-    'CY': lambda r, cc: by_check(r, cc, d(r, 8, '0345679'), LETTERS),
+    'CY': lambda r, cc: (lambda b: b + cy_vat.calc_check_digit(b))(d(r, 8, '0345679')),
     'CZ': lambda r, cc: by_check(r, cc, r.choice((d(r, 7, '12345678'), '6' + d(r, 7),
                                                   '%02d%02d%02d%03d' % (r.randrange(100),
                                                                          r.choice((1, 12, 51, 62)),
@@ -66,20 +68,21 @@ BODIES = {
     'DK': lambda r, cc: by_check(r, cc, d(r, 7, '123456789')),
     'EE': lambda r, cc: by_check(r, cc, d(r, 8)),
     'EL': lambda r, cc: by_check(r, cc, d(r, r.choice((7, 8)))),
-    'ES': lambda r, cc: r.choice((by_check(r, cc, d(r, 8), LETTERS),
-                                  by_check(r, cc, r.choice('XYZKLM') + d(r, 7), LETTERS),
-                                  by_check(r, cc, r.choice(CIF_LETTERS) + d(r, 7),
-                                           DIGITS + 'ABCDEFGHIJ'))),
+    'ES': lambda r, cc: r.choice((
+        (lambda b: b + dni.calc_check_digit(b))(d(r, 8)),
+        (lambda b: b + nie.calc_check_digit(b))(r.choice('XYZ') + d(r, 7)),
+        (lambda b: r.choice('KLM') + b + dni.calc_check_digit(b))(d(r, 7)),
+        (lambda b: b + r.choice(cif.calc_check_digits(b)))(r.choice(CIF_LETTERS) + d(r, 7)))),
     'FI': lambda r, cc: by_check(r, cc, d(r, 7)),
     'FR': lambda r, cc: (lambda s: '%02d' % ((int(s) * 100 + 12) % 97) + s)(
         (lambda b: b + luhn.calc_check_digit(b))(d(r, 8))),
     'HR': lambda r, cc: (lambda b: b + mod_11_10.calc_check_digit(b))(d(r, 10)),
     'HU': lambda r, cc: by_check(r, cc, d(r, 7)),
-    'IE': lambda r, cc: r.choice((by_check(r, cc, d(r, 7), LETTERS),
-                                  by_check(r, cc, d(r, 1) + r.choice(LETTERS) + d(r, 5),
-                                           LETTERS),
-                                  (lambda b: b and b + r.choice('AH'))(
-                                      by_check(r, cc, d(r, 7), LETTERS)))),
+    'IE': lambda r, cc: r.choice((
+        (lambda b: b + ie_vat.calc_check_digit(b))(d(r, 7)),
+        (lambda b, s: b + ie_vat.calc_check_digit(b + s) + s)(d(r, 7), r.choice('AH')),
+        (lambda b: b + ie_vat.calc_check_digit(b[2:] + b[0]))(d(r, 1) + r.choice(LETTERS) +
+                                                              d(r, 5)))),
     'IT': lambda r, cc: (lambda b: b + luhn.calc_check_digit(b))(
         d(r, 7, '123456789') + '%03d' % r.randrange(1, 101)),
     'LT': lambda r, cc: by_check(r, cc, r.choice((d(r, 7) + '1', d(r, 10) + '1'))),

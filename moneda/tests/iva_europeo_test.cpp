@@ -56,6 +56,8 @@ TEST(IVAEuropeo, CadaPais) {
       {"CZ91234567", Motivo::forma, ""},
       {"CZ7113192745", Motivo::forma, ""},
       {"CZ521231001", Motivo::valido, ""},
+      {"CZ530101123", Motivo::valido, ""},  // nine digits: born in 1953 at the latest
+      {"CZ540101123", Motivo::forma, ""},
       {"DE136695976", Motivo::valido, ""},
       {"DE136695978", Motivo::control, "6"},
       {"DE036695976", Motivo::forma, ""},
@@ -98,6 +100,7 @@ TEST(IVAEuropeo, CadaPais) {
       {"IE6433435FX", Motivo::forma, ""},
       {"IEA433435F", Motivo::forma, ""},
       {"IT00743110157", Motivo::valido, ""},
+      {"IT12345671007", Motivo::valido, ""},  // the last office below 120: 100
       {"IT00743110158", Motivo::control, "7"},
       {"IT00000000157", Motivo::forma, ""},
       {"IT00743112007", Motivo::forma, ""},
@@ -110,6 +113,7 @@ TEST(IVAEuropeo, CadaPais) {
       {"LU15027443", Motivo::control, "42"},
       {"LV40003521600", Motivo::valido, ""},
       {"LV16117519997", Motivo::valido, ""},
+      {"LV31017519995", Motivo::valido, ""},  // a person's: a first digit of 3 is a day
       {"LV40003521601", Motivo::control, "0"},
       {"LV16137519997", Motivo::forma, ""},
       {"LV16117519998", Motivo::control, "7"},
@@ -129,6 +133,7 @@ TEST(IVAEuropeo, CadaPais) {
       {"PT001964843", Motivo::forma, ""},
       {"RO18547290", Motivo::valido, ""},
       {"RO1630615123457", Motivo::valido, ""},
+      {"RO5000229123453", Motivo::valido, ""},  // 5: born in the 2000s, 29 February 2000
       {"RO18547291", Motivo::control, "0"},
       {"RO1630615123458", Motivo::control, "7"},
       {"RO1631315123457", Motivo::forma, ""},

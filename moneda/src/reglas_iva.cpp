@@ -112,10 +112,12 @@ constexpr Numero SinUltima(Numero n) {
   return n.substr(0, n.size() - 1);
 }
 
+template <std::size_t N>
+using Pesos = std::array<int32_t, N>;
+
 // A number of kCifras digits (not beginning 0 where kSinCero) whose digits times kPesos and the
 // last, the check digit, times 1 add up to a multiple of kModulo.
-template <std::size_t kCifras, int32_t kModulo, std::array<int32_t, kCifras - 1> kPesos,
-          bool kSinCero = false>
+template <std::size_t kCifras, int32_t kModulo, Pesos<kCifras - 1> kPesos, bool kSinCero = false>
 DictamenIVA MultiploPonderado(Numero n) {
   if (n.size() != kCifras) return kLargo;
   if (!SoloCifras(n) || (kSinCero && n[0] == '0')) return kForma;
@@ -123,16 +125,17 @@ DictamenIVA MultiploPonderado(Numero n) {
 }
 
 // Denmark: eight digits, not beginning 0, to a multiple of 11.
-constexpr ReglaIVA Dinamarca = MultiploPonderado<8, 11, {2, 7, 6, 5, 4, 3, 2}, true>;
+constexpr ReglaIVA Dinamarca = MultiploPonderado<8, 11, Pesos<7>{2, 7, 6, 5, 4, 3, 2}, true>;
 // Estonia: nine digits weighted 3, 7, 1 to a multiple of 10.
-constexpr ReglaIVA Estonia = MultiploPonderado<9, 10, {3, 7, 1, 3, 7, 1, 3, 7}>;
+constexpr ReglaIVA Estonia = MultiploPonderado<9, 10, Pesos<8>{3, 7, 1, 3, 7, 1, 3, 7}>;
 // Finland: eight digits to a multiple of 11.
-constexpr ReglaIVA Finlandia = MultiploPonderado<8, 11, {7, 9, 10, 5, 8, 4, 2}>;
+constexpr ReglaIVA Finlandia = MultiploPonderado<8, 11, Pesos<7>{7, 9, 10, 5, 8, 4, 2}>;
 // Hungary: eight digits weighted 9, 7, 3, 1 to a multiple of 10.
-constexpr ReglaIVA Hungria = MultiploPonderado<8, 10, {9, 7, 3, 1, 9, 7, 3}>;
+constexpr ReglaIVA Hungria = MultiploPonderado<8, 10, Pesos<7>{9, 7, 3, 1, 9, 7, 3}>;
 // Poland: ten digits whose weights 6, 5, 7, 2, 3, 4, 5, 6, 7 add up to the check digit mod 11 (its
 // own weight -1, here the others' taken negative).
-constexpr ReglaIVA Polonia = MultiploPonderado<10, 11, {-6, -5, -7, -2, -3, -4, -5, -6, -7}>;
+constexpr ReglaIVA Polonia =
+    MultiploPonderado<10, 11, Pesos<9>{-6, -5, -7, -2, -3, -4, -5, -6, -7}>;
 
 // --- The countries, in the order of their prefixes.
 

@@ -37,17 +37,13 @@ bool DieciseisCifras(std::string_view cifras) {
          detail::OchoCifras(detail::Palabra(cifras.data() + 8));
 }
 
-// Reads the text into `cups` and gives the verdict; the characters read are the CUPS where it is
-// valid.
-VeredictoCUPS Leer(std::string_view texto, CaracteresCUPS& cups, std::size_t& largo) {
-  const detail::Compacto compacto = detail::LeerCompacto(texto, cups, false);
-  largo = compacto.largo;
-  if (compacto.caracter) return {Motivo::caracter, {}};
-  if (largo != kLargo && largo != kLargoFrontera) return {Motivo::largo, {}};
-  const std::string_view t(cups.data(), largo);
+// The verdict on a CUPS's characters, of its length: its parts in their places, then the
+// control letters.
+VeredictoCUPS Juzgar(std::string_view t) {
   const std::string_view cifras = t.substr(2, 16);
-  const bool frontera_bien = largo == kLargo || (detail::EsDigito(t[20]) &&
-                                                 kFronteras.find(t[21]) != std::string_view::npos);
+  const bool frontera_bien =
+      t.size() == kLargo ||
+      (detail::EsDigito(t[20]) && kFronteras.find(t[21]) != std::string_view::npos);
   if (!t.starts_with("ES") || !DieciseisCifras(cifras) || !detail::EsLetra(t[18]) ||
       !detail::EsLetra(t[19]) || !frontera_bien) {
     return {Motivo::forma, {}};
@@ -57,19 +53,41 @@ VeredictoCUPS Leer(std::string_view texto, CaracteresCUPS& cups, std::size_t& la
   return {Motivo::valido, {}};
 }
 
+// Is the text a CUPS's characters as most are stored, in capitals with no separator? Then it is
+// read where it is.
+bool EnSuForma(std::string_view t) {
+  return (t.size() == kLargo ||
+          (t.size() == kLargoFrontera && detail::EsDigito(t[20]) && detail::EsLetra(t[21]))) &&
+         t.starts_with("ES") && DieciseisCifras(t.substr(2, 16)) && detail::EsLetra(t[18]) &&
+         detail::EsLetra(t[19]);
+}
+
+// Gives the verdict on the text and, in `leido`, its characters: the text itself where it is in
+// that form, else as read into `cups`.
+VeredictoCUPS Leer(std::string_view texto, CaracteresCUPS& cups, std::string_view& leido) {
+  if (EnSuForma(texto)) {
+    leido = texto;
+    return Juzgar(texto);
+  }
+  const detail::Compacto compacto = detail::LeerCompacto(texto, cups, false);
+  if (compacto.caracter) return {Motivo::caracter, {}};
+  if (compacto.largo != kLargo && compacto.largo != kLargoFrontera) return {Motivo::largo, {}};
+  leido = std::string_view(cups.data(), compacto.largo);
+  return Juzgar(leido);
+}
+
 // The characters of a valid CUPS; the empty view for any other text.
 std::string_view Leido(std::string_view texto, CaracteresCUPS& cups) {
-  std::size_t largo = 0;
-  const bool valido = Leer(texto, cups, largo).motivo == Motivo::valido;
-  return {cups.data(), valido ? largo : 0};
+  std::string_view leido;
+  return Leer(texto, cups, leido).motivo == Motivo::valido ? leido : std::string_view();
 }
 
 }  // namespace
 
 VeredictoCUPS ExaminarCUPS(std::string_view texto) {
   CaracteresCUPS cups;
-  std::size_t largo = 0;
-  return Leer(texto, cups, largo);
+  std::string_view leido;
+  return Leer(texto, cups, leido);
 }
 
 bool CUPSValido(std::string_view texto) {

@@ -49,8 +49,9 @@ struct Compacto {
 // characters, so that a stray character anywhere is found before the count is judged.
 //
 // Branch-free over the text: each byte is written where the next kept one goes (a separator is
-// then overwritten), past `N` - 1 into the last place, and a stray byte only noted; a text with
-// one is read again byte by byte for its Ñ, or to count up to the stray byte.
+// then overwritten), past `N` - 1 into the last place, and a stray byte only noted (and kept, as
+// kOtro); with `con_enie` a text with one is read again byte by byte for its Ñ, counting up to the
+// first stray byte that is none.
 template <std::size_t N>
 Compacto LeerCompacto(std::string_view texto, std::array<char, N>& salida, bool con_enie) {
   std::size_t largo = 0;
@@ -62,6 +63,7 @@ Compacto LeerCompacto(std::string_view texto, std::array<char, N>& salida, bool 
     largo += c != kPasa ? 1 : 0;
   }
   if (!otro) return {false, largo};
+  if (!con_enie) return {true, largo};  // the stray bytes counted and kept too, as kOtro
   largo = 0;
   for (std::size_t i = 0; i < texto.size(); ++i) {
     char c = kCompacto[static_cast<unsigned char>(texto[i])];

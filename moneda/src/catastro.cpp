@@ -71,6 +71,7 @@ std::string Escrita(std::string_view texto, std::string_view separador) {
   CaracteresCatastro referencia;
   if (Leer(texto, referencia).motivo != Motivo::valido) return "";
   std::string escrita;
+  escrita.reserve(kLargo + 3 * separador.size() + 2);  // a Ñ or two take a byte more each
   for (std::size_t i = 0; i < kLargo; ++i) {
     if (i == 7 || i == 14 || i == 18) escrita += separador;
     if (referencia[i] == detail::kEnie) {

@@ -19,7 +19,10 @@
 //   forma:    a prefix that is no country's here, or letters and digits out of the country's
 //             places (a German number beginning 0, an Italian tax office that does not exist, a
 //             date of birth that is no day);
-//   control:  a wrong check character; the verdict carries the right one where one exists.
+//   control:  a wrong check character; the verdict carries the right one where one exists, in
+//             its country's place (the French key is the first two digits, the Dutch check the
+//             ninth) and, where a country has two rules, by the older (a French key in digits,
+//             a Dutch citizen's number, a Bulgarian's EGN where its date reads).
 //
 // Where the rules come from: each country's published rule, as python-stdnum's eu.vat writes
 // them (Debian's python3-stdnum, compared with this library on its examples and on random

@@ -41,24 +41,26 @@ namespace moneda {
 enum class ClaseCatastro : uint8_t { ninguna, urbana, rustica, especial };
 
 // The kind, the reason, and the two right control letters where the reason is `control`
-// ("\0\0" otherwise).
+// ({'\0', '\0'} otherwise).
 struct VeredictoCatastro {
   ClaseCatastro clase;
   Motivo motivo;
   std::array<char, 2> control;
+
+  [[nodiscard]] bool operator==(const VeredictoCatastro&) const = default;
 };
 
 // ExaminarReferenciaCatastral()
 //
 // The verdict on a cadastral reference, its reasons looked for in the order of
 // moneda/veredicto.h.
-//   ExaminarReferenciaCatastral("7837301-VG8173B-0001 TT") == {urbana, valido, "\0\0"}
-//   ExaminarReferenciaCatastral("13077A018000390000MS") == {rustica, valido, "\0\0"}
-//   ExaminarReferenciaCatastral("4A08169P03PRAT0001LR") == {especial, valido, "\0\0"}
-//   ExaminarReferenciaCatastral("7837301 VG8173B 0001 NN") == {urbana, control, "TT"}
-//   ExaminarReferenciaCatastral("7837301 VG8173B 0001 T1") == {urbana, forma, "\0\0"}
-//   ExaminarReferenciaCatastral("783301 VG8173B 0001 TT") == {ninguna, largo, "\0\0"}
-//   ExaminarReferenciaCatastral("7837301/VG8173B*0001 TT") == {ninguna, caracter, "\0\0"}
+//   ExaminarReferenciaCatastral("7837301-VG8173B-0001 TT") == {urbana, valido, {'\0', '\0'}}
+//   ExaminarReferenciaCatastral("13077A018000390000MS") == {rustica, valido, {'\0', '\0'}}
+//   ExaminarReferenciaCatastral("4A08169P03PRAT0001LR") == {especial, valido, {'\0', '\0'}}
+//   ExaminarReferenciaCatastral("7837301 VG8173B 0001 NN") == {urbana, control, {'T', 'T'}}
+//   ExaminarReferenciaCatastral("7837301 VG8173B 0001 T1") == {urbana, forma, {'\0', '\0'}}
+//   ExaminarReferenciaCatastral("783301 VG8173B 0001 TT") == {ninguna, largo, {'\0', '\0'}}
+//   ExaminarReferenciaCatastral("7837301/VG8173B*0001 TT") == {ninguna, caracter, {'\0', '\0'}}
 [[nodiscard]] MONEDA_API VeredictoCatastro ExaminarReferenciaCatastral(std::string_view texto);
 
 // ReferenciaCatastralValida()

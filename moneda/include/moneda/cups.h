@@ -28,23 +28,25 @@
 
 namespace moneda {
 
-// The reason, and the two right control letters where it is `control` ("\0\0" otherwise).
+// The reason, and the two right control letters where it is `control` ({'\0', '\0'} otherwise).
 struct VeredictoCUPS {
   Motivo motivo;
   std::array<char, 2> control;
+
+  [[nodiscard]] bool operator==(const VeredictoCUPS&) const = default;
 };
 
 // ExaminarCUPS()
 //
 // The verdict on a CUPS, its reasons looked for in the order of moneda/veredicto.h.
-//   ExaminarCUPS("ES 1234-123456789012-JY") == {valido, "\0\0"}
-//   ExaminarCUPS("es0021000000000000rc") == {valido, "\0\0"}
-//   ExaminarCUPS("ES 1234-123456789012-JY 1F") == {valido, "\0\0"}   (a border point)
-//   ExaminarCUPS("ES 1234-123456789012-XY") == {control, "JY"}
-//   ExaminarCUPS("ES 1234-123456789012-JY 1T") == {forma, "\0\0"}   (T is no kind of point)
-//   ExaminarCUPS("FR 1234-123456789012-JY") == {forma, "\0\0"}
-//   ExaminarCUPS("ES 1234-123456789012-J") == {largo, "\0\0"}
-//   ExaminarCUPS("ES 1234:123456789012-JY") == {caracter, "\0\0"}
+//   ExaminarCUPS("ES 1234-123456789012-JY") == {valido, {'\0', '\0'}}
+//   ExaminarCUPS("es0021000000000000rc") == {valido, {'\0', '\0'}}
+//   ExaminarCUPS("ES 1234-123456789012-JY 1F") == {valido, {'\0', '\0'}}   (a border point)
+//   ExaminarCUPS("ES 1234-123456789012-XY") == {control, {'J', 'Y'}}
+//   ExaminarCUPS("ES 1234-123456789012-JY 1T") == {forma, {'\0', '\0'}}   (T is no kind of point)
+//   ExaminarCUPS("FR 1234-123456789012-JY") == {forma, {'\0', '\0'}}
+//   ExaminarCUPS("ES 1234-123456789012-J") == {largo, {'\0', '\0'}}
+//   ExaminarCUPS("ES 1234:123456789012-JY") == {caracter, {'\0', '\0'}}
 [[nodiscard]] MONEDA_API VeredictoCUPS ExaminarCUPS(std::string_view texto);
 
 // CUPSValido()

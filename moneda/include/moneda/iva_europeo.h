@@ -49,6 +49,8 @@ namespace moneda {
 struct VeredictoIVA {
   Motivo motivo;
   std::string control;
+
+  [[nodiscard]] bool operator==(const VeredictoIVA&) const = default;
 };
 
 // ExaminarIVA()
@@ -91,8 +93,9 @@ struct VeredictoIVA {
 // eight with its 0, a Dutch one with the zeros its nine digits begin with. The empty text for a
 // text that is not a valid number. This is also the printed form: the member states print the
 // number in one piece.
-//   CompactarIVA("BE 428759497") == "BE0428759497"       CompactarIVA("Fr 40 303 265 045") ==
-//   "FR40303265045"       CompactarIVA("NL4495445B01") == "NL004495445B01"
+//   CompactarIVA("BE 428759497") == "BE0428759497"
+//   CompactarIVA("Fr 40 303 265 045") == "FR40303265045"
+//   CompactarIVA("NL4495445B01") == "NL004495445B01"
 //   CompactarIVA("BE431150351") == ""   (wrong check digits)
 [[nodiscard]] MONEDA_API std::string CompactarIVA(std::string_view texto);
 

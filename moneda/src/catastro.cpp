@@ -91,7 +91,8 @@ VeredictoCatastro ExaminarReferenciaCatastral(std::string_view texto) {
 }
 
 bool ReferenciaCatastralValida(std::string_view texto) {
-  return ExaminarReferenciaCatastral(texto).motivo == Motivo::valido;
+  // A text of fewer bytes than a reference's characters is none, whatever the reason.
+  return texto.size() >= kLargo && ExaminarReferenciaCatastral(texto).motivo == Motivo::valido;
 }
 
 std::string CompactarReferenciaCatastral(std::string_view texto) {

@@ -91,7 +91,8 @@ VeredictoCUPS ExaminarCUPS(std::string_view texto) {
 }
 
 bool CUPSValido(std::string_view texto) {
-  return ExaminarCUPS(texto).motivo == Motivo::valido;
+  // A text of fewer bytes than a CUPS's characters is none, whatever the reason.
+  return texto.size() >= kLargo && ExaminarCUPS(texto).motivo == Motivo::valido;
 }
 
 std::string CompactarCUPS(std::string_view texto) {

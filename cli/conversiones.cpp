@@ -10,13 +10,16 @@
 #include <string_view>
 
 #include "moneda/blancos.h"
+#include "moneda/catastro.h"
 #include "moneda/cmoneda.h"
 #include "moneda/codigo_postal.h"
 #include "moneda/cuenta.h"
+#include "moneda/cups.h"
 #include "moneda/escritura.h"
 #include "moneda/fecha_letras.h"
 #include "moneda/filtros.h"
 #include "moneda/iban.h"
+#include "moneda/iva_europeo.h"
 #include "moneda/nif.h"
 #include "moneda/numero_libro.h"
 #include "moneda/ole_date_time.h"
@@ -182,6 +185,25 @@ const char kValido[] = ": válido";
 const char kDigitosNoCorresponden[] = "los dígitos de control no corresponden, deberían ser ";
 const char kCuentaNoCorresponde[] =
     "los dígitos de control de la cuenta (CCC) no corresponden, deberían ser ";
+
+// The message of a wrong control: one check character or two, or none that mends the value.
+template <typename Control>
+Veredicto ControlNoCorresponde(std::string_view valor, std::string& texto, const Control& control,
+                               std::string_view letras) {
+  const std::string_view correcto(control.data(), control.size());
+  if (correcto.empty()) {
+    return NoValido(valor, texto,
+                    "no pasa su control, y no hay carácter de control que lo arregle");
+  }
+  if (correcto.size() == 1) {
+    return NoValido(valor, texto,
+                    "el carácter de control no corresponde, debería ser ",
+                    correcto);
+  }
+  return NoValido(valor, texto, letras,
+                  " de control no corresponden, deberían ser ",
+                  correcto);
+}
 
 }  // namespace
 
@@ -424,6 +446,69 @@ Veredicto Cp(std::string_view valor, const Opciones&, std::string& texto) {
   if (!provincia.empty()) return Responder(Veredicto::correcto, texto, valor, ": ", provincia);
   return Responder(Veredicto::ilegible, texto,
                    "no es un código postal: cinco cifras, de 01000 a 52999, como 28001");
+}
+
+Veredicto Iva(std::string_view valor, const Opciones&, std::string& texto) {
+    const VeredictoIVA veredicto = ExaminarIVA(valor);
+  const std::string pais = PaisIVA(valor);
+  switch (veredicto.motivo) {
+    case Motivo::valido:
+      return Responder(Veredicto::correcto, texto, CompactarIVA(valor), kValido, " (", pais, ")");
+    case Motivo::control:
+      return ControlNoCorresponde(valor, texto, veredicto.control, "los dígitos");
+    case Motivo::forma:
+      if (pais.empty()) {
+        return Responder(Veredicto::ilegible, texto,
+                         "no es un número de IVA europeo: su prefijo no es de un país de la "
+                         "UE (Grecia es EL, Irlanda del Norte XI)");
+      }
+      return Responder(Veredicto::ilegible, texto, "no es un número de IVA de ", pais,
+                       ": sus letras y cifras no son las de uno");
+    case Motivo::largo:
+      return Responder(Veredicto::ilegible, texto,
+                       "no es un número de IVA europeo: no tiene los caracteres de los de su "
+                       "país");
+    case Motivo::caracter: break;
+  }
+  return Responder(Veredicto::ilegible, texto,
+                   "no es un número de IVA europeo: el prefijo del país y su número, "
+                   "como FR61954506077");
+}
+
+Veredicto Cups(std::string_view valor, const Opciones&, std::string& texto) {
+    const VeredictoCUPS veredicto = ExaminarCUPS(valor);
+  switch (veredicto.motivo) {
+    case Motivo::valido: return Responder(Veredicto::correcto, texto, FormatearCUPS(valor), kValido);
+    case Motivo::control:
+      return ControlNoCorresponde(valor, texto, veredicto.control, "las letras");
+    case Motivo::caracter:
+    case Motivo::largo:
+    case Motivo::forma: break;
+  }
+  return Responder(Veredicto::ilegible, texto,
+                   "no es un CUPS: ES, dieciséis cifras, dos letras de control y, en un punto "
+                   "frontera, una cifra y su tipo");
+}
+
+Veredicto Catastro(std::string_view valor, const Opciones&, std::string& texto) {
+    const VeredictoCatastro veredicto = ExaminarReferenciaCatastral(valor);
+  switch (veredicto.motivo) {
+    case Motivo::valido: {
+      const char* const clase = veredicto.clase == ClaseCatastro::urbana    ? "urbana"
+                                : veredicto.clase == ClaseCatastro::rustica ? "rústica"
+                                                                            : "especial";
+      return Responder(Veredicto::correcto, texto, FormatearReferenciaCatastral(valor),
+                       ": válida (", clase, ")");
+    }
+    case Motivo::control:
+      return ControlNoCorresponde(valor, texto, veredicto.control, "las letras");
+    case Motivo::caracter:
+    case Motivo::largo:
+    case Motivo::forma: break;
+  }
+  return Responder(Veredicto::ilegible, texto,
+                   "no es una referencia catastral: veinte letras y cifras, las dos últimas "
+                   "letras de control");
 }
 
 }  // namespace moneda::cli

@@ -69,6 +69,12 @@ constexpr Orden kOrdenes[] = {
      moneda::cli::Nif, kSinOpciones},
     {"iban", "Comprueba un IBAN y lo escribe en grupos de cuatro, o da el de una cuenta (CCC)",
      "Ejemplo: moneda iban 2100-0418-45-0200051332", moneda::cli::Iban, kSinOpciones},
+    {"iva", "Comprueba el número de IVA de un cliente de otro país de la UE",
+     "Ejemplo: moneda iva FR61954506077", moneda::cli::Iva, kSinOpciones},
+    {"cups", "Comprueba el CUPS de un punto de suministro de luz o gas",
+     "Ejemplo: moneda cups ES1234123456789012JY", moneda::cli::Cups, kSinOpciones},
+    {"catastro", "Comprueba una referencia catastral",
+     "Ejemplo: moneda catastro 7837301VG8173B0001TT", moneda::cli::Catastro, kSinOpciones},
     {"cp", "La provincia de un código postal", "Ejemplo: moneda cp 28001", moneda::cli::Cp,
      kSinOpciones},
 };

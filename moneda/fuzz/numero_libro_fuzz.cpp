@@ -45,7 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, std::size_t largo) {
   // A valid ISBN has its other form, wherever there is one (not for 979), read as the check reads
   // it: the digits and a final X, which the conversions give back.
   const std::string caracteres = moneda::detail::CaracteresLibro(texto);
-  if (veredicto.motivo == moneda::MotivoLibro::valido) {
+  if (veredicto.motivo == moneda::Motivo::valido) {
     fuzz::Exigir(moneda::ISBN13DesdeISBN10(texto).empty() ==
                  (veredicto.clase != moneda::ClaseLibro::isbn10));
     fuzz::Exigir(moneda::ISBN10DesdeISBN13(texto).empty() ==

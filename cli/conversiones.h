@@ -119,9 +119,8 @@ using Conversion = Veredicto (*)(std::string_view valor, const Opciones& opcione
 [[nodiscard]] Veredicto Nif(std::string_view valor, const Opciones& opciones, std::string& texto);
 [[nodiscard]] Veredicto Iban(std::string_view valor, const Opciones& opciones, std::string& texto);
 
-// The numbers of today's generation, which the library reads in UTF-8 (the value is handed to it
-// so, and its answer brought back to Windows-1252): a customer's EU VAT number, named with its
-// country; a CUPS and a cadastral reference, a valid one in its printed form.
+// The other numbers an invoice carries: a customer's EU VAT number, named with its country; a CUPS
+// and a cadastral reference, a valid one in its printed form.
 //   Iva("fr 61 954 506 077") -> "FR61954506077: válido (Francia)"
 //   Iva("DE136695978") -> no_valido: "DE136695978: el carácter de control no corresponde,
 //   debería ser 6"

@@ -1,5 +1,6 @@
-// cli/en_windows.cpp: the arguments read as UTF-16, the standard streams in binary mode, and
-// consoles written through WriteConsoleW.
+// cli/en_windows.cpp: the arguments read as UTF-16, the standard streams in binary mode,
+// consoles written through WriteConsoleW and read through ReadConsoleW, and why a read or write
+// failed.
 #include "en_windows.h"
 
 #include <fcntl.h>  // _O_BINARY
@@ -7,7 +8,9 @@
 #include <windows.h>
 
 #include <algorithm>  // std::min
-#include <cstdio>     // _fileno, stdin, stdout, stderr
+#include <cerrno>
+#include <cstdio>   // _fileno, stdin, stdout, stderr
+#include <cstdlib>  // _doserrno
 #include <iostream>
 #include <streambuf>
 #include <string>
@@ -104,6 +107,20 @@ bool EsConsola(int fd) {
   return Consola(fd) != nullptr;
 }
 
+int ErrorDeEntradaSalida(int fd) {
+  const int error = errno;
+  if (error != EINVAL && error != EBADF) return error;
+  switch (_doserrno) {
+    case ERROR_BROKEN_PIPE:
+    case ERROR_NO_DATA: return EPIPE;
+    case ERROR_INVALID_FUNCTION: return EBADF;  // Wine's standard input that the shell closed
+    case ERROR_INVALID_HANDLE:  // Wine's pipe that its reader closed, or its closed descriptor
+      return GetFileType(reinterpret_cast<HANDLE>(_get_osfhandle(fd))) == FILE_TYPE_PIPE ? EPIPE
+                                                                                         : EBADF;
+    default: return error;
+  }
+}
+
 bool EscribirEnConsola(int fd, std::string_view utf8) {
   const HANDLE consola = Consola(fd);
   const std::wstring texto = Utf16(utf8);
@@ -124,6 +141,33 @@ bool EscribirEnConsola(int fd, std::string_view utf8) {
     escritas += hechas;
   }
   return true;
+}
+
+std::ptrdiff_t LeerDeConsola(int fd, char* destino, std::size_t bytes) {
+  // The first half of a surrogate pair that ended the last read, which comes before this one's.
+  static wchar_t pendiente = L'\0';
+  const HANDLE consola = Consola(fd);
+  // A UTF-16 unit takes at most three bytes in UTF-8 (a pair of them four).
+  std::wstring texto(bytes / 3, L'\0');
+  std::size_t desde = 0;
+  if (pendiente != L'\0') texto[desde++] = pendiente;
+  pendiente = L'\0';
+  DWORD leidas = 0;
+  if (consola == nullptr ||
+      ReadConsoleW(consola, texto.data() + desde, static_cast<DWORD>(texto.size() - desde), &leidas,
+                   nullptr) == 0) {
+    errno = EIO;
+    return -1;
+  }
+  texto.resize(desde + leidas);
+  if (!texto.empty() && texto.front() == L'\x1A') return 0;  // Ctrl+Z
+  if (texto.size() > 1 && IS_HIGH_SURROGATE(texto.back())) {
+    pendiente = texto.back();
+    texto.pop_back();
+  }
+  const std::string utf8 = Utf8(texto);
+  std::copy(utf8.begin(), utf8.end(), destino);
+  return static_cast<std::ptrdiff_t>(utf8.size());
 }
 
 }  // namespace moneda::cli

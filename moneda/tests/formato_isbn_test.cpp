@@ -8,6 +8,7 @@
 
 #include "detail/rangos_isbn.h"
 #include "moneda/numero_libro.h"
+#include "moneda/utf8.h"  // Utf8DesdeWindows1252
 #include "referencia/formato_isbn_plano.h"
 #include "referencia/numero_libro_plano.h"
 
@@ -30,9 +31,7 @@ TEST(FormatearISBN, HyphenatesByTheAgencysRanges) {
       {"9784000000000", "978-4-00-000000-0", "Japan"},
       {"9789870000006", "978-987-00-0000-6", "Argentina"},
       {"9789899890008", "978-989-98900-0-8", "Portugal"},
-      {"9789990400007", "978-99904-0-000-7",
-       "Cura\xE7"
-       "ao"},
+      {"9789990400007", "978-99904-0-000-7", "Curaçao"},
       // 979: the groups of one and of two digits, a registrant of seven digits
       {"9791090636071", "979-10-90636-07-1", "France"},
       {"9798220000009", "979-8-220-00000-9", "United States"},
@@ -51,11 +50,14 @@ TEST(FormatearISBN, HyphenatesByTheAgencysRanges) {
       {"9798140000004", "979-8-1400-0000-4", "United States"},  // ""
       {"9791298500006", "979-12-985000-0-6", "Italy"},          // ""
       {"9791300000005", "979-13-00-00000-5", "Spain"},          // "", and no group's name
-      // separators and a small x are read as the conversions read them
+      // separators, a small x and any other character are read as the check reads them: the
+      // digits and a final X
       {"978-84-376-0494-7", "978-84-376-0494-7", "Spain"},
       {"84 376 0494 x", "84-376-0494-X", "Spain"},
       {"978.84/376_0494,7", "978-84-376-0494-7", "Spain"},
       {" 84-376-0494-X- ", "84-376-0494-X", "Spain"},
+      {"ISBN 84-376-0494-X", "84-376-0494-X", "Spain"},
+      {"abc0306406152", "0-306-40615-2", "English language"},
   };
   for (const auto& caso : casos) {
     SCOPED_TRACE(caso.texto);
@@ -85,8 +87,8 @@ TEST(FormatearISBN, GivesNothingForAnUnassignedRange) {
 
 TEST(FormatearISBN, GivesNothingForAnInvalidNumber) {
   for (const std::string texto :
-       {"978-84-376-0494-8", "84-376-0494-5", "978843760494", "97884376049470",
-        "ISBN 84-376-0494-X", "84-376-0494-X0", "X437604940", "4006381333931", "", "---"}) {
+       {"978-84-376-0494-8", "84-376-0494-5", "978843760494", "97884376049470", "84-376-0494-X0",
+        "84-376-X-0494", "ISBN-13: 978-84-376-0494-7", "X437604940", "4006381333931", "", "---"}) {
     SCOPED_TRACE(texto);
     EXPECT_EQ(FormatearISBN(texto), "");
     EXPECT_EQ(GrupoISBN(texto), "");
@@ -142,7 +144,7 @@ TEST(FormatearISBN, AgreesWithThePlainReadingOnRandomNumbers) {
       SCOPED_TRACE(isbn);
       const referencia::IsbnPlano plano = referencia::PartirISBNPlano(isbn);
       ASSERT_EQ(FormatearISBN(isbn), plano.formateado);
-      ASSERT_EQ(GrupoISBN(isbn), plano.grupo);
+      ASSERT_EQ(GrupoISBN(isbn), Utf8DesdeWindows1252(plano.grupo));  // the table's bytes
     }
   }
 }

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "detail/ascii.h"
+#include "detail/separadores.h"
 #include "moneda/dni.h"
 #include "referencia/nif_plano.h"
 
@@ -136,10 +137,8 @@ TEST(ClasificarNIF, RejectsAWrongForm) {
       {"O12345674", ClaseNIF::ninguna},
       {"T1234567D", ClaseNIF::ninguna},
       // bytes above 127 and control bytes
-      {"12345678\xDA", ClaseNIF::ninguna},
-      {"\xC1"
-       "12345674",
-       ClaseNIF::ninguna},
+      {"12345678Ú", ClaseNIF::ninguna},
+      {"Á12345674", ClaseNIF::ninguna},
       {"1234\0"s
        "5678Z",
        ClaseNIF::ninguna},
@@ -161,9 +160,9 @@ TEST(ClasificarNIF, AcceptsSeparatorsAndLowerCase) {
       {"b.5837843.1", ClaseNIF::cif},
       {"q-2826000-h", ClaseNIF::cif},
       {"--12345678Z//", ClaseNIF::dni},
-      // only the blank, '-', '.' and '/' are passed over
-      {"12,345,678Z", ClaseNIF::ninguna},
-      {"12_345_678Z", ClaseNIF::ninguna},
+      {"12,345,678Z", ClaseNIF::dni},
+      {"12_345_678Z", ClaseNIF::dni},
+      // only the separators of kSeparadores are passed over
       {"12345678\tZ", ClaseNIF::ninguna},
       {"12345678:Z", ClaseNIF::ninguna},
   };
@@ -206,7 +205,7 @@ TEST(NormalizarNIF, UpperCaseWithoutSeparatorsOrPrefix) {
       {"e s1", "1"},     // the prefix is looked for once the blanks are gone
       {"1ES", "1ES"},
       // everything else stays as it is: other separators, control bytes, bytes above 127
-      {"a_b,c\t\xE9", "A_B,C\t\xE9"},
+      {"a_b,c\té", "ABC\té"},
       {"\0a\0"s, "\0A\0"s},
   };
   for (const auto& caso : casos) {
@@ -248,9 +247,7 @@ TEST(LetraNIE, GivesTheLetterOfXYZAndSevenDigits) {
       {"X12345678", '\0'},
       {"X123456A", '\0'},
       {"", '\0'},
-      {"\xD8"
-       "1234567",
-       '\0'},
+      {"Ø1234567", '\0'},
   };
   for (const auto& caso : casos) {
     SCOPED_TRACE(caso.texto);
@@ -287,7 +284,7 @@ void ComprobarCambiosDeUnCaracter(const std::string& valido) {
   for (std::size_t i = 1; i < valido.size(); ++i) {
     for (int b = 0; b < 256; ++b) {
       const char c = static_cast<char>(b);
-      if (c == valido[i] || c == ' ' || c == '-' || c == '.' || c == '/') continue;
+      if (c == valido[i] || detail::EsSeparador(c)) continue;
       std::string cambiado = valido;
       cambiado[i] = c;
       ClaseNIF esperada = ClaseNIF::ninguna;
@@ -344,7 +341,7 @@ TEST(ClasificarNIF, AcceptsOneControlOrOneOfEachForm) {
 
 TEST(ClasificarNIF, AgreesWithThePlainRulesOnRandomTexts) {
   std::mt19937 azar(2026);
-  const std::string_view alfabeto = "0123456789ABCDEFGHJKLMNPQRSUVWXYZesxyz -./_\xE9";
+  const std::string_view alfabeto = "0123456789ABCDEFGHJKLMNPQRSUVWXYZesxyz -./_é";
   std::uniform_int_distribution<std::size_t> letra(0, alfabeto.size() - 1);
   std::uniform_int_distribution<int> largo(6, 13);
   std::uniform_int_distribution<int> control(0, 9);
@@ -366,7 +363,7 @@ TEST(ClasificarNIF, AgreesWithThePlainRulesOnRandomTexts) {
 struct CasoVeredicto {
   std::string texto;
   ClaseNIF clase;
-  MotivoNIF motivo;
+  Motivo motivo;
   char control;
 };
 
@@ -379,7 +376,7 @@ void ComprobarVeredictos(const Tabla& casos) {
     EXPECT_EQ(veredicto.clase, caso.clase);
     EXPECT_EQ(veredicto.motivo, caso.motivo);
     EXPECT_EQ(veredicto.control, caso.control);
-    const bool valido = caso.motivo == MotivoNIF::valido;
+    const bool valido = caso.motivo == Motivo::valido;
     EXPECT_EQ(NIFValido(caso.texto), valido);
     EXPECT_EQ(ClasificarNIF(caso.texto), valido ? caso.clase : ClaseNIF::ninguna);
   }
@@ -387,81 +384,85 @@ void ComprobarVeredictos(const Tabla& casos) {
 
 TEST(ExaminarNIF, GivesTheKindOfAValidNumber) {
   const CasoVeredicto casos[] = {
-      {"12.345.678-z", ClaseNIF::dni, MotivoNIF::valido, '\0'},
-      {"1234567L", ClaseNIF::dni, MotivoNIF::valido, '\0'},
-      {"es x-1234567-l", ClaseNIF::nie, MotivoNIF::valido, '\0'},
-      {"K1234567L", ClaseNIF::klm, MotivoNIF::valido, '\0'},
-      {"Q2826000H", ClaseNIF::cif, MotivoNIF::valido, '\0'},
-      {"G1234567D", ClaseNIF::cif, MotivoNIF::valido, '\0'},
+      {"12.345.678-z", ClaseNIF::dni, Motivo::valido, '\0'},
+      {"1234567L", ClaseNIF::dni, Motivo::valido, '\0'},
+      {"es x-1234567-l", ClaseNIF::nie, Motivo::valido, '\0'},
+      {"K1234567L", ClaseNIF::klm, Motivo::valido, '\0'},
+      {"Q2826000H", ClaseNIF::cif, Motivo::valido, '\0'},
+      {"G1234567D", ClaseNIF::cif, Motivo::valido, '\0'},
   };
   ComprobarVeredictos(casos);
 }
 
 TEST(ExaminarNIF, GivesTheRightControlOfAWrongOne) {
   const CasoVeredicto casos[] = {
-      {"12345678A", ClaseNIF::dni, MotivoNIF::control, 'Z'},
-      {"1234567Z", ClaseNIF::dni, MotivoNIF::control, 'L'},
-      {"X1234567Z", ClaseNIF::nie, MotivoNIF::control, 'L'},
-      {"Y1234567L", ClaseNIF::nie, MotivoNIF::control, 'X'},
-      {"K1234567Z", ClaseNIF::klm, MotivoNIF::control, 'L'},
-      {"B58378432", ClaseNIF::cif, MotivoNIF::control, '1'},
+      {"12345678A", ClaseNIF::dni, Motivo::control, 'Z'},
+      {"1234567Z", ClaseNIF::dni, Motivo::control, 'L'},
+      {"X1234567Z", ClaseNIF::nie, Motivo::control, 'L'},
+      {"Y1234567L", ClaseNIF::nie, Motivo::control, 'X'},
+      {"K1234567Z", ClaseNIF::klm, Motivo::control, 'L'},
+      {"B58378432", ClaseNIF::cif, Motivo::control, '1'},
       // a control of the other form: the entity's own form
-      {"Q28260008", ClaseNIF::cif, MotivoNIF::control, 'H'},
-      {"A2801586E", ClaseNIF::cif, MotivoNIF::control, '5'},
-      {"B5837843K", ClaseNIF::cif, MotivoNIF::control, '1'},
+      {"Q28260008", ClaseNIF::cif, Motivo::control, 'H'},
+      {"A2801586E", ClaseNIF::cif, Motivo::control, '5'},
+      {"B5837843K", ClaseNIF::cif, Motivo::control, '1'},
       // where either form goes, the form written
-      {"G12345675", ClaseNIF::cif, MotivoNIF::control, '4'},
-      {"G1234567E", ClaseNIF::cif, MotivoNIF::control, 'D'},
+      {"G12345675", ClaseNIF::cif, Motivo::control, '4'},
+      {"G1234567E", ClaseNIF::cif, Motivo::control, 'D'},
   };
   ComprobarVeredictos(casos);
 }
 
-TEST(ExaminarNIF, NamesACharacterOutOfPlace) {
-  using namespace std::string_literals;
+TEST(ExaminarNIF, NamesACharacterOutOfPlaceAsForma) {
   const CasoVeredicto casos[] = {
       // a digit where a DNI's, NIE's or K, L, M's letter belongs
-      {"123456789", ClaseNIF::dni, MotivoNIF::caracter, '\0'},
-      {"12345678", ClaseNIF::dni, MotivoNIF::caracter, '\0'},
-      {"X12345678", ClaseNIF::nie, MotivoNIF::caracter, '\0'},
-      {"Z12345678", ClaseNIF::nie, MotivoNIF::caracter, '\0'},
+      {"123456789", ClaseNIF::dni, Motivo::forma, '\0'},
+      {"12345678", ClaseNIF::dni, Motivo::forma, '\0'},
+      {"X12345678", ClaseNIF::nie, Motivo::forma, '\0'},
+      {"Z12345678", ClaseNIF::nie, Motivo::forma, '\0'},
+      {"_12345678", ClaseNIF::dni, Motivo::forma, '\0'},  // '_' a separator
       // a letter where a digit belongs
-      {"X123456AB", ClaseNIF::nie, MotivoNIF::caracter, '\0'},
-      {"XX1234567", ClaseNIF::nie, MotivoNIF::caracter, '\0'},
-      {"1234567AZ", ClaseNIF::dni, MotivoNIF::caracter, '\0'},
-      {"123456A7", ClaseNIF::dni, MotivoNIF::caracter, '\0'},
-      // other bytes: a first character that is no letter, separators that are none, controls
-      {"\xD1"
-       "1234567L",
-       ClaseNIF::ninguna, MotivoNIF::caracter, '\0'},
-      {"_12345678", ClaseNIF::ninguna, MotivoNIF::caracter, '\0'},
-      {"12_34567Z", ClaseNIF::dni, MotivoNIF::caracter, '\0'},
-      {"12345678\xDA", ClaseNIF::dni, MotivoNIF::caracter, '\0'},
-      {"B1234567\xC1", ClaseNIF::cif, MotivoNIF::caracter, '\0'},
-      {"1234\0"s
-       "678Z",
-       ClaseNIF::dni, MotivoNIF::caracter, '\0'},
+      {"X123456AB", ClaseNIF::nie, Motivo::forma, '\0'},
+      {"XX1234567", ClaseNIF::nie, Motivo::forma, '\0'},
+      {"1234567AZ", ClaseNIF::dni, Motivo::forma, '\0'},
+      {"123456A7", ClaseNIF::dni, Motivo::forma, '\0'},
+      // a first letter of no kind
+      {"I58378431", ClaseNIF::ninguna, Motivo::forma, '\0'},
+      {"O12345674", ClaseNIF::ninguna, Motivo::forma, '\0'},
+      {"t-1234567-d", ClaseNIF::ninguna, Motivo::forma, '\0'},
   };
   ComprobarVeredictos(casos);
 }
 
-TEST(ExaminarNIF, NamesAFirstLetterOfNoKind) {
+TEST(ExaminarNIF, NamesACharacterItNeverTakesBeforeAnyOtherReason) {
+  using namespace std::string_literals;
   const CasoVeredicto casos[] = {
-      {"I58378431", ClaseNIF::ninguna, MotivoNIF::entidad, '\0'},
-      {"O12345674", ClaseNIF::ninguna, MotivoNIF::entidad, '\0'},
-      {"t-1234567-d", ClaseNIF::ninguna, MotivoNIF::entidad, '\0'},
+      {"Ñ1234567L", ClaseNIF::ninguna, Motivo::caracter, '\0'},
+      {"12345678Ú", ClaseNIF::ninguna, Motivo::caracter, '\0'},
+      {"B1234567Á", ClaseNIF::ninguna, Motivo::caracter, '\0'},
+      {"X1234567*", ClaseNIF::ninguna, Motivo::caracter, '\0'},
+      {"1234\0"s
+       "678Z",
+       ClaseNIF::ninguna, Motivo::caracter, '\0'},
+      // before a wrong length, however long the text
+      {"12*4", ClaseNIF::ninguna, Motivo::caracter, '\0'},
+      {"123456789012345678*", ClaseNIF::ninguna, Motivo::caracter, '\0'},
+      {"I5837843*", ClaseNIF::ninguna, Motivo::caracter, '\0'},
+      // every separator of kSeparadores is passed over
+      {"12_34567,L", ClaseNIF::dni, Motivo::valido, '\0'},
   };
   ComprobarVeredictos(casos);
 }
 
 TEST(ExaminarNIF, NamesAWrongLength) {
   const CasoVeredicto casos[] = {
-      {"", ClaseNIF::ninguna, MotivoNIF::largo, '\0'},
-      {"12345Z", ClaseNIF::ninguna, MotivoNIF::largo, '\0'},
-      {"123456789Z", ClaseNIF::ninguna, MotivoNIF::largo, '\0'},
-      {"B5837843", ClaseNIF::ninguna, MotivoNIF::largo, '\0'},  // eight, not a DNI's
-      {"X123456T", ClaseNIF::ninguna, MotivoNIF::largo, '\0'},
-      {"ES ES Y5277343F", ClaseNIF::ninguna, MotivoNIF::largo, '\0'},  // one prefix only
-      {"ES", ClaseNIF::ninguna, MotivoNIF::largo, '\0'},
+      {"", ClaseNIF::ninguna, Motivo::largo, '\0'},
+      {"12345Z", ClaseNIF::ninguna, Motivo::largo, '\0'},
+      {"123456789Z", ClaseNIF::ninguna, Motivo::largo, '\0'},
+      {"B5837843", ClaseNIF::ninguna, Motivo::largo, '\0'},  // eight, not a DNI's
+      {"X123456T", ClaseNIF::ninguna, Motivo::largo, '\0'},
+      {"ES ES Y5277343F", ClaseNIF::ninguna, Motivo::largo, '\0'},  // one prefix only
+      {"ES", ClaseNIF::ninguna, Motivo::largo, '\0'},
   };
   ComprobarVeredictos(casos);
 }
@@ -471,7 +472,7 @@ TEST(ExaminarNIF, NamesAWrongLength) {
 // valid, of the same kind.
 TEST(ExaminarNIF, AgreesWithThePlainRulesAndItsControlMendsTheNumber) {
   std::mt19937 azar(14);
-  const std::string_view alfabeto = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZesxyz -./_\xE9";
+  const std::string_view alfabeto = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZesxyz -./_é";
   std::uniform_int_distribution<std::size_t> letra(0, alfabeto.size() - 1);
   std::uniform_int_distribution<int> largo(6, 13);
   int enmendados = 0;
@@ -485,12 +486,12 @@ TEST(ExaminarNIF, AgreesWithThePlainRulesAndItsControlMendsTheNumber) {
     SCOPED_TRACE(texto);
     const VeredictoNIF veredicto = ExaminarNIF(texto);
     const ClaseNIF plana = referencia::ClaseNIFPlano(texto);
-    ASSERT_EQ(veredicto.motivo == MotivoNIF::valido, plana != ClaseNIF::ninguna);
+    ASSERT_EQ(veredicto.motivo == Motivo::valido, plana != ClaseNIF::ninguna);
     if (plana != ClaseNIF::ninguna) {
       ASSERT_EQ(veredicto.clase, plana);
     }
-    ASSERT_EQ(veredicto.control != '\0', veredicto.motivo == MotivoNIF::control);
-    if (veredicto.motivo == MotivoNIF::control) {
+    ASSERT_EQ(veredicto.control != '\0', veredicto.motivo == Motivo::control);
+    if (veredicto.motivo == Motivo::control) {
       std::string enmendado = NormalizarNIF(texto);
       enmendado.back() = veredicto.control;
       ASSERT_EQ(referencia::ClaseNIFPlano(enmendado), veredicto.clase);
@@ -527,6 +528,10 @@ TEST(NIFDesdeDNI, FillsTheNumberAndAddsItsLetter) {
       {"", ""},
       {"1234a", ""},
       {"-", ""},
+      // a '-' before the number is its minus sign: a negative number is no DNI
+      {"-5", ""},
+      {" -12345678", ""},
+      {"-12345678Z", ""},
   };
   for (const auto& caso : casos) {
     SCOPED_TRACE(caso.texto);
@@ -550,23 +555,21 @@ TEST(NIFDesdeDNI, GivesAValidDniForEveryNumber) {
 
 TEST(EntidadNIF, NamesTheSeventeenEntityLetters) {
   const CasoTextoVista casos[] = {
-      {"A", "Sociedad an\xF3nima"},
+      {"A", "Sociedad anónima"},
       {"B58378431", "Sociedad de responsabilidad limitada"},
       {"C", "Sociedad colectiva"},
       {"D", "Sociedad comanditaria"},
       {"E", "Comunidad de bienes o herencia yacente"},
       {"F", "Sociedad cooperativa"},
-      {"G", "Asociaci\xF3n"},
+      {"G", "Asociación"},
       {"H", "Comunidad de propietarios"},
       {"J", "Sociedad civil"},
       {"N", "Entidad extranjera"},
-      {"P", "Corporaci\xF3n local"},
-      {"q-2826000-h",
-       "Organismo p\xFA"
-       "blico"},
-      {"R", "Congregaci\xF3n o instituci\xF3n religiosa"},
-      {"S", "\xD3rgano de la Administraci\xF3n del Estado o de una comunidad aut\xF3noma"},
-      {"U", "Uni\xF3n temporal de empresas"},
+      {"P", "Corporación local"},
+      {"q-2826000-h", "Organismo público"},
+      {"R", "Congregación o institución religiosa"},
+      {"S", "Órgano de la Administración del Estado o de una comunidad autónoma"},
+      {"U", "Unión temporal de empresas"},
       {"V", "Otro tipo de entidad"},
       {"ES W1234567D", "Establecimiento permanente de una entidad no residente"},
       // no entity letter

@@ -6,13 +6,14 @@
 #ifndef MONEDA_DIVISION_H_
 #define MONEDA_DIVISION_H_
 
+#include <concepts>  // std::same_as
 #include <cstdint>
 #include <string>
 #include <string_view>
 
 #include "moneda/api.h"
 
-namespace moneda {
+namespace moneda::clasico {
 
 // DivisionEntera()
 //
@@ -47,7 +48,18 @@ namespace moneda {
 [[nodiscard]] MONEDA_API std::string RellenarCeros(std::string_view texto, int32_t ancho);
 [[nodiscard]] MONEDA_API std::string RellenarCeros(int32_t valor, int32_t ancho);
 // A character is not a number: RellenarCeros('5', 3) would fill "53", not "5".
-std::string RellenarCeros(char, int32_t) = delete;
+template <std::same_as<char> Caracter>
+std::string RellenarCeros(Caracter, int32_t) = delete;
+
+}  // namespace moneda::clasico
+
+namespace moneda {
+
+// For the callers of the routines' first names.
+using clasico::DivisionEntera;
+using clasico::DivisionRedondeada;
+using clasico::RellenarCeros;
+using clasico::RestoDivision;
 
 }  // namespace moneda
 

@@ -12,12 +12,13 @@
 #ifndef MONEDA_ESCRITURA_H_
 #define MONEDA_ESCRITURA_H_
 
+#include <concepts>  // std::same_as
 #include <cstdint>
 #include <string>
 
 #include "moneda/api.h"
 
-namespace moneda {
+namespace moneda::clasico {
 
 // Fill codes.
 inline constexpr int32_t kConRelleno = 0;  // the run of '*' in front
@@ -34,7 +35,8 @@ inline constexpr int32_t kSinRelleno = 1;  // no fill
 [[nodiscard]] MONEDA_API std::string FormatearEntero(int64_t valor, int32_t relleno, int32_t ancho);
 [[nodiscard]] MONEDA_API std::string FormatearEntero(int32_t valor, int32_t relleno, int32_t ancho);
 // A character is not a number: FormatearEntero('5', ...) would write 53.
-std::string FormatearEntero(char, int32_t, int32_t) = delete;
+template <std::same_as<char> Caracter>
+std::string FormatearEntero(Caracter, int32_t, int32_t) = delete;
 
 // FormatearImporte()
 //
@@ -52,6 +54,37 @@ std::string FormatearEntero(char, int32_t, int32_t) = delete;
 [[nodiscard]] MONEDA_API std::string FormatearImporte(double importe, int32_t relleno,
                                                       int32_t ancho);
 
+// EnteroATexto()
+//
+// A whole number as plain digits, with no separator and no fill.
+//   EnteroATexto(2004) == "2004"     EnteroATexto(0) == "0"
+// A negative value is written with its '-' in front: EnteroATexto(-1) == "-1".
+[[nodiscard]] MONEDA_API std::string EnteroATexto(int32_t valor);
+// A character is not a number: EnteroATexto('5') is "53".
+template <std::same_as<char> Caracter>
+std::string EnteroATexto(Caracter) = delete;
+
+// DoubleATexto()
+//
+// A double with its exact whole digits, a ',' (always), and every digit of its fraction as
+// repeated products by 10 give them; zero of either sign is "0".
+//   DoubleATexto(3.0) == "3,"      DoubleATexto(0.5) == ",5"      DoubleATexto(-2.25) == "-2,25"
+//   DoubleATexto(1.1) == "1,100000000000000088817841970012523233890533447265625"
+// Infinities and NaNs, which are not numbers, give "inf", "-inf" and "nan".
+[[nodiscard]] MONEDA_API std::string DoubleATexto(double valor);
+
+}  // namespace moneda::clasico
+
+namespace moneda {
+
+// For the callers of the routines' first names.
+using clasico::DoubleATexto;
+using clasico::EnteroATexto;
+using clasico::FormatearEntero;
+using clasico::FormatearImporte;
+using clasico::kConRelleno;
+using clasico::kSinRelleno;
+
 // FormatearCentesimas()
 //
 // An amount given as a whole count of hundredths, written as FormatearImporte() writes it (two
@@ -65,24 +98,8 @@ std::string FormatearEntero(char, int32_t, int32_t) = delete;
 [[nodiscard]] MONEDA_API std::string FormatearCentesimas(int64_t centesimas, int32_t relleno,
                                                          int32_t ancho);
 // A character is not a number: FormatearCentesimas('5', ...) would write 0,53.
-std::string FormatearCentesimas(char, int32_t, int32_t) = delete;
-
-// EnteroATexto()
-//
-// A whole number as plain digits, with no separator and no fill.
-//   EnteroATexto(2004) == "2004"     EnteroATexto(0) == "0"
-// A negative value is written with its '-' in front: EnteroATexto(-1) == "-1".
-[[nodiscard]] MONEDA_API std::string EnteroATexto(int32_t valor);
-std::string EnteroATexto(char) = delete;  // a character is not a number: EnteroATexto('5') is "53"
-
-// DoubleATexto()
-//
-// A double with its exact whole digits, a ',' (always), and every digit of its fraction as
-// repeated products by 10 give them; zero of either sign is "0".
-//   DoubleATexto(3.0) == "3,"      DoubleATexto(0.5) == ",5"      DoubleATexto(-2.25) == "-2,25"
-//   DoubleATexto(1.1) == "1,100000000000000088817841970012523233890533447265625"
-// Infinities and NaNs, which are not numbers, give "inf", "-inf" and "nan".
-[[nodiscard]] MONEDA_API std::string DoubleATexto(double valor);
+template <std::same_as<char> Caracter>
+std::string FormatearCentesimas(Caracter, int32_t, int32_t) = delete;
 
 }  // namespace moneda
 

@@ -17,7 +17,8 @@
 //
 // Beside the check, the two conversions between the ten- and thirteen-digit forms of an ISBN, and
 // the number hyphenated as it is printed, with the name of its registration group. Each reads the
-// text without the separators "-/_,. " and wants exactly the digits of its form.
+// text as the check does (its digits and a final X, every other character passed over) and wants
+// exactly the characters of its form: a text the check calls a valid ISBN always has its forms.
 #ifndef MONEDA_NUMERO_LIBRO_H_
 #define MONEDA_NUMERO_LIBRO_H_
 
@@ -26,8 +27,9 @@
 #include <string_view>
 
 #include "moneda/api.h"
+#include "moneda/veredicto.h"  // Motivo
 
-namespace moneda {
+namespace moneda::clasico {
 
 // ValidarNumeroLibro()
 //
@@ -40,41 +42,50 @@ namespace moneda {
 //   ValidarNumeroLibro("4006381333939") == false   (right by the ten-digit rule: still no book)
 [[nodiscard]] MONEDA_API bool ValidarNumeroLibro(std::string_view texto);
 
+}  // namespace moneda::clasico
+
+namespace moneda {
+
+// For the callers of the routines' first names.
+using clasico::ValidarNumeroLibro;
+
 // The form of a book number: ten digits (the last may be an X) or thirteen.
 enum class ClaseLibro : uint8_t { ninguna, isbn10, isbn13 };
 
-// Why a text is not an ISBN of either form.
-enum class MotivoLibro : uint8_t {
-  valido,
-  largo,    // a count of digits other than ten (an X included) and thirteen
-  prefijo,  // thirteen digits that begin with neither 978 nor 979
-  control,  // the check digit is not the right one: `control` has it
-};
-
-// The form (ninguna with largo and prefijo), the reason, the right check character where the
-// reason is `control` ('X' for ten, '\0' otherwise), and the ten-digit rule over all the digits,
-// whatever their count: their weighted sum is a multiple of 11.
+// The form (ninguna where the reason is caracter, largo or forma), the reason
+// (moneda/veredicto.h), the right check character where the reason is `control` ('X' for ten,
+// '\0' otherwise), and the ten-digit rule over all the digits, whatever their count: their
+// weighted sum is a multiple of 11. The reasons:
+//  - caracter: a character other than a digit, a separator and a final X;
+//  - largo: a count of digits other than ten (an X included) and thirteen;
+//  - forma: thirteen digits that begin with neither 978 nor 979;
+//  - control: the check digit is not the right one.
 struct VeredictoLibro {
   ClaseLibro clase;
-  MotivoLibro motivo;
+  Motivo motivo;
   char control;
   bool suma_once;
+
+  [[nodiscard]] bool operator==(const VeredictoLibro&) const = default;
 };
 
 // ExaminarNumeroLibro()
 //
-// The verdict on a text read as ValidarNumeroLibro() reads it (only the digits and a final X
-// count), with its form and the reason it is not an ISBN. ValidarNumeroLibro() is this routine's
-// motivo == valido, and for a count of digits that is no ISBN (largo), its suma_once.
+// The verdict on a text written as an ISBN: digits, separators and a final X. Where the text holds
+// nothing else, ValidarNumeroLibro() is this routine's motivo == valido, and for a count of
+// digits that is no ISBN (largo), its suma_once.
 //   ExaminarNumeroLibro("0-306-40615-2") == {isbn10, valido, '\0', true}
 //   ExaminarNumeroLibro("0-306-40615-3") == {isbn10, control, '2', false}
 //   ExaminarNumeroLibro("84-376-0494-6") == {isbn10, control, 'X', false}
 //   ExaminarNumeroLibro("978-0-306-40615-8") == {isbn13, control, '7', false}
-//   ExaminarNumeroLibro("4006381333931") == {ninguna, prefijo, '\0', false}
-//   ExaminarNumeroLibro("ISBN 0-306-40615-2") == {isbn10, valido, '\0', true}
+//   ExaminarNumeroLibro("4006381333931") == {ninguna, forma, '\0', false}
+//   ExaminarNumeroLibro("ISBN 0-306-40615-2") == {ninguna, caracter, '\0', true}
 //   ExaminarNumeroLibro("00000") == {ninguna, largo, '\0', true}
 //   ExaminarNumeroLibro("") == {ninguna, largo, '\0', true}
 [[nodiscard]] MONEDA_API VeredictoLibro ExaminarNumeroLibro(std::string_view texto);
+
+// The former name of the reasons, kept for one release: prefijo is now forma.
+using MotivoLibro [[deprecated("use moneda::Motivo (moneda/veredicto.h)")]] = Motivo;
 
 // ISBN13DesdeISBN10()
 //
@@ -84,7 +95,8 @@ struct VeredictoLibro {
 //   ISBN13DesdeISBN10("0-306-40615-2") == "9780306406157"
 //   ISBN13DesdeISBN10("84-376-0494-x") == "9788437604947"
 //   ISBN13DesdeISBN10("0-306-40615-3") == ""   (wrong check digit)
-//   ISBN13DesdeISBN10("ISBN 0-306-40615-2") == ""  ISBN13DesdeISBN10("0-306-40615") == ""
+//   ISBN13DesdeISBN10("ISBN 0-306-40615-2") == "9780306406157"
+//   ISBN13DesdeISBN10("0-306-40615") == ""
 [[nodiscard]] MONEDA_API std::string ISBN13DesdeISBN10(std::string_view texto);
 
 // ISBN10DesdeISBN13()
@@ -108,6 +120,7 @@ struct VeredictoLibro {
 // 2022, from Debian's python3-stdnum).
 //   FormatearISBN("9788437604947") == "978-84-376-0494-7"
 //   FormatearISBN("84 376 0494 x") == "84-376-0494-X"
+//   FormatearISBN("ISBN 0-306-40615-2") == "0-306-40615-2"
 //   FormatearISBN("9790306406156") == ""   (979-0 is no group)
 //   FormatearISBN("978-0-306-40615-8") == ""   (wrong check digit)
 [[nodiscard]] MONEDA_API std::string FormatearISBN(std::string_view texto);
@@ -115,7 +128,7 @@ struct VeredictoLibro {
 // GrupoISBN()
 //
 // The name of the registration group of a valid ISBN-10 or ISBN-13, as the agency writes it (in
-// English, Windows-1252). The group is enough: a number whose registrant range is not defined yet
+// English, UTF-8). The group is enough: a number whose registrant range is not defined yet
 // still has its group's name, though FormatearISBN() gives it no hyphens.
 //   GrupoISBN("978-84-376-0494-7") == "Spain"
 //   GrupoISBN("0-306-40615-2") == "English language"

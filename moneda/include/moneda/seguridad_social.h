@@ -11,8 +11,9 @@
 #include <string_view>
 
 #include "moneda/api.h"
+#include "moneda/veredicto.h"  // Motivo
 
-namespace moneda {
+namespace moneda::clasico {
 
 // NumeroSeguridadSocialValido()
 //
@@ -26,18 +27,22 @@ namespace moneda {
 //   NumeroSeguridadSocialValido("2812345678400") == 0      (13 characters)
 [[nodiscard]] MONEDA_API int32_t NumeroSeguridadSocialValido(std::string_view numero);
 
-// Why a text is not a valid Social Security number, in the order the reasons are looked for.
-enum class MotivoSeguridadSocial : uint8_t {
-  valido,
-  caracter,  // a character other than a digit or a separator
-  largo,     // other than eleven or twelve digits
-  control,   // wrong control digits: `control` has the right ones
-};
+}  // namespace moneda::clasico
 
-// The reason, and the two right control digits where the reason is `control` ("\0\0" otherwise).
+namespace moneda {
+
+// For the callers of the routines' first names.
+using clasico::NumeroSeguridadSocialValido;
+
+// The reason (moneda/veredicto.h), and the two right control digits where the reason is `control`
+// ("\0\0" otherwise). The reasons: caracter, a character other than a digit or a separator;
+// largo, other than eleven or twelve digits; control, wrong control digits. The number has no
+// other form.
 struct VeredictoSeguridadSocial {
-  MotivoSeguridadSocial motivo;
+  Motivo motivo;
   std::array<char, 2> control;
+
+  [[nodiscard]] bool operator==(const VeredictoSeguridadSocial&) const = default;
 };
 
 // ExaminarNumeroSeguridadSocial()
@@ -45,12 +50,15 @@ struct VeredictoSeguridadSocial {
 // The verdict of the same rule, on a text that must hold eleven or twelve digits once its
 // separators are removed, and nothing else. NumeroSeguridadSocialValido() gives 1 for every text
 // this routine calls valido (and for some with other characters, which it passes over).
-//   ExaminarNumeroSeguridadSocial("28/12345678/40") == {valido, "\0\0"}
-//   ExaminarNumeroSeguridadSocial("281234567841") == {control, "40"}
-//   ExaminarNumeroSeguridadSocial("28a234567818") == {caracter, "\0\0"}
-//   ExaminarNumeroSeguridadSocial("2812345678") == {largo, "\0\0"}
+//   ExaminarNumeroSeguridadSocial("28/12345678/40") == {valido, {'\0', '\0'}}
+//   ExaminarNumeroSeguridadSocial("281234567841") == {control, {'4', '0'}}
+//   ExaminarNumeroSeguridadSocial("28a234567818") == {caracter, {'\0', '\0'}}
+//   ExaminarNumeroSeguridadSocial("2812345678") == {largo, {'\0', '\0'}}
 [[nodiscard]] MONEDA_API VeredictoSeguridadSocial
 ExaminarNumeroSeguridadSocial(std::string_view numero);
+
+// The former name of the reasons, kept for one release.
+using MotivoSeguridadSocial [[deprecated("use moneda::Motivo (moneda/veredicto.h)")]] = Motivo;
 
 }  // namespace moneda
 

@@ -5,7 +5,7 @@
 #include "familias.h"
 #include "moneda/cif.h"
 #include "moneda/letras.h"
-#include "moneda/utf8.h"  // AUtf8
+#include "moneda/utf8.h"  // Utf8DesdeWindows1252
 #include "veredictos.h"
 
 namespace moneda::python {
@@ -23,23 +23,23 @@ void RegistrarClasico(py::module_& moneda) {
           return static_cast<int32_t>(Lector<int64_t>::Leer(c));  // any code has a meaning
         };
         return Aplicar<int64_t>(valor, [g = codigo(genero), c = codigo(caso)](int64_t v) {
-          return AUtf8(NumeroALetras(v, g, c));
+          return Utf8DesdeWindows1252(clasico::NumeroALetras(v, g, c));
         });
       },
-      py::arg("valor"), py::arg("genero") = kGeneroMasculinoCompleto,
-      py::arg("caso") = kCasoTalCual, doc::kNumeroALetras);
-  m.attr("GENERO_MASCULINO") = kGeneroMasculino;
-  m.attr("GENERO_FEMENINO") = kGeneroFemenino;
-  m.attr("GENERO_MASCULINO_COMPLETO") = kGeneroMasculinoCompleto;
-  m.attr("CASO_MAYUSCULAS") = kCasoMayusculas;
-  m.attr("CASO_MINUSCULAS") = kCasoMinusculas;
-  m.attr("CASO_TAL_CUAL") = kCasoTalCual;
+      py::arg("valor"), py::arg("genero") = clasico::kGeneroMasculinoCompleto,
+      py::arg("caso") = clasico::kCasoTalCual, doc::kNumeroALetras);
+  m.attr("GENERO_MASCULINO") = clasico::kGeneroMasculino;
+  m.attr("GENERO_FEMENINO") = clasico::kGeneroFemenino;
+  m.attr("GENERO_MASCULINO_COMPLETO") = clasico::kGeneroMasculinoCompleto;
+  m.attr("CASO_MAYUSCULAS") = clasico::kCasoMayusculas;
+  m.attr("CASO_MINUSCULAS") = clasico::kCasoMinusculas;
+  m.attr("CASO_TAL_CUAL") = clasico::kCasoTalCual;
   m.def(
       "entidad_cif",
       [](py::handle letra) {
         const std::string_view texto = Lector<std::string_view>::Leer(letra);
         if (texto.size() != 1) throw py::value_error("se esperaba una sola letra");
-        return APython(AUtf8(TipoEntidadCIF(texto[0])));
+        return APython(Utf8DesdeWindows1252(clasico::TipoEntidadCIF(texto[0])));
       },
       py::arg("letra"), doc::kTipoEntidadCIF);
 }

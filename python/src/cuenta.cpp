@@ -13,18 +13,8 @@ namespace {
 
 using Texto = std::string_view;
 
-Motivo Comun(const VeredictoCuenta& veredicto) {
-  switch (veredicto.motivo) {
-    case MotivoCuenta::valido: return Motivo::valido;
-    case MotivoCuenta::caracter: return Motivo::caracter;
-    case MotivoCuenta::largo: return Motivo::largo;
-    case MotivoCuenta::control: return Motivo::control;
-  }
-  return Motivo::forma;
-}
-
 bool Valida(Texto texto) {
-  return Comun(ExaminarCuenta(texto)) == Motivo::valido;
+  return ExaminarCuenta(texto).motivo == Motivo::valido;
 }
 
 // The twenty digits of a valid CCC: its IBAN without "ES" and the check digits.
@@ -37,7 +27,7 @@ std::string Digitos(Texto texto) {
 void RegistrarCuenta(py::module_& moneda) {
   py::module_ m = moneda.def_submodule("cuenta", doc::kCabecera_cuenta);
   py::class_<VeredictoCuenta> veredicto(m, "Veredicto", doc::kExaminarCuenta);
-  veredicto.def_property_readonly("motivo", Comun)
+  veredicto.def_property_readonly("motivo", [](const VeredictoCuenta& v) { return v.motivo; })
       .def_property_readonly("control",
                              [](const VeredictoCuenta& v) { return Caracteres(v.control); });
   Inmutable(veredicto, {"motivo", "control"});
@@ -49,7 +39,7 @@ void RegistrarCuenta(py::module_& moneda) {
       "examinar", [](py::handle t) { return Aplicar<Texto>(t, ExaminarCuenta); }, py::arg("ccc"),
       doc::kExaminarCuenta);
   m.def(
-      "validar", [](py::handle t) { return Validar(t, "CCC", ExaminarCuenta, Comun, Digitos); },
+      "validar", [](py::handle t) { return Validar(t, "CCC", ExaminarCuenta, Digitos); },
       py::arg("ccc"),
       "Las veinte cifras de un CCC válido; moneda.NoValido, con el motivo y el veredicto de\n"
       "examinar(), para cualquier otro texto.");

@@ -14,24 +14,6 @@ namespace {
 
 using Texto = std::string_view;
 
-// The reason of an IBAN's verdict in the vocabulary every family shares: a country that is none
-// is a part that names nothing; a Spanish account's wrong check digits, a wrong control.
-Motivo Comun(const VeredictoIBAN& veredicto) {
-  switch (veredicto.motivo) {
-    case MotivoIBAN::valido: return Motivo::valido;
-    case MotivoIBAN::caracter: return Motivo::caracter;
-    case MotivoIBAN::largo: return Motivo::largo;
-    case MotivoIBAN::pais: return Motivo::forma;
-    case MotivoIBAN::cuenta:
-    case MotivoIBAN::control: return Motivo::control;
-  }
-  return Motivo::forma;
-}
-
-bool Valido(Texto texto) {
-  return IBANValido(texto);
-}
-
 // The electronic form of a valid IBAN: the printed one without its blanks.
 std::string Electronico(Texto texto) {
   std::string iban = FormatearIBAN(texto);
@@ -44,19 +26,20 @@ std::string Electronico(Texto texto) {
 void RegistrarIBAN(py::module_& moneda) {
   py::module_ m = moneda.def_submodule("iban", doc::kCabecera_iban);
   py::class_<VeredictoIBAN> veredicto(m, "Veredicto", doc::kExaminarIBAN);
-  veredicto.def_property_readonly("motivo", Comun)
+  veredicto.def_property_readonly("motivo", [](const VeredictoIBAN& v) { return v.motivo; })
       .def_property_readonly("control",
                              [](const VeredictoIBAN& v) { return Caracteres(v.control); });
-  Inmutable(veredicto, {"motivo", "control"});
+  veredicto.def_property_readonly("lugar", [](const VeredictoIBAN& v) { return v.lugar; });
+  Inmutable(veredicto, {"motivo", "control", "lugar"});
 
   m.def(
-      "valido", [](py::handle t) { return Aplicar<Texto>(t, Valido); }, py::arg("texto"),
+      "valido", [](py::handle t) { return Aplicar<Texto>(t, IBANValido); }, py::arg("texto"),
       doc::kIBANValido);
   m.def(
       "examinar", [](py::handle t) { return Aplicar<Texto>(t, ExaminarIBAN); }, py::arg("texto"),
       doc::kExaminarIBAN);
   m.def(
-      "validar", [](py::handle t) { return Validar(t, "IBAN", ExaminarIBAN, Comun, Electronico); },
+      "validar", [](py::handle t) { return Validar(t, "IBAN", ExaminarIBAN, Electronico); },
       py::arg("texto"),
       "La forma electrónica (sin blancos, en mayúsculas) de un IBAN válido; moneda.NoValido,\n"
       "con el motivo y el veredicto de examinar(), para cualquier otro texto.");

@@ -5,7 +5,6 @@
 #include "documentacion.h"
 #include "familias.h"
 #include "moneda/filtros.h"  // SoloDigitos, QuitarCaracteres
-#include "moneda/utf8.h"     // AUtf8
 #include "veredictos.h"
 
 namespace moneda::python {
@@ -14,18 +13,8 @@ namespace {
 
 using Texto = std::string_view;
 
-Motivo Comun(const VeredictoLibro& veredicto) {
-  switch (veredicto.motivo) {
-    case MotivoLibro::valido: return Motivo::valido;
-    case MotivoLibro::largo: return Motivo::largo;
-    case MotivoLibro::prefijo: return Motivo::forma;
-    case MotivoLibro::control: return Motivo::control;
-  }
-  return Motivo::forma;
-}
-
 bool Valido(Texto texto) {
-  return Comun(ExaminarNumeroLibro(texto)) == Motivo::valido;
+  return ExaminarNumeroLibro(texto).motivo == Motivo::valido;
 }
 
 // A valid ISBN as the check reads it: its digits, and the final X of ten that has one.
@@ -45,7 +34,7 @@ void RegistrarISBN(py::module_& moneda) {
       .value("isbn13", ClaseLibro::isbn13);
   py::class_<VeredictoLibro> veredicto(m, "Veredicto", doc::kExaminarNumeroLibro);
   veredicto.def_property_readonly("clase", [](const VeredictoLibro& v) { return v.clase; })
-      .def_property_readonly("motivo", Comun)
+      .def_property_readonly("motivo", [](const VeredictoLibro& v) { return v.motivo; })
       .def_property_readonly("control", [](const VeredictoLibro& v) { return APython(v.control); })
       .def_property_readonly("suma_once", [](const VeredictoLibro& v) { return v.suma_once; });
   Inmutable(veredicto, {"clase", "motivo", "control", "suma_once"});
@@ -57,8 +46,7 @@ void RegistrarISBN(py::module_& moneda) {
       "examinar", [](py::handle t) { return Aplicar<Texto>(t, ExaminarNumeroLibro); },
       py::arg("texto"), doc::kExaminarNumeroLibro);
   m.def(
-      "validar",
-      [](py::handle t) { return Validar(t, "ISBN", ExaminarNumeroLibro, Comun, Compacto); },
+      "validar", [](py::handle t) { return Validar(t, "ISBN", ExaminarNumeroLibro, Compacto); },
       py::arg("texto"),
       "Un ISBN válido sin separadores (la X final en mayúscula); moneda.NoValido, con el motivo\n"
       "y el veredicto de examinar(), para cualquier otro texto.");
@@ -75,9 +63,8 @@ void RegistrarISBN(py::module_& moneda) {
       "formatear", [](py::handle t) { return Aplicar<Texto>(t, FormatearISBN); }, py::arg("texto"),
       doc::kFormatearISBN);
   m.def(
-      "grupo",
-      [](py::handle t) { return Aplicar<Texto>(t, [](Texto x) { return AUtf8(GrupoISBN(x)); }); },
-      py::arg("texto"), doc::kGrupoISBN);
+      "grupo", [](py::handle t) { return Aplicar<Texto>(t, GrupoISBN); }, py::arg("texto"),
+      doc::kGrupoISBN);
 }
 
 }  // namespace moneda::python

@@ -4,7 +4,6 @@
 #include "columnas.h"
 #include "documentacion.h"
 #include "familias.h"
-#include "moneda/utf8.h"
 #include "veredictos.h"
 
 namespace moneda::python {
@@ -12,18 +11,6 @@ namespace moneda::python {
 namespace {
 
 using Texto = std::string_view;
-
-// The reason of a tax number's verdict in the vocabulary every family shares.
-Motivo Comun(const VeredictoNIF& veredicto) {
-  switch (veredicto.motivo) {
-    case MotivoNIF::valido: return Motivo::valido;
-    case MotivoNIF::caracter: return Motivo::caracter;
-    case MotivoNIF::largo: return Motivo::largo;
-    case MotivoNIF::entidad: return Motivo::forma;
-    case MotivoNIF::control: return Motivo::control;
-  }
-  return Motivo::forma;
-}
 
 }  // namespace
 
@@ -37,7 +24,7 @@ void RegistrarNIF(py::module_& moneda) {
       .value("cif", ClaseNIF::cif);
   py::class_<VeredictoNIF> veredicto(m, "Veredicto", doc::kExaminarNIF);
   veredicto.def_property_readonly("clase", [](const VeredictoNIF& v) { return v.clase; })
-      .def_property_readonly("motivo", Comun)
+      .def_property_readonly("motivo", [](const VeredictoNIF& v) { return v.motivo; })
       .def_property_readonly("control", [](const VeredictoNIF& v) { return APython(v.control); });
   Inmutable(veredicto, {"clase", "motivo", "control"});
 
@@ -48,7 +35,7 @@ void RegistrarNIF(py::module_& moneda) {
       "examinar", [](py::handle t) { return Aplicar<Texto>(t, ExaminarNIF); }, py::arg("texto"),
       doc::kExaminarNIF);
   m.def(
-      "validar", [](py::handle t) { return Validar(t, "NIF", ExaminarNIF, Comun, NormalizarNIF); },
+      "validar", [](py::handle t) { return Validar(t, "NIF", ExaminarNIF, NormalizarNIF); },
       py::arg("texto"),
       "La forma compacta (compactar()) de un NIF válido; moneda.NoValido, con el motivo y el\n"
       "veredicto de examinar(), para cualquier otro texto.");
@@ -62,9 +49,8 @@ void RegistrarNIF(py::module_& moneda) {
       "desde_dni", [](py::handle t) { return Aplicar<Texto>(t, NIFDesdeDNI); }, py::arg("texto"),
       doc::kNIFDesdeDNI);
   m.def(
-      "entidad",
-      [](py::handle t) { return Aplicar<Texto>(t, [](Texto x) { return AUtf8(EntidadNIF(x)); }); },
-      py::arg("texto"), doc::kEntidadNIF);
+      "entidad", [](py::handle t) { return Aplicar<Texto>(t, EntidadNIF); }, py::arg("texto"),
+      doc::kEntidadNIF);
   m.def(
       "letra_nie", [](py::handle t) { return Aplicar<Texto>(t, LetraNIE); }, py::arg("texto"),
       doc::kLetraNIE);

@@ -6,7 +6,6 @@
 #include "documentacion.h"
 #include "familias.h"
 #include "lectores.h"
-#include "moneda/utf8.h"  // AUtf8
 #include "veredictos.h"
 
 namespace moneda::python {
@@ -29,9 +28,8 @@ void RegistrarPalabras(py::module_& moneda) {
       [genero, mayusculas](py::handle valor, py::handle g, py::handle may) {
         const auto forma = Opcion<Genero>(g, genero);
         const auto letras = Opcion<Mayusculas>(may, mayusculas);
-        return Aplicar<int64_t>(valor, [forma, letras](int64_t v) {
-          return AUtf8(NumeroEnPalabras(v, forma, letras));
-        });
+        return Aplicar<int64_t>(
+            valor, [forma, letras](int64_t v) { return NumeroEnPalabras(v, forma, letras); });
       },
       py::arg("valor"), py::arg("genero") = "masculino_completo", py::arg("mayusculas") = "ninguna",
       doc::kNumeroEnPalabras);
@@ -40,7 +38,7 @@ void RegistrarPalabras(py::module_& moneda) {
       [mayusculas](py::handle importe, py::handle may) {
         const auto letras = Opcion<Mayusculas>(may, mayusculas);
         return Aplicar<Importe>(
-            importe, [letras](Importe i) { return AUtf8(EurosEnPalabras(i.centimos, letras)); });
+            importe, [letras](Importe i) { return EurosEnPalabras(i.centimos, letras); });
       },
       py::arg("importe"), py::arg("mayusculas") = "ninguna",
       (std::string(doc::kEurosEnPalabras) +
@@ -52,8 +50,8 @@ void RegistrarPalabras(py::module_& moneda) {
       "pesetas",
       [mayusculas](py::handle valor, py::handle may) {
         const auto letras = Opcion<Mayusculas>(may, mayusculas);
-        return Aplicar<int64_t>(
-            valor, [letras](int64_t v) { return AUtf8(PesetasEnPalabras(v, letras)); });
+        return Aplicar<int64_t>(valor,
+                                [letras](int64_t v) { return PesetasEnPalabras(v, letras); });
       },
       py::arg("pesetas"), py::arg("mayusculas") = "ninguna", doc::kPesetasEnPalabras);
   m.def(
@@ -61,7 +59,7 @@ void RegistrarPalabras(py::module_& moneda) {
       [mayusculas](py::handle valor, py::handle may) {
         const auto letras = Opcion<Mayusculas>(may, mayusculas);
         return Aplicar<COleDateTime>(
-            valor, [letras](COleDateTime f) { return AUtf8(FechaEnPalabras(f, letras)); });
+            valor, [letras](COleDateTime f) { return FechaEnPalabras(f, letras); });
       },
       py::arg("fecha"), py::arg("mayusculas") = "ninguna", doc::kFechaEnPalabras);
 }

@@ -31,13 +31,13 @@ void Inmutable(py::handle clase, std::initializer_list<const char*> campos);
                                  py::object veredicto);
 
 // validar(): the compact form of a valid text, moneda.NoValido for any other; one text only.
-template <class Examinar, class Motivar, class Compactar>
+template <class Examinar, class Compactar>
 [[nodiscard]] py::object Validar(py::handle valor, std::string_view familia, Examinar examinar,
-                                 Motivar motivo, Compactar compactar) {
+                                 Compactar compactar) {
   const std::string_view texto = Lector<std::string_view>::Leer(valor);
   const auto veredicto = examinar(texto);
-  if (motivo(veredicto) != Motivo::valido) {
-    LanzarNoValido(familia, valor, motivo(veredicto), py::cast(veredicto));
+  if (veredicto.motivo != Motivo::valido) {
+    LanzarNoValido(familia, valor, veredicto.motivo, py::cast(veredicto));
   }
   return APython(compactar(texto));
 }

@@ -30,6 +30,7 @@ NIF = [
     ("", (ClaseNIF.ninguna, Motivo.largo, None)),
     # no kind of number
     ("I58378431", (ClaseNIF.ninguna, Motivo.forma, None)),
+    ("123456789", (ClaseNIF.dni, Motivo.forma, None)),
     # a character where none belongs
     ("*1234567L", (ClaseNIF.ninguna, Motivo.caracter, None)),
 ]
@@ -58,9 +59,11 @@ IBAN = [
     ("GB82 WEST 1234 5698 7654 32", (Motivo.valido, None)),
     ("ES92 2100 0418 4502 0005 1332", (Motivo.control, "91")),
     ("ES00 9348 0309 7488 5760 3941", (Motivo.control, "97")),
+    ("ES91 2100 0418 4602 0005 1332", (Motivo.control, "45")),  # the account's own digits
     ("ES12", (Motivo.largo, None)),
     ("US91 2100 0418 4502 0005 1332", (Motivo.forma, None)),
-    ("ES54 2100 0418 4502 0005 133A", (Motivo.caracter, None)),
+    ("ES54 2100 0418 4502 0005 133A", (Motivo.forma, None)),
+    ("ES91*2100*0418*4502*0005*1332", (Motivo.caracter, None)),
 ]
 
 
@@ -93,6 +96,7 @@ ISBN = [
     ("978-0-306-40615-8", (ClaseLibro.isbn13, Motivo.control, "7")),
     ("4006381333931", (ClaseLibro.ninguna, Motivo.forma, None)),
     ("00000", (ClaseLibro.ninguna, Motivo.largo, None)),
+    ("ISBN 0-306-40615-2", (ClaseLibro.ninguna, Motivo.caracter, None)),
 ]
 
 
@@ -108,7 +112,9 @@ def test_isbn_conversiones():
     assert moneda.isbn.isbn10("9788437604947") == "843760494X"
     assert moneda.isbn.formatear("9788437604947") == "978-84-376-0494-7"
     assert moneda.isbn.grupo("978-84-376-0494-7") == "Spain"
-    assert moneda.isbn.validar("ISBN 84-376-0494-x") == "843760494X"
+    assert moneda.isbn.validar("84 376 0494 x") == "843760494X"
+    assert moneda.iban.examinar("ES91 2100 0418 4602 0005 1332").lugar == 12  # in the account
+    assert moneda.iban.examinar("ES92 2100 0418 4502 0005 1332").lugar == 2
     assert moneda.isbn.valido_dialogo("") is True  # the dialog's check: no digits, sum 0
 
 

@@ -4,8 +4,8 @@ documentation, and on 100 000 random values per check.
 Where the two differ on purpose, the test says so and checks moneda's side:
  - a CIF's control: stdnum takes a digit or a letter for every entity; moneda takes the form the
    entity's letter asks for (a digit for A, B, E, H; a letter for N, P, Q, R, S, W);
- - separators: moneda also passes over '.' and '/' in a NIF, which stdnum does not clean; stdnum
-   passes over '-' in an IBAN, which moneda takes for no blank;
+ - separators: moneda passes over every one of "-/_,. " in a NIF and an IBAN; stdnum cleans
+   only ' ' and '-';
  - an IBAN's check digits: moneda takes only 02 to 98, the ones the rule gives; stdnum also takes
    00, 01 and 99 when the sum passes (00 and 97, 01 and 98, 99 and 02 leave the same remainder).
 """
@@ -44,11 +44,11 @@ SOLO_DIGITO, SOLO_LETRA = "ABEH", "NPQRSW"
 def diferencia_conocida(familia, texto):
     """True for a text on which moneda answers otherwise on purpose (the module's docstring)."""
     if familia == "iban":
-        return "-" in texto or texto[2:4] in ("00", "01", "99")
+        return texto[2:4] in ("00", "01", "99")
     if familia != "nif":
         return False
     compacto = moneda.nif.compactar(texto)
-    if "." in texto or "/" in texto:
+    if any(separador in texto for separador in "/_,."):
         return True
     if len(compacto) == 9 and compacto[0] in SOLO_DIGITO + SOLO_LETRA:
         return compacto[-1].isdigit() != (compacto[0] in SOLO_DIGITO)

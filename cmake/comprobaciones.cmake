@@ -18,6 +18,7 @@ if(CLANG_FORMAT)
   file(GLOB_RECURSE FORMATTED_SOURCES CONFIGURE_DEPENDS
        ${PROJECT_SOURCE_DIR}/moneda/*.cpp ${PROJECT_SOURCE_DIR}/moneda/*.h
        ${PROJECT_SOURCE_DIR}/cli/*.cpp ${PROJECT_SOURCE_DIR}/cli/*.h
-       ${PROJECT_SOURCE_DIR}/tamsel/*.cpp ${PROJECT_SOURCE_DIR}/tamsel/*.h)
+       ${PROJECT_SOURCE_DIR}/tamsel/*.cpp ${PROJECT_SOURCE_DIR}/tamsel/*.h
+       ${PROJECT_SOURCE_DIR}/python/*.cpp ${PROJECT_SOURCE_DIR}/python/*.h)
   add_test(NAME formato COMMAND ${CLANG_FORMAT} --style=file --dry-run --Werror ${FORMATTED_SOURCES})
 endif()

@@ -73,6 +73,10 @@ comprobacion_paquete(instalar PREPARA instalado
                      COMMAND ${paquete} instalar ${CMAKE_BINARY_DIR} ${prefijo})
 consumidor(find_package NECESITA instalado OPCIONES -DCMAKE_PREFIX_PATH=${prefijo})
 comprobacion_paquete(pkg-config NECESITA instalado COMMAND ${paquete} pkg-config ${pc})
+if(TARGET moneda_python)
+  comprobacion_paquete(python NECESITA instalado
+    COMMAND ${paquete} python ${prefijo}/${TAMSEL_PYTHON_DIR} ${TAMSEL_PYTHON_EJECUTABLE})
+endif()
 get_target_property(tipo moneda TYPE)
 if(NOT tipo STREQUAL SHARED_LIBRARY)
   return()
@@ -98,13 +102,17 @@ endforeach()
 # The Debian packages: made, judged by lintian, split as they should be, installed and used.
 set(debs ${pruebas}/deb)
 set(nombres ${CPACK_DEBIAN_BIBLIOTECA_PACKAGE_NAME} ${CPACK_DEBIAN_DESARROLLO_PACKAGE_NAME}
-            ${CPACK_DEBIAN_MONEDA_PACKAGE_NAME})
+            ${CPACK_DEBIAN_MONEDA_PACKAGE_NAME} ${CPACK_DEBIAN_PYTHON_PACKAGE_NAME})
 comprobacion_paquete(deb PREPARA deb COMMAND ${paquete} deb ${CMAKE_BINARY_DIR} ${debs})
 comprobacion_paquete(lintian NECESITA deb COMMAND ${paquete} lintian ${debs})
 comprobacion_paquete(deb_contenido NECESITA deb COMMAND ${paquete} deb_contenido ${debs} ${nombres})
 comprobacion_paquete(deb_instalar ROOT NECESITA deb PREPARA deb_instalado
                      COMMAND ${paquete} deb_instalar ${debs} ${nombres})
 comprobacion_paquete(deb_usar ROOT NECESITA deb_instalado COMMAND ${paquete} deb_usar)
+if(TARGET moneda_python)
+  comprobacion_paquete(deb_usar_python ROOT NECESITA deb_instalado
+                       COMMAND ${paquete} deb_usar_python)
+endif()
 consumidor(deb_find_package ROOT NECESITA deb_instalado
            OPCIONES -Dmoneda_DIR=${CMAKE_INSTALL_FULL_LIBDIR}/cmake/moneda)
 comprobacion_paquete(deb_pkg-config ROOT NECESITA deb_instalado

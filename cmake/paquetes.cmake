@@ -3,7 +3,8 @@
 #   libmoneda1     the shared library (component "biblioteca"), for the programs that use it;
 #   libmoneda-dev  the headers, the static library, libmoneda.so, the CMake package and moneda.pc
 #                  (component "desarrollo");
-#   moneda         the moneda command and its manual page (component "moneda").
+#   moneda         the moneda command and its manual page (component "moneda");
+#   python3-moneda the Python module (component "python", python/), where the tree builds it.
 # The "paquete" preset is their tree: the shared library, and the prefix /usr, for which
 # GNUInstallDirs names Debian's multiarch folder (lib/x86_64-linux-gnu). Each package carries its
 # copyright (Debian's machine-readable form of LICENSE), the Debian changelog (debian/changelog)
@@ -90,6 +91,14 @@ else()
   # A static build has no shared library to package: the command holds the library it uses.
   set(CPACK_COMPONENTS_ALL desarrollo moneda)
 endif()
+if(TARGET moneda_python)
+  # The module holds the library's objects: it depends on the interpreter's version it was built
+  # for, and on nothing of moneda's.
+  list(APPEND CPACK_COMPONENTS_ALL python)
+  set(CPACK_DEBIAN_PYTHON_PACKAGE_NAME python3-moneda)
+  set(CPACK_DEBIAN_PYTHON_PACKAGE_SECTION python)
+  set(CPACK_DEBIAN_PYTHON_PACKAGE_DEPENDS ${TAMSEL_PYTHON_DEPENDE})
+endif()
 
 # The descriptions: a synopsis, then what every package shares and what this one holds. A summary
 # equal to CPack's own default is no summary to it: each synopsis stays its package's own.
@@ -119,6 +128,11 @@ string(JOIN "\n" CPACK_DEBIAN_MONEDA_DESCRIPTION
        "codes, IBANs, Social Security numbers and ISBNs. Each subcommand takes its"
        "values as arguments or one per line of standard input, in UTF-8 or"
        "Windows-1252, and answers one line per value. It speaks Spanish.")
+string(JOIN "\n" CPACK_DEBIAN_PYTHON_DESCRIPTION
+       "Spanish business-text conversions for Python 3" "${acerca}" ""
+       "This package holds the Python module (import moneda): each check and"
+       "conversion takes one value or a whole column (list, NumPy array, pandas"
+       "Series) and works on it without the GIL.")
 
 # Debian's files of each package, made here from the repository's own.
 set(debian ${CMAKE_CURRENT_LIST_DIR}/debian)

@@ -99,13 +99,17 @@ void Cifras(std::string& texto, uint64_t valor, int cifras) {
   while (n > 0) texto += buffer[--n];
 }
 
-void Fecha(std::string& texto, const COleDateTime& fecha) {
+}  // namespace
+
+void detail::EscribirFecha(std::string& texto, const COleDateTime& fecha) {
   Cifras(texto, static_cast<uint64_t>(fecha.GetDay()), 2);
   texto += '-';
   Cifras(texto, static_cast<uint64_t>(fecha.GetMonth()), 2);
   texto += '-';
   Cifras(texto, static_cast<uint64_t>(fecha.GetYear()), 4);
 }
+
+namespace {
 
 void Marca(std::string& texto, const MarcaHoraria& marca) {
   const COleDateTime& f = marca.fecha_hora;
@@ -128,7 +132,9 @@ void Marca(std::string& texto, const MarcaHoraria& marca) {
   Cifras(texto, huso % 60, 2);
 }
 
-void Importe(std::string& texto, int64_t centesimas) {
+}  // namespace
+
+void detail::EscribirImporte(std::string& texto, int64_t centesimas) {
   uint64_t magnitud = static_cast<uint64_t>(centesimas);
   if (centesimas < 0) {
     texto += '-';
@@ -138,6 +144,8 @@ void Importe(std::string& texto, int64_t centesimas) {
   texto += '.';
   Cifras(texto, magnitud % 100, 2);
 }
+
+namespace {
 
 // `Name=value`, after a '&' but for the first pair.
 void Par(std::string& texto, std::string_view nombre, std::string_view valor) {
@@ -212,12 +220,12 @@ Huella TextoHuella(const RegistroAlta& r) {
   Par(texto, "IDEmisorFactura", nif);
   Par(texto, "NumSerieFactura", num_serie);
   Par(texto, "FechaExpedicionFactura", "");
-  Fecha(texto, r.fecha_expedicion);
+  detail::EscribirFecha(texto, r.fecha_expedicion);
   Par(texto, "TipoFactura", tipo);
   Par(texto, "CuotaTotal", "");
-  Importe(texto, r.cuota_total);
+  detail::EscribirImporte(texto, r.cuota_total);
   Par(texto, "ImporteTotal", "");
-  Importe(texto, r.importe_total);
+  detail::EscribirImporte(texto, r.importe_total);
   Par(texto, "Huella", anterior);
   Par(texto, "FechaHoraHusoGenRegistro", "");
   Marca(texto, r.generado);
@@ -237,7 +245,7 @@ Huella TextoHuella(const RegistroAnulacion& r) {
   Par(texto, "IDEmisorFacturaAnulada", nif);
   Par(texto, "NumSerieFacturaAnulada", num_serie);
   Par(texto, "FechaExpedicionFacturaAnulada", "");
-  Fecha(texto, r.fecha_expedicion);
+  detail::EscribirFecha(texto, r.fecha_expedicion);
   Par(texto, "Huella", anterior);
   Par(texto, "FechaHoraHusoGenRegistro", "");
   Marca(texto, r.generado);

@@ -5,6 +5,8 @@
 #include <cstdio>  // std::snprintf
 #include <utility>  // std::move
 
+#include "detail/verifactu.h"
+
 #ifdef MONEDA_CON_QRCODEGEN
 #include <optional>
 #include <vector>
@@ -32,44 +34,29 @@ void Codificado(std::string& url, std::string_view valor) {
   }
 }
 
-// The value the fingerprint's text gives `nombre` ("Name=value&..." or "...&Name=value").
-std::string_view Valor(std::string_view texto, std::string_view nombre) {
-  std::size_t desde = 0;
-  while (desde < texto.size()) {
-    std::size_t fin = texto.find('&', desde);
-    if (fin == std::string_view::npos) fin = texto.size();
-    const std::string_view par = texto.substr(desde, fin - desde);
-    if (par.size() > nombre.size() && par.starts_with(nombre) && par[nombre.size()] == '=') {
-      return par.substr(nombre.size() + 1);
-    }
-    desde = fin + 1;
-  }
-  return {};
-}
-
 }  // namespace
 
 UrlQR UrlCotejo(const RegistroAlta& registro, SistemaQR sistema, EntornoQR entorno) {
-  // The fields as the fingerprint writes them, checked as it checks them; those the URL does not
-  // carry stand in with values that are always right.
+  // The fields checked as the fingerprint checks them; those the URL does not carry stand in
+  // with values that are always right.
   RegistroAlta leido = registro;
   leido.tipo_factura = "F1";
   leido.cuota_total = 0;
   leido.huella_anterior = {};
   leido.generado = MarcaHoraria{COleDateTime(2024, 1, 1), 0};
-  Huella texto = TextoHuella(leido);
-  if (texto.fallo != FalloRegistro::ninguno) return UrlQR{texto.fallo, {}};
+  const FalloRegistro fallo = TextoHuella(leido).fallo;
+  if (fallo != FalloRegistro::ninguno) return UrlQR{fallo, {}};
   std::string url = entorno == EntornoQR::produccion ? "https://www2.agenciatributaria.gob.es"
                                                      : "https://prewww2.aeat.es";
   url += sistema == SistemaQR::verificable ? "/wlpl/TIKE-CONT/ValidarQR?nif="
                                            : "/wlpl/TIKE-CONT/ValidarQRNoVerifactu?nif=";
-  Codificado(url, Valor(texto.huella, "IDEmisorFactura"));
+  Codificado(url, detail::Recortado(registro.nif_emisor));
   url += "&numserie=";
-  Codificado(url, Valor(texto.huella, "NumSerieFactura"));
-  url += "&fecha=";
-  Codificado(url, Valor(texto.huella, "FechaExpedicionFactura"));
+  Codificado(url, detail::Recortado(registro.num_serie));
+  url += "&fecha=";  // digits and '-', nothing to encode
+  detail::EscribirFecha(url, registro.fecha_expedicion);
   url += "&importe=";
-  Codificado(url, Valor(texto.huella, "ImporteTotal"));
+  detail::EscribirImporte(url, registro.importe_total);
   return UrlQR{FalloRegistro::ninguno, std::move(url)};
 }
 

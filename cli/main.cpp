@@ -17,6 +17,7 @@
 #include "moneda/letras.h"  // kGenero..., kCaso...
 #include "moneda/utf8.h"
 #include "proceso.h"
+#include "verifactu.h"  // the subcommand of the invoicing records, with its own
 
 #ifdef _WIN32
 #include "en_windows.h"
@@ -215,6 +216,8 @@ int Moneda(int argc, const char* const* argv) {
     }
   }
 
+  const moneda::cli::OrdenVerifactu verifactu(app);
+
   try {
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp& e) {
@@ -230,6 +233,10 @@ int Moneda(int argc, const char* const* argv) {
     return ErrorDeUso(Motivo(e));
   }
 
+  if (verifactu.Elegida()) {
+    if (!app.remaining().empty()) return ErrorDeUso(Sobrante(app.remaining(), true));
+    return verifactu.Ejecutar();
+  }
   const OrdenAnadida* elegida = nullptr;
   for (const OrdenAnadida& anadida : ordenes) {
     if (anadida.orden->parsed()) elegida = &anadida;

@@ -73,8 +73,8 @@ std::string Leido(const std::string& svg) {
                                      ("moneda_qr_" + std::to_string(::getpid()));
   std::ofstream(base.string() + ".svg") << svg;
   const std::string orden = "rsvg-convert -d 300 -p 300 -o '" + base.string() + ".png' '" +
-                            base.string() + ".svg' && zbarimg --raw -q '" + base.string() +
-                            ".png'";
+                            base.string() + ".svg' 2>/dev/null && zbarimg --raw -q '" +
+                            base.string() + ".png' 2>/dev/null";
   FILE* salida = popen(orden.c_str(), "r");
   std::string leido;
   char trozo[512];

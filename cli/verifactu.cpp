@@ -49,8 +49,7 @@ int Escrito(const std::string& linea) {
   return std::cout.flush() ? kTodosValidos : kErrorDeEntradaSalida;
 }
 
-void OpcionesDeFactura(CLI::App& orden, std::string& nif, std::string& serie,
-                       std::string& fecha) {
+void OpcionesDeFactura(CLI::App& orden, std::string& nif, std::string& serie, std::string& fecha) {
   orden.add_option("--nif", nif, "El NIF del emisor")->required();
   orden.add_option("--serie", serie, "La serie y número de la factura")->required();
   orden.add_option("--fecha", fecha, "La fecha de expedición, DD-MM-AAAA")->required();
@@ -68,16 +67,18 @@ OrdenVerifactu::OrdenVerifactu(CLI::App& app) {
   orden_->require_subcommand(1);
   orden_->footer("Ejemplo: moneda verifactu comprobar registros.csv");
 
-  huella_ = orden_->add_subcommand("huella", "La huella (SHA-256) de un registro de alta o de "
-                                             "anulación");
+  huella_ = orden_->add_subcommand("huella",
+                                   "La huella (SHA-256) de un registro de alta o de "
+                                   "anulación");
   OpcionesDeFactura(*huella_, nif_, serie_, fecha_);
   huella_->add_option("--tipo", tipo_, "El tipo de factura: F1 (por defecto), F2, F3, R1 a R5");
   huella_->add_option("--cuota", cuota_, "La cuota total, con punto decimal (por defecto 0)");
   huella_->add_option("--importe", importe_, "El importe total, con punto decimal");
   huella_->add_option("--anterior", anterior_,
                       "La huella del registro anterior (ninguna en el primero)");
-  huella_->add_option("--generado", generado_,
-                      "Fecha, hora y huso de generación, AAAA-MM-DDThh:mm:ss+hh:mm")
+  huella_
+      ->add_option("--generado", generado_,
+                   "Fecha, hora y huso de generación, AAAA-MM-DDThh:mm:ss+hh:mm")
       ->required();
   huella_->add_flag("--anulacion", anulacion_, "Un registro de anulación");
   huella_->footer(
@@ -85,14 +86,15 @@ OrdenVerifactu::OrdenVerifactu(CLI::App& app) {
       "--cuota 12.35 --importe 123.45 --generado 2024-01-01T19:20:30+01:00");
 
   comprobar_ = orden_->add_subcommand(
-      "comprobar", "Comprueba la huella y el encadenamiento de cada registro de un archivo CSV "
-                   "(con cabecera) o JSON lines, y nombra el primero que falla");
-  comprobar_->add_option("archivo", archivo_, "El archivo; - para la entrada estándar")
-      ->required();
+      "comprobar",
+      "Comprueba la huella y el encadenamiento de cada registro de un archivo CSV "
+      "(con cabecera) o JSON lines, y nombra el primero que falla");
+  comprobar_->add_option("archivo", archivo_, "El archivo; - para la entrada estándar")->required();
   comprobar_->footer("Ejemplo: moneda verifactu comprobar registros.csv");
 
-  qr_ = orden_->add_subcommand("qr", "La URL del QR tributario de una factura y, con --svg, su "
-                                     "imagen");
+  qr_ = orden_->add_subcommand("qr",
+                               "La URL del QR tributario de una factura y, con --svg, su "
+                               "imagen");
   OpcionesDeFactura(*qr_, nif_, serie_, fecha_);
   qr_->add_option("--importe", importe_, "El importe total, con punto decimal")->required();
   qr_->add_flag("--no-verificable", no_verificable_,
@@ -100,8 +102,9 @@ OrdenVerifactu::OrdenVerifactu(CLI::App& app) {
   qr_->add_flag("--pruebas", pruebas_, "El servicio de pruebas de la AEAT");
   qr_->add_option("--svg", svg_, "Escribe la imagen del código en este archivo SVG");
   qr_->add_option("--lado", lado_, "El lado del código en milímetros, de 30 (por defecto) a 40");
-  qr_->footer("Ejemplo: moneda verifactu qr --nif 89890001K --serie 12345678/G33 "
-              "--fecha 01-01-2024 --importe 123.45 --svg qr.svg");
+  qr_->footer(
+      "Ejemplo: moneda verifactu qr --nif 89890001K --serie 12345678/G33 "
+      "--fecha 01-01-2024 --importe 123.45 --svg qr.svg");
   for (CLI::App* sub : {huella_, comprobar_, qr_}) sub->get_help_ptr()->group("Opciones");
 }
 
@@ -156,9 +159,9 @@ int OrdenVerifactu::Comprobar() const {
       break;
     case FalloCadena::campo: Escrito(donde + Motivo(v.campo)); break;
     case FalloCadena::encadenamiento:
-      Escrito(donde + "el encadenamiento no es la huella del registro anterior, " +
-              (v.esperada.empty() ? "debería estar vacío (el primero)"
-                                  : "debería ser " + v.esperada));
+      Escrito(
+          donde + "el encadenamiento no es la huella del registro anterior, " +
+          (v.esperada.empty() ? "debería estar vacío (el primero)" : "debería ser " + v.esperada));
       break;
     case FalloCadena::huella:
       Escrito(donde + "la huella no corresponde a sus datos, debería ser " + v.esperada);

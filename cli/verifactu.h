@@ -41,10 +41,10 @@ class OrdenVerifactu {
   // The record's fields, as given.
   std::string nif_, serie_, fecha_, tipo_ = "F1", cuota_ = "0", importe_, anterior_, generado_;
   bool anulacion_ = false;
-  std::string archivo_;                // comprobar's file, "-" for standard input
+  std::string archivo_;  // comprobar's file, "-" for standard input
   bool no_verificable_ = false, pruebas_ = false;
-  std::string svg_;                    // qr's image file
-  double lado_ = 30.0;                 // its side in millimetres
+  std::string svg_;     // qr's image file
+  double lado_ = 30.0;  // its side in millimetres
 };
 
 }  // namespace moneda::cli

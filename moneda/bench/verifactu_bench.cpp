@@ -50,25 +50,24 @@ std::vector<Datos> Registros(std::size_t cuantos) {
                                    1 + static_cast<int32_t>(azar() % 28));
     d.importe = static_cast<int64_t>(azar() % 100'000'000) * (d.tipo == "R1" ? -1 : 1);
     d.cuota = d.importe / 5;
-    d.generado = {moneda::COleDateTime(2024, 1 + static_cast<int32_t>(azar() % 12),
-                                       1 + static_cast<int32_t>(azar() % 28),
-                                       static_cast<int32_t>(azar() % 24),
-                                       static_cast<int32_t>(azar() % 60),
-                                       static_cast<int32_t>(azar() % 60)),
+    d.generado = {moneda::COleDateTime(
+                      2024, 1 + static_cast<int32_t>(azar() % 12),
+                      1 + static_cast<int32_t>(azar() % 28), static_cast<int32_t>(azar() % 24),
+                      static_cast<int32_t>(azar() % 60), static_cast<int32_t>(azar() % 60)),
                   azar() % 2 == 0 ? 60 : 120};
     d.anterior = anterior;
-    anterior = moneda::HuellaDesdeRegistro(moneda::RegistroAlta{
-                                               d.nif, d.serie, d.fecha, d.tipo, d.cuota,
-                                               d.importe, d.anterior, d.generado})
-                   .huella;
+    anterior =
+        moneda::HuellaDesdeRegistro(moneda::RegistroAlta{d.nif, d.serie, d.fecha, d.tipo, d.cuota,
+                                                         d.importe, d.anterior, d.generado})
+            .huella;
     datos.push_back(std::move(d));
   }
   return datos;
 }
 
 moneda::RegistroAlta Alta(const Datos& d) {
-  return moneda::RegistroAlta{d.nif,    d.serie,    d.fecha,     d.tipo,
-                              d.cuota,  d.importe,  d.anterior,  d.generado};
+  return moneda::RegistroAlta{d.nif,   d.serie,   d.fecha,    d.tipo,
+                              d.cuota, d.importe, d.anterior, d.generado};
 }
 
 // Bytes per second of sha256sum over `bytes`, written to a file and digested by one run of the
@@ -110,8 +109,8 @@ void BM_HuellaDesdeRegistro(benchmark::State& state) {
   static const double plano = [] {
     std::size_t i = 0;
     return medida::Ritmo([&] {
-      benchmark::DoNotOptimize(moneda::detail::ResumenSha256(
-          textos[i], moneda::detail::CaminoSha::kPlano));
+      benchmark::DoNotOptimize(
+          moneda::detail::ResumenSha256(textos[i], moneda::detail::CaminoSha::kPlano));
       i = i + 1 == textos.size() ? 0 : i + 1;
     });
   }();
@@ -124,8 +123,9 @@ void BM_HuellaDesdeRegistro(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations());
   const double hechas = static_cast<double>(state.iterations());
   medida::Razon(state, "plain_sha", hechas, reloj, plano);
-  medida::Razon(state, "sha256sum_rec", hechas, reloj,
-                sha256sum / (static_cast<double>(todos.size()) / static_cast<double>(datos.size())));
+  medida::Razon(
+      state, "sha256sum_rec", hechas, reloj,
+      sha256sum / (static_cast<double>(todos.size()) / static_cast<double>(datos.size())));
 }
 BENCHMARK(BM_HuellaDesdeRegistro);
 

@@ -23,9 +23,7 @@ void Comprobar(std::string_view contenido) {
       fuzz::Exigir(!lector.Error() && v.registro == registros && v.linea == 0 &&
                    v.esperada.empty());
       break;
-    case moneda::FalloCadena::lectura:
-      fuzz::Exigir(v.linea >= 1 && v.esperada.empty());
-      break;
+    case moneda::FalloCadena::lectura: fuzz::Exigir(v.linea >= 1 && v.esperada.empty()); break;
     case moneda::FalloCadena::campo:
       fuzz::Exigir(v.campo != moneda::FalloRegistro::ninguno && v.registro <= registros);
       break;

@@ -106,8 +106,8 @@ bool OtroValorJson(std::string_view& texto, std::string& destino) {
   std::size_t largo = 0;
   while (largo < texto.size()) {
     const char c = texto[largo];
-    const bool de_numero = (c >= '0' && c <= '9') || c == '-' || c == '+' || c == '.' ||
-                           c == 'e' || c == 'E';
+    const bool de_numero =
+        (c >= '0' && c <= '9') || c == '-' || c == '+' || c == '.' || c == 'e' || c == 'E';
     const bool de_literal = c >= 'a' && c <= 'z';
     if (!de_numero && !de_literal) break;
     ++largo;

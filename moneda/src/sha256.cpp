@@ -52,8 +52,8 @@ void ComprimirPlano(std::array<uint32_t, 8>& h, const uint8_t* bloques, std::siz
     }
     uint32_t a = h[0], bb = h[1], c = h[2], d = h[3], e = h[4], f = h[5], g = h[6], hh = h[7];
     for (int t = 0; t < 64; ++t) {
-      const uint32_t t1 = hh + (Rotar(e, 6) ^ Rotar(e, 11) ^ Rotar(e, 25)) + ((e & f) ^ (~e & g)) +
-                          kK[t] + w[t];
+      const uint32_t t1 =
+          hh + (Rotar(e, 6) ^ Rotar(e, 11) ^ Rotar(e, 25)) + ((e & f) ^ (~e & g)) + kK[t] + w[t];
       const uint32_t t2 =
           (Rotar(a, 2) ^ Rotar(a, 13) ^ Rotar(a, 22)) + ((a & bb) ^ (a & c) ^ (bb & c));
       hh = g;
@@ -82,8 +82,8 @@ void ComprimirPlano(std::array<uint32_t, 8>& h, const uint8_t* bloques, std::siz
 // the schedule and runs two rounds twice; the schedule's next words are made by sha256msg1 and
 // sha256msg2 three and one groups ahead of their use.
 __attribute__((target("sha,sse4.1,ssse3"))) void ComprimirSha(std::array<uint32_t, 8>& h,
-                                                               const uint8_t* bloques,
-                                                               std::size_t cuantos) {
+                                                              const uint8_t* bloques,
+                                                              std::size_t cuantos) {
   const __m128i orden = _mm_set_epi64x(0x0c0d0e0f08090a0bLL, 0x0405060700010203LL);  // big-endian
   __m128i tmp = _mm_shuffle_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(&h[0])), 0xB1);
   __m128i estado1 =
@@ -115,10 +115,10 @@ __attribute__((target("sha,sse4.1,ssse3"))) void ComprimirSha(std::array<uint32_
     estado0 = _mm_add_epi32(estado0, guardado0);
     estado1 = _mm_add_epi32(estado1, guardado1);
   }
-  tmp = _mm_shuffle_epi32(estado0, 0x1B);                     // F E B A
-  estado1 = _mm_shuffle_epi32(estado1, 0xB1);                 // D C H G
-  estado0 = _mm_blend_epi16(tmp, estado1, 0xF0);              // D C B A
-  estado1 = _mm_alignr_epi8(estado1, tmp, 8);                 // H G F E
+  tmp = _mm_shuffle_epi32(estado0, 0x1B);         // F E B A
+  estado1 = _mm_shuffle_epi32(estado1, 0xB1);     // D C H G
+  estado0 = _mm_blend_epi16(tmp, estado1, 0xF0);  // D C B A
+  estado1 = _mm_alignr_epi8(estado1, tmp, 8);     // H G F E
   _mm_storeu_si128(reinterpret_cast<__m128i*>(&h[0]), estado0);
   _mm_storeu_si128(reinterpret_cast<__m128i*>(&h[4]), estado1);
 }
@@ -187,8 +187,8 @@ Resumen Sha256::Final() {
   std::array<uint8_t, 72> relleno{};
   relleno[0] = 0x80;
   const std::size_t ceros = (en_pendiente_ < 56 ? 56 : 120) - en_pendiente_;
-  for (int i = 0; i < 8; ++i) relleno[ceros + static_cast<std::size_t>(i)] =
-      static_cast<uint8_t>(bits >> (56 - 8 * i));
+  for (int i = 0; i < 8; ++i)
+    relleno[ceros + static_cast<std::size_t>(i)] = static_cast<uint8_t>(bits >> (56 - 8 * i));
   Anadir(std::string_view(reinterpret_cast<const char*>(relleno.data()), ceros + 8));
   Resumen resumen;
   for (std::size_t i = 0; i < 8; ++i) {

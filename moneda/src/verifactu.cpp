@@ -88,15 +88,16 @@ bool MarcaValida(const MarcaHoraria& marca) {
          marca.huso_minutos <= 14 * 60;
 }
 
-// `valor` with at least `cifras` digits, filled with zeros on the left.
+// `valor` with at least `cifras` digits, filled with zeros on the left, appended at once.
 void Cifras(std::string& texto, uint64_t valor, int cifras) {
   char buffer[20];
-  int n = 0;
+  char* fin = buffer + sizeof buffer;
+  char* p = fin;
   do {
-    buffer[n++] = static_cast<char>('0' + valor % 10);
+    *--p = static_cast<char>('0' + valor % 10);
     valor /= 10;
-  } while (valor != 0 || n < cifras);
-  while (n > 0) texto += buffer[--n];
+  } while (valor != 0 || fin - p < cifras);
+  texto.append(p, static_cast<std::size_t>(fin - p));
 }
 
 }  // namespace
@@ -125,8 +126,8 @@ void Marca(std::string& texto, const MarcaHoraria& marca) {
   texto += ':';
   Cifras(texto, static_cast<uint64_t>(f.GetSecond()), 2);
   texto += marca.huso_minutos < 0 ? '-' : '+';
-  const auto huso = static_cast<uint64_t>(marca.huso_minutos < 0 ? -marca.huso_minutos
-                                                                  : marca.huso_minutos);
+  const auto huso =
+      static_cast<uint64_t>(marca.huso_minutos < 0 ? -marca.huso_minutos : marca.huso_minutos);
   Cifras(texto, huso / 60, 2);
   texto += ':';
   Cifras(texto, huso % 60, 2);
@@ -261,9 +262,8 @@ Huella TextoHuella(const RegistroEvento& r) {
   const std::string_view nif_obligado = Recortado(r.nif_obligado);
   const std::string_view tipo = Recortado(r.tipo_evento);
   const std::string_view anterior = Recortado(r.huella_evento_anterior);
-  const bool productor = nif_productor.empty()
-                             ? TextoDeLargo(id_productor, 20)
-                             : NIFEscrito(nif_productor) && id_productor.empty();
+  const bool productor = nif_productor.empty() ? TextoDeLargo(id_productor, 20)
+                                               : NIFEscrito(nif_productor) && id_productor.empty();
   if (!productor) return Fallo(FalloRegistro::nif_productor);
   if (!TextoDeLargo(id_sistema, 2)) return Fallo(FalloRegistro::id_sistema);
   if (!TextoDeLargo(version, 50)) return Fallo(FalloRegistro::version);

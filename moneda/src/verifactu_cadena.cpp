@@ -32,14 +32,10 @@ Huella HuellaLeida(const std::array<std::string, detail::kCampos>& c, bool& tipo
   }
   const std::optional<int64_t> cuota = ImporteDesdeTexto(c[Campo::kCuotaTotal]);
   const std::optional<int64_t> importe = ImporteDesdeTexto(c[Campo::kImporteTotal]);
-  RegistroAlta alta{c[Campo::kIDEmisorFactura],
-                    c[Campo::kNumSerieFactura],
-                    fecha_expedicion,
-                    c[Campo::kTipoFactura],
-                    cuota.value_or(0),
-                    importe.value_or(0),
-                    c[Campo::kHuellaAnterior],
-                    marca};
+  RegistroAlta alta{c[Campo::kIDEmisorFactura], c[Campo::kNumSerieFactura],
+                    fecha_expedicion,           c[Campo::kTipoFactura],
+                    cuota.value_or(0),          importe.value_or(0),
+                    c[Campo::kHuellaAnterior],  marca};
   Huella huella = HuellaDesdeRegistro(alta);
   // The amounts that did not read, refused in their turn: after the fields before them.
   const auto antes = [&huella](FalloRegistro campo) {
@@ -79,8 +75,8 @@ VeredictoCadena ComprobarCadena(std::string_view contenido) {
     anterior = campos[Campo::kHuella];
   }
   if (lector.Error()) {
-    return VeredictoCadena{FalloCadena::lectura, FalloRegistro::ninguno, registro + 1,
-                           lector.Linea(), {}};
+    return VeredictoCadena{
+        FalloCadena::lectura, FalloRegistro::ninguno, registro + 1, lector.Linea(), {}};
   }
   return VeredictoCadena{FalloCadena::ninguno, FalloRegistro::ninguno, registro, 0, {}};
 }

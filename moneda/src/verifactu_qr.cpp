@@ -2,7 +2,7 @@
 #include "moneda/verifactu_qr.h"
 
 #include <cstdint>
-#include <cstdio>  // std::snprintf
+#include <cstdio>   // std::snprintf
 #include <utility>  // std::move
 
 #include "detail/verifactu.h"
@@ -84,8 +84,9 @@ std::string SvgQR(std::string_view texto, double lado_mm) {
   const double lado_total = lado_mm * total / modulos;
   char medida[32];
   std::snprintf(medida, sizeof medida, "%.2fmm", lado_total);
-  std::string svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                    "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"";
+  std::string svg =
+      "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+      "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"";
   svg += medida;
   svg += "\" height=\"";
   svg += medida;

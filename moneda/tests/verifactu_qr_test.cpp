@@ -69,8 +69,8 @@ TEST(SvgQR, RefusesASizeOutsideThePrintedRange) {
 #ifndef _WIN32
 // The text zbarimg reads from an SVG image, turned into a PNG by rsvg-convert.
 std::string Leido(const std::string& svg) {
-  const std::filesystem::path base = std::filesystem::temp_directory_path() /
-                                     ("moneda_qr_" + std::to_string(::getpid()));
+  const std::filesystem::path base =
+      std::filesystem::temp_directory_path() / ("moneda_qr_" + std::to_string(::getpid()));
   std::ofstream(base.string() + ".svg") << svg;
   const std::string orden = "rsvg-convert -d 300 -p 300 -o '" + base.string() + ".png' '" +
                             base.string() + ".svg' 2>/dev/null && zbarimg --raw -q '" +

@@ -22,7 +22,7 @@ MarcaHoraria Marca(int32_t hora, int32_t minuto, int32_t segundo, int32_t huso =
 
 // The agency's first example, a first registration record.
 RegistroAlta Primera() {
-  return RegistroAlta{"89890001K", "12345678/G33", COleDateTime(2024, 1, 1), "F1", 1235, 12345,
+  return RegistroAlta{"89890001K", "12345678/G33",   COleDateTime(2024, 1, 1), "F1", 1235, 12345,
                       "",          Marca(19, 20, 30)};
 }
 
@@ -41,8 +41,8 @@ TEST(HuellaDesdeRegistro, GivesThePublishedExamples) {
   EXPECT_EQ(HuellaDesdeRegistro(segunda).huella, kSegunda);
 
   // The cancellation of the second invoice, chained to it.
-  const RegistroAnulacion anulacion{"89890001K", "12345679/G34", COleDateTime(2024, 1, 1),
-                                    kSegunda, Marca(19, 20, 40)};
+  const RegistroAnulacion anulacion{"89890001K", "12345679/G34", COleDateTime(2024, 1, 1), kSegunda,
+                                    Marca(19, 20, 40)};
   EXPECT_EQ(TextoHuella(anulacion).huella,
             "IDEmisorFacturaAnulada=89890001K&NumSerieFacturaAnulada=12345679/G34&"
             "FechaExpedicionFacturaAnulada=01-01-2024&Huella=" +
@@ -75,9 +75,15 @@ TEST(TextoHuella, WritesEachFieldInItsForm) {
        }),
        "IDEmisorFactura=89890001K&NumSerieFactura=A 1&"},
       // amounts: two decimals always, negative in rectifying invoices, up to twelve whole digits
-      {"zero", con([](RegistroAlta& r) { r.cuota_total = 0; r.importe_total = 0; }),
+      {"zero", con([](RegistroAlta& r) {
+         r.cuota_total = 0;
+         r.importe_total = 0;
+       }),
        "CuotaTotal=0.00&ImporteTotal=0.00"},
-      {"negative cents", con([](RegistroAlta& r) { r.cuota_total = -5; r.importe_total = -105; }),
+      {"negative cents", con([](RegistroAlta& r) {
+         r.cuota_total = -5;
+         r.importe_total = -105;
+       }),
        "CuotaTotal=-0.05&ImporteTotal=-1.05"},
       {"bounds", con([](RegistroAlta& r) {
          r.cuota_total = -99'999'999'999'999;
@@ -87,8 +93,9 @@ TEST(TextoHuella, WritesEachFieldInItsForm) {
       // dates and zones
       {"date", con([](RegistroAlta& r) { r.fecha_expedicion = COleDateTime(2024, 2, 29); }),
        "FechaExpedicionFactura=29-02-2024&"},
-      {"zone behind UTC",
-       con([](RegistroAlta& r) { r.generado = {COleDateTime(2024, 12, 31, 23, 59, 59), -210}; }),
+      {"zone behind UTC", con([](RegistroAlta& r) {
+         r.generado = {COleDateTime(2024, 12, 31, 23, 59, 59), -210};
+       }),
        "FechaHoraHusoGenRegistro=2024-12-31T23:59:59-03:30"},
       {"UTC", con([](RegistroAlta& r) { r.generado = Marca(0, 0, 0, 0); }),
        "FechaHoraHusoGenRegistro=2024-01-01T00:00:00+00:00"},
@@ -125,12 +132,17 @@ TEST(HuellaDesdeRegistro, RefusesAFieldThatCannotBeRight) {
        FalloRegistro::nif_emisor},
       {"seven digits", con([](RegistroAlta& r) { r.nif_emisor = "1234567L"; }),
        FalloRegistro::nif_emisor},
-      {"empty number", con([](RegistroAlta& r) { r.num_serie = "   "; }),
+      {"empty number", con([](RegistroAlta& r) { r.num_serie = "   "; }), FalloRegistro::num_serie},
+      {"61 characters", con([](RegistroAlta& r) {
+         r.num_serie =
+             std::string_view("ÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑ");
+       }),
        FalloRegistro::num_serie},
-      {"61 characters", con([](RegistroAlta& r) { r.num_serie = std::string_view(
-           "ÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑ"); }),
-       FalloRegistro::num_serie},
-      {"not UTF-8", con([](RegistroAlta& r) { r.num_serie = "A\xD1" "1"; }),
+      {"not UTF-8", con([](RegistroAlta& r) {
+         r.num_serie =
+             "A\xD1"
+             "1";
+       }),
        FalloRegistro::num_serie},
       {"no such day", con([](RegistroAlta& r) { r.fecha_expedicion = COleDateTime(2023, 2, 29); }),
        FalloRegistro::fecha_expedicion},
@@ -154,7 +166,10 @@ TEST(HuellaDesdeRegistro, RefusesAFieldThatCannotBeRight) {
       {"moment", con([&](RegistroAlta& r) { r.generado.fecha_hora = invalida; }),
        FalloRegistro::generado},
       // the first field at fault is named
-      {"two at fault", con([](RegistroAlta& r) { r.tipo_factura = ""; r.num_serie = ""; }),
+      {"two at fault", con([](RegistroAlta& r) {
+         r.tipo_factura = "";
+         r.num_serie = "";
+       }),
        FalloRegistro::num_serie},
   };
   for (const Caso& caso : casos) {
@@ -166,8 +181,8 @@ TEST(HuellaDesdeRegistro, RefusesAFieldThatCannotBeRight) {
 }
 
 TEST(HuellaDesdeRegistro, WritesAnEventRecordsFields) {
-  RegistroEvento evento{"89890001K", "", "77", "1.0.3", "383", "A00000000", "01", "",
-                        Marca(19, 20, 30)};
+  RegistroEvento evento{"89890001K", "",   "77", "1.0.3",          "383",
+                        "A00000000", "01", "",   Marca(19, 20, 30)};
   EXPECT_EQ(TextoHuella(evento).huella,
             "NIF=89890001K&ID=&IdSistemaInformatico=77&Version=1.0.3&NumeroInstalacion=383&"
             "NIF=A00000000&TipoEvento=01&HuellaEvento=&FechaHoraHusoGenEvento=2024-01-01T19:20:"
@@ -209,11 +224,23 @@ TEST(ImporteDesdeTexto, ReadsTheRecordsAmountsOnly) {
     std::optional<int64_t> centesimas;
   };
   const Caso casos[] = {
-      {"123.45", 12345}, {"-0.5", -50}, {"7", 700}, {"0.00", 0}, {"-999999999999.99", -99'999'999'999'999},
+      {"123.45", 12345},
+      {"-0.5", -50},
+      {"7", 700},
+      {"0.00", 0},
+      {"-999999999999.99", -99'999'999'999'999},
       {"999999999999", 99'999'999'999'900},
-      {"1000000000000", std::nullopt}, {"1,5", std::nullopt}, {"1.", std::nullopt},
-      {".5", std::nullopt}, {"1.234", std::nullopt}, {"", std::nullopt}, {"-", std::nullopt},
-      {" 1", std::nullopt}, {"+1", std::nullopt}, {"1.a", std::nullopt}, {"--1", std::nullopt},
+      {"1000000000000", std::nullopt},
+      {"1,5", std::nullopt},
+      {"1.", std::nullopt},
+      {".5", std::nullopt},
+      {"1.234", std::nullopt},
+      {"", std::nullopt},
+      {"-", std::nullopt},
+      {" 1", std::nullopt},
+      {"+1", std::nullopt},
+      {"1.a", std::nullopt},
+      {"--1", std::nullopt},
   };
   for (const Caso& caso : casos) {
     SCOPED_TRACE(caso.texto);
@@ -227,8 +254,8 @@ TEST(FechaDesdeTexto, ReadsDatesThatExist) {
   EXPECT_EQ(fecha->GetDay(), 29);
   EXPECT_EQ(fecha->GetMonth(), 2);
   EXPECT_EQ(fecha->GetYear(), 2024);
-  for (std::string_view mala : {"29-02-2023", "2024-01-01", "1-1-2024", "01/01/2024",
-                                "32-01-2024", "01-13-2024", "01-01-0099", "0a-01-2024"}) {
+  for (std::string_view mala : {"29-02-2023", "2024-01-01", "1-1-2024", "01/01/2024", "32-01-2024",
+                                "01-13-2024", "01-01-0099", "0a-01-2024"}) {
     SCOPED_TRACE(mala);
     EXPECT_FALSE(FechaDesdeTexto(mala).has_value());
   }
@@ -261,19 +288,21 @@ std::vector<Fila> Cadena(int cuantos) {
     f.factura = i == 3 ? "" : (i == 4 ? "R1" : "F1");
     const int64_t importe = i == 4 ? -12100 : 12100 + i;
     f.cuota = i == 3 ? "" : "21.00";
-    f.importe = i == 3 ? "" : std::to_string(importe / 100) + "." +
-                                  std::to_string((importe < 0 ? -importe : importe) % 100 / 10) +
-                                  std::to_string((importe < 0 ? -importe : importe) % 10);
+    f.importe = i == 3 ? ""
+                       : std::to_string(importe / 100) + "." +
+                             std::to_string((importe < 0 ? -importe : importe) % 100 / 10) +
+                             std::to_string((importe < 0 ? -importe : importe) % 10);
     f.generado = "2024-01-01T10:00:0" + std::to_string(i % 10) + "+01:00";
     f.anterior = anterior;
     const COleDateTime fecha = *FechaDesdeTexto(f.fecha);
     const MarcaHoraria marca = *MarcaHorariaDesdeTexto(f.generado);
-    f.huella = i == 3 ? HuellaDesdeRegistro(RegistroAnulacion{"89890001K", f.serie, fecha,
-                                                              anterior, marca})
-                            .huella
-                      : HuellaDesdeRegistro(RegistroAlta{"89890001K", f.serie, fecha, f.factura,
-                                                         2100, importe, anterior, marca})
-                            .huella;
+    f.huella =
+        i == 3
+            ? HuellaDesdeRegistro(RegistroAnulacion{"89890001K", f.serie, fecha, anterior, marca})
+                  .huella
+            : HuellaDesdeRegistro(RegistroAlta{"89890001K", f.serie, fecha, f.factura, 2100,
+                                               importe, anterior, marca})
+                  .huella;
     EXPECT_EQ(f.huella.size(), 64u) << i;
     anterior = f.huella;
     filas.push_back(f);
@@ -306,10 +335,11 @@ std::string Json(const std::vector<Fila>& filas) {
     for (char c : f.serie) serie += c == '"' ? std::string("\\\"") : std::string(1, c);
     json += "{\"TipoRegistro\": \"" + f.tipo + "\", \"IDEmisorFactura\":\"89890001K\"," +
             "\"NumSerieFactura\":\"" + serie + "\",\"FechaExpedicionFactura\":\"" + f.fecha +
-            "\",\"TipoFactura\":\"" + f.factura + "\",\"CuotaTotal\":" +
-            (f.cuota.empty() ? "null" : f.cuota) + ",\"ImporteTotal\":\"" + f.importe +
-            "\",\"FechaHoraHusoGenRegistro\":\"" + f.generado + "\",\"Huella\":\"" + f.huella +
-            "\",\"HuellaAnterior\":\"" + f.anterior + "\",\"Nota\":\"\\u00d1\\ud83d\\ude00\"}\n";
+            "\",\"TipoFactura\":\"" + f.factura +
+            "\",\"CuotaTotal\":" + (f.cuota.empty() ? "null" : f.cuota) + ",\"ImporteTotal\":\"" +
+            f.importe + "\",\"FechaHoraHusoGenRegistro\":\"" + f.generado + "\",\"Huella\":\"" +
+            f.huella + "\",\"HuellaAnterior\":\"" + f.anterior +
+            "\",\"Nota\":\"\\u00d1\\ud83d\\ude00\"}\n";
   }
   return json;
 }

@@ -42,5 +42,7 @@
 #include "moneda/textos_currency.h"   // CurrencyATexto, EurosAPesetasTexto, TextoACurrency, ...
 #include "moneda/utf8.h"              // AUtf8, DesdeUtf8, PrimerErrorUtf8 (the UTF-8 bridge)
 #include "moneda/veredicto.h"         // Motivo, the reasons of every identifier's verdict
+#include "moneda/verifactu.h"         // HuellaDesdeRegistro, ComprobarCadena (VERI*FACTU records)
+#include "moneda/verifactu_qr.h"      // UrlCotejo, SvgQR, the tax QR code
 
 #endif  // MONEDA_MONEDA_H_

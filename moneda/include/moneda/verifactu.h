@@ -62,13 +62,13 @@ struct RegistroAnulacion {
 // An event record (registro de evento) of a non-verifiable system; events make a chain of their
 // own.
 struct RegistroEvento {
-  std::string_view nif_productor;         // the NIF of the system's producer (or empty with
-  std::string_view id_productor;          // a foreign identifier here)
-  std::string_view id_sistema;            // the system's identifier, 1 or 2 characters
-  std::string_view version;               // the system's version, 1 to 50 characters
-  std::string_view numero_instalacion;    // the installation's number, 1 to 100 characters
-  std::string_view nif_obligado;          // the NIF of the taxpayer who issues the invoices
-  std::string_view tipo_evento;           // two digits, "01" to "90"
+  std::string_view nif_productor;       // the NIF of the system's producer (or empty with
+  std::string_view id_productor;        // a foreign identifier here)
+  std::string_view id_sistema;          // the system's identifier, 1 or 2 characters
+  std::string_view version;             // the system's version, 1 to 50 characters
+  std::string_view numero_instalacion;  // the installation's number, 1 to 100 characters
+  std::string_view nif_obligado;        // the NIF of the taxpayer who issues the invoices
+  std::string_view tipo_evento;         // two digits, "01" to "90"
   std::string_view huella_evento_anterior;
   MarcaHoraria generado;
 };
@@ -139,8 +139,7 @@ struct Huella {
 //   MarcaHorariaDesdeTexto("2024-01-01 19:20:30+01:00") == std::nullopt
 [[nodiscard]] MONEDA_API std::optional<int64_t> ImporteDesdeTexto(std::string_view texto);
 [[nodiscard]] MONEDA_API std::optional<COleDateTime> FechaDesdeTexto(std::string_view texto);
-[[nodiscard]] MONEDA_API std::optional<MarcaHoraria> MarcaHorariaDesdeTexto(
-    std::string_view texto);
+[[nodiscard]] MONEDA_API std::optional<MarcaHoraria> MarcaHorariaDesdeTexto(std::string_view texto);
 
 // The check of a chain of records: what is wrong with the first record that is wrong.
 enum class FalloCadena : uint8_t {
@@ -154,10 +153,10 @@ enum class FalloCadena : uint8_t {
 
 struct VeredictoCadena {
   FalloCadena fallo;
-  FalloRegistro campo;  // with FalloCadena::campo
-  uint64_t registro;    // the number of the record at fault, from 1; the records read if none
-  uint64_t linea;       // its line in the file, from 1 (0 if none)
-  std::string esperada; // what the link or the fingerprint should be
+  FalloRegistro campo;   // with FalloCadena::campo
+  uint64_t registro;     // the number of the record at fault, from 1; the records read if none
+  uint64_t linea;        // its line in the file, from 1 (0 if none)
+  std::string esperada;  // what the link or the fingerprint should be
 };
 
 // ComprobarCadena()

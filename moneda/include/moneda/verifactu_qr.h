@@ -72,9 +72,9 @@ struct UrlQR {
 
 // SvgQR()
 //
-// The QR code of `texto` (error correction M, the smallest version that holds it, bytes as they are)
-// as an SVG image ready to print: the symbol `lado_mm` millimetres wide, from 30 to 40, and its
-// quiet zone of four modules, white, around it; the image's width and height are given in mm.
+// The QR code of `texto` (error correction M, the smallest version that holds it, bytes as they
+// are) as an SVG image ready to print: the symbol `lado_mm` millimetres wide, from 30 to 40, and
+// its quiet zone of four modules, white, around it; the image's width and height are given in mm.
 // The empty text when `lado_mm` is outside 30 to 40, when the text does not fit in a QR code, or
 // when this build has no QR library (QRDisponible() is false).
 [[nodiscard]] MONEDA_API std::string SvgQR(std::string_view texto, double lado_mm = 30.0);

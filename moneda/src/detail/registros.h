@@ -27,8 +27,8 @@ enum Campo : uint8_t {
 };
 
 inline constexpr std::array<std::string_view, kCampos> kNombresCampos = {
-    "TipoRegistro", "IDEmisorFactura", "NumSerieFactura",           "FechaExpedicionFactura",
-    "TipoFactura",  "CuotaTotal",      "ImporteTotal",              "FechaHoraHusoGenRegistro",
+    "TipoRegistro", "IDEmisorFactura", "NumSerieFactura", "FechaExpedicionFactura",
+    "TipoFactura",  "CuotaTotal",      "ImporteTotal",    "FechaHoraHusoGenRegistro",
     "Huella",       "HuellaAnterior",
 };
 
@@ -59,8 +59,8 @@ class LectorRegistros {
   std::array<int32_t, 64> columnas_{};  // the field of each CSV column, or -1
   std::size_t num_columnas_ = 0;
   std::array<std::string, 64> cabecera_;  // the header's names
-  std::string nombre_;  // a JSON name being read
-  std::string valor_;   // a value being read
+  std::string nombre_;                    // a JSON name being read
+  std::string valor_;                     // a value being read
 };
 
 }  // namespace moneda::detail

@@ -129,7 +129,8 @@ void BM_HuellaDesdeRegistro(benchmark::State& state) {
 }
 BENCHMARK(BM_HuellaDesdeRegistro);
 
-// A CSV file of `state.range(0)` chained records, checked whole.
+// A CSV file of `state.range(0)` chained records, checked whole: 2^20, and ten million (about
+// 2.5 GB of file).
 void BM_ComprobarCadena(benchmark::State& state) {
   const auto cuantos = static_cast<std::size_t>(state.range(0));
   const std::vector<Datos> datos = Registros(cuantos);
@@ -166,6 +167,6 @@ void BM_ComprobarCadena(benchmark::State& state) {
   medida::Razon(state, "sha256sum_rec", hechas, reloj,
                 sha256sum / (static_cast<double>(csv.size()) / static_cast<double>(cuantos)));
 }
-BENCHMARK(BM_ComprobarCadena)->Arg(1 << 20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ComprobarCadena)->Arg(1 << 20)->Arg(10'000'000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

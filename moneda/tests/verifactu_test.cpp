@@ -99,6 +99,14 @@ TEST(TextoHuella, WritesEachFieldInItsForm) {
        "FechaHoraHusoGenRegistro=2024-12-31T23:59:59-03:30"},
       {"UTC", con([](RegistroAlta& r) { r.generado = Marca(0, 0, 0, 0); }),
        "FechaHoraHusoGenRegistro=2024-01-01T00:00:00+00:00"},
+      {"zones at their bounds", con([](RegistroAlta& r) { r.generado = Marca(5, 6, 7, -14 * 60); }),
+       "FechaHoraHusoGenRegistro=2024-01-01T05:06:07-14:00"},
+      {"60 characters", con([](RegistroAlta& r) {
+         r.num_serie = "€€€€€€€€€€€€€€€€€€€€€€€€€€€€€€€€€€€€€€€€€€€€€€€€€€€€€€€€€€€€";
+       }),
+       "NumSerieFactura=€€€€€€€€€€€€€€€€€€€€€€€€€€€€€€€€€€€€€€€€€€€€€€€€€€€€€€€€€€€€&"},
+      {"four-byte character", con([](RegistroAlta& r) { r.num_serie = "A\xF0\x9F\x98\x80"; }),
+       "NumSerieFactura=A\xF0\x9F\x98\x80&"},
   };
   for (const Caso& caso : casos) {
     SCOPED_TRACE(caso.nombre);
@@ -138,11 +146,12 @@ TEST(HuellaDesdeRegistro, RefusesAFieldThatCannotBeRight) {
              std::string_view("ÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑ");
        }),
        FalloRegistro::num_serie},
-      {"not UTF-8", con([](RegistroAlta& r) {
-         r.num_serie =
-             "A\xD1"
-             "1";
-       }),
+      {"not UTF-8", con([](RegistroAlta& r) { r.num_serie = "A\xD1"; }), FalloRegistro::num_serie},
+      {"overlong UTF-8", con([](RegistroAlta& r) { r.num_serie = "A\xC0\x80"; }),
+       FalloRegistro::num_serie},
+      {"a surrogate", con([](RegistroAlta& r) { r.num_serie = "A\xED\xA0\x80"; }),
+       FalloRegistro::num_serie},
+      {"past U+10FFFF", con([](RegistroAlta& r) { r.num_serie = "A\xF4\x90\x80\x80"; }),
        FalloRegistro::num_serie},
       {"no such day", con([](RegistroAlta& r) { r.fecha_expedicion = COleDateTime(2023, 2, 29); }),
        FalloRegistro::fecha_expedicion},
@@ -163,6 +172,12 @@ TEST(HuellaDesdeRegistro, RefusesAFieldThatCannotBeRight) {
        FalloRegistro::huella_anterior},
       {"zone", con([](RegistroAlta& r) { r.generado.huso_minutos = 14 * 60 + 1; }),
        FalloRegistro::generado},
+      {"zone behind", con([](RegistroAlta& r) { r.generado.huso_minutos = -14 * 60 - 1; }),
+       FalloRegistro::generado},
+      {"link with a G", con([](RegistroAlta& r) {
+         r.huella_anterior = "3C464DAF61ACB827C65FDA19F352A4E3BDC2C640E9E9FC4CC058073F38F12F6G";
+       }),
+       FalloRegistro::huella_anterior},
       {"moment", con([&](RegistroAlta& r) { r.generado.fecha_hora = invalida; }),
        FalloRegistro::generado},
       // the first field at fault is named
@@ -383,7 +398,9 @@ TEST(ComprobarCadena, NamesTheFirstBrokenRecordInEachForm) {
       EXPECT_EQ(v.registro, caso.registro);
       EXPECT_EQ(v.esperada, caso.esperada);
       EXPECT_EQ(v.linea, caso.fallo == FalloCadena::ninguno ? 0 : caso.registro + (json ? 0 : 1));
-      if (caso.fallo == FalloCadena::campo) EXPECT_EQ(v.campo, FalloRegistro::fecha_expedicion);
+      if (caso.fallo == FalloCadena::campo) {
+        EXPECT_EQ(v.campo, FalloRegistro::fecha_expedicion);
+      }
     }
   }
 }

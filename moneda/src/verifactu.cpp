@@ -148,10 +148,12 @@ void detail::EscribirImporte(std::string& texto, int64_t centesimas) {
 
 namespace {
 
-// `Name=value`, after a '&' but for the first pair.
-void Par(std::string& texto, std::string_view nombre, std::string_view valor) {
+// `Name=value`, after a '&' but for the first pair; `sufijo` ends the name.
+void Par(std::string& texto, std::string_view nombre, std::string_view valor,
+         std::string_view sufijo = {}) {
   if (!texto.empty()) texto += '&';
   texto += nombre;
+  texto += sufijo;
   texto += '=';
   texto += valor;
 }
@@ -192,10 +194,33 @@ FalloRegistro FalloFactura(std::string_view nif, std::string_view num_serie,
   return FalloRegistro::ninguno;
 }
 
-std::string Reservado() {
+// The fields every record ends with, checked: the previous fingerprint and the moment of
+// generation.
+FalloRegistro FalloCola(std::string_view anterior, const MarcaHoraria& generado) {
+  if (!HuellaEscrita(anterior)) return FalloRegistro::huella_anterior;
+  if (!MarcaValida(generado)) return FalloRegistro::generado;
+  return FalloRegistro::ninguno;
+}
+
+// The pairs that name an invoice, its issuer's NIF, series and number and date, under the names
+// of a registration record or, with `sufijo` "Anulada", of a cancellation.
+std::string Factura(std::string_view nif, std::string_view num_serie, const COleDateTime& fecha,
+                    std::string_view sufijo) {
   std::string texto;
   texto.reserve(256);
+  Par(texto, "IDEmisorFactura", nif, sufijo);
+  Par(texto, "NumSerieFactura", num_serie, sufijo);
+  Par(texto, "FechaExpedicionFactura", "", sufijo);
+  detail::EscribirFecha(texto, fecha);
   return texto;
+}
+
+// The pairs every record ends with: the previous fingerprint and the moment of generation.
+void Cola(std::string& texto, std::string_view huella, std::string_view anterior,
+          std::string_view generado, const MarcaHoraria& marca) {
+  Par(texto, huella, anterior);
+  Par(texto, generado, "");
+  Marca(texto, marca);
 }
 
 }  // namespace
@@ -214,22 +239,16 @@ Huella TextoHuella(const RegistroAlta& r) {
   if (r.importe_total < -kImporteMaximo || r.importe_total > kImporteMaximo) {
     return Fallo(FalloRegistro::importe_total);
   }
-  if (!HuellaEscrita(anterior)) return Fallo(FalloRegistro::huella_anterior);
-  if (!MarcaValida(r.generado)) return Fallo(FalloRegistro::generado);
+  const FalloRegistro cola = FalloCola(anterior, r.generado);
+  if (cola != FalloRegistro::ninguno) return Fallo(cola);
 
-  std::string texto = Reservado();
-  Par(texto, "IDEmisorFactura", nif);
-  Par(texto, "NumSerieFactura", num_serie);
-  Par(texto, "FechaExpedicionFactura", "");
-  detail::EscribirFecha(texto, r.fecha_expedicion);
+  std::string texto = Factura(nif, num_serie, r.fecha_expedicion, "");
   Par(texto, "TipoFactura", tipo);
   Par(texto, "CuotaTotal", "");
   detail::EscribirImporte(texto, r.cuota_total);
   Par(texto, "ImporteTotal", "");
   detail::EscribirImporte(texto, r.importe_total);
-  Par(texto, "Huella", anterior);
-  Par(texto, "FechaHoraHusoGenRegistro", "");
-  Marca(texto, r.generado);
+  Cola(texto, "Huella", anterior, "FechaHoraHusoGenRegistro", r.generado);
   return Hecha(std::move(texto));
 }
 
@@ -239,17 +258,11 @@ Huella TextoHuella(const RegistroAnulacion& r) {
   const std::string_view anterior = Recortado(r.huella_anterior);
   const FalloRegistro factura = FalloFactura(nif, num_serie, r.fecha_expedicion);
   if (factura != FalloRegistro::ninguno) return Fallo(factura);
-  if (!HuellaEscrita(anterior)) return Fallo(FalloRegistro::huella_anterior);
-  if (!MarcaValida(r.generado)) return Fallo(FalloRegistro::generado);
+  const FalloRegistro cola = FalloCola(anterior, r.generado);
+  if (cola != FalloRegistro::ninguno) return Fallo(cola);
 
-  std::string texto = Reservado();
-  Par(texto, "IDEmisorFacturaAnulada", nif);
-  Par(texto, "NumSerieFacturaAnulada", num_serie);
-  Par(texto, "FechaExpedicionFacturaAnulada", "");
-  detail::EscribirFecha(texto, r.fecha_expedicion);
-  Par(texto, "Huella", anterior);
-  Par(texto, "FechaHoraHusoGenRegistro", "");
-  Marca(texto, r.generado);
+  std::string texto = Factura(nif, num_serie, r.fecha_expedicion, "Anulada");
+  Cola(texto, "Huella", anterior, "FechaHoraHusoGenRegistro", r.generado);
   return Hecha(std::move(texto));
 }
 
@@ -272,10 +285,11 @@ Huella TextoHuella(const RegistroEvento& r) {
   if (tipo.size() != 2 || tipo[0] < '0' || tipo[0] > '9' || tipo[1] < '0' || tipo[1] > '9') {
     return Fallo(FalloRegistro::tipo_evento);
   }
-  if (!HuellaEscrita(anterior)) return Fallo(FalloRegistro::huella_anterior);
-  if (!MarcaValida(r.generado)) return Fallo(FalloRegistro::generado);
+  const FalloRegistro cola = FalloCola(anterior, r.generado);
+  if (cola != FalloRegistro::ninguno) return Fallo(cola);
 
-  std::string texto = Reservado();
+  std::string texto;
+  texto.reserve(256);
   Par(texto, "NIF", nif_productor);
   Par(texto, "ID", id_productor);
   Par(texto, "IdSistemaInformatico", id_sistema);
@@ -283,9 +297,7 @@ Huella TextoHuella(const RegistroEvento& r) {
   Par(texto, "NumeroInstalacion", instalacion);
   Par(texto, "NIF", nif_obligado);
   Par(texto, "TipoEvento", tipo);
-  Par(texto, "HuellaEvento", anterior);
-  Par(texto, "FechaHoraHusoGenEvento", "");
-  Marca(texto, r.generado);
+  Cola(texto, "HuellaEvento", anterior, "FechaHoraHusoGenEvento", r.generado);
   return Hecha(std::move(texto));
 }
 

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
 #include <unistd.h>  // getpid
+#endif
 
 #include <cctype>   // std::toupper
 #include <cstdio>   // popen

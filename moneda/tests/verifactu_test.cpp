@@ -274,6 +274,7 @@ TEST(FechaDesdeTexto, ReadsDatesThatExist) {
     SCOPED_TRACE(mala);
     EXPECT_FALSE(FechaDesdeTexto(mala).has_value());
   }
+  EXPECT_EQ(MarcaHorariaDesdeTexto("2024-01-01T19:20:30+01:00")->huso_minutos, 60);
   const std::optional<MarcaHoraria> marca = MarcaHorariaDesdeTexto("2024-01-01T19:20:30-02:30");
   ASSERT_TRUE(marca.has_value());
   EXPECT_EQ(marca->huso_minutos, -150);

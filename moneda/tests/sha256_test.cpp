@@ -65,7 +65,7 @@ TEST(Sha256, GivesTheSameDigestInPiecesAsWhole) {
   for (char& c : texto) c = static_cast<char>(azar());
   for (CaminoSha camino : Caminos()) {
     const Resumen entero = ResumenSha256(texto, camino);
-    for (std::size_t corte : {0, 1, 63, 64, 65, 127, 500, 999, 1000}) {
+    for (std::size_t corte : {0u, 1u, 63u, 64u, 65u, 127u, 500u, 999u, 1000u}) {
       SCOPED_TRACE(corte);
       Sha256 sha(camino);
       sha.Anadir(std::string_view(texto).substr(0, corte));

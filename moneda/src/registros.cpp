@@ -129,7 +129,8 @@ bool OtroValorJson(std::string_view& texto, std::string& destino) {
 }  // namespace
 
 LectorRegistros::LectorRegistros(std::string_view contenido) : resto_(contenido) {
-  std::string_view inicio = contenido;
+  if (resto_.starts_with("\xEF\xBB\xBF")) resto_.remove_prefix(3);  // UTF-8's byte-order mark
+  std::string_view inicio = resto_;
   while (!inicio.empty() && (inicio.front() == ' ' || inicio.front() == '\t' ||
                              inicio.front() == '\n' || inicio.front() == '\r')) {
     inicio.remove_prefix(1);

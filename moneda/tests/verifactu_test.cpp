@@ -422,6 +422,8 @@ TEST(ComprobarCadena, SaysWhereTheFileDoesNotRead) {
       {"unclosed quote", buena + "\"a\n", FalloCadena::lectura, 4},
       {"quote inside", buena + "a\"b,,,,,,,,,,\n", FalloCadena::lectura, 4},
       {"blank lines", "\n \n" + buena + "\n\n", FalloCadena::ninguno, 0},
+      {"byte-order mark", "\xEF\xBB\xBF" + buena, FalloCadena::ninguno, 0},
+      {"byte-order mark, JSON", "\xEF\xBB\xBF{}\n", FalloCadena::campo, 1},
       {"json array", "{\"Huella\":[1]}\n", FalloCadena::lectura, 1},
       {"json cut", "{\"Huella\":\"\n", FalloCadena::lectura, 1},
       {"json bad escape", "{\"Huella\":\"\\x\"}\n", FalloCadena::lectura, 1},

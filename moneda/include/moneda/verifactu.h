@@ -169,7 +169,8 @@ struct VeredictoCadena {
 // CuotaTotal, ImporteTotal (as ImporteDesdeTexto() reads them), FechaHoraHusoGenRegistro, Huella
 // (the record's own fingerprint) and HuellaAnterior (the link, empty in the first); and, optional,
 // TipoRegistro: "alta" (when absent or empty) or "anulacion", whose type and amounts may be
-// empty. Other fields are passed over; empty lines too.
+// empty. Other fields are passed over; empty lines too, and a UTF-8 byte-order mark before the
+// first.
 //   a chain of two right records: {ninguno, ninguno, 2, 0, ""}
 //   the second with ImporteTotal 123.46: {huella, ninguno, 2, 3, the fingerprint it should have}
 //   the first removed: {encadenamiento, ninguno, 1, 2, ""}  (the first record links to nothing)

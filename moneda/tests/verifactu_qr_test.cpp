@@ -91,6 +91,7 @@ TEST(SvgQR, DrawsCodesThatReadBackToTheirUrl) {
   if (std::system("command -v zbarimg rsvg-convert > /dev/null 2>&1") != 0) {
     GTEST_SKIP() << "no zbarimg or rsvg-convert (tools/setup installs them)";
   }
+  const std::string sesenta(60, 'Z');  // the longest series and number, viewed by its record
   struct Caso {
     RegistroAlta registro;
     SistemaQR sistema;
@@ -101,7 +102,7 @@ TEST(SvgQR, DrawsCodesThatReadBackToTheirUrl) {
       {Factura("12345678&G33", 24140), SistemaQR::verificable, EntornoQR::pruebas, 30.0},
       {Factura("AÑO 2024-€ 000001", -99'999'999'999'999), SistemaQR::no_verificable,
        EntornoQR::produccion, 40.0},
-      {Factura(std::string(60, 'Z'), 1), SistemaQR::verificable, EntornoQR::produccion, 35.0},
+      {Factura(sesenta, 1), SistemaQR::verificable, EntornoQR::produccion, 35.0},
   };
   for (const Caso& caso : casos) {
     const std::string url = UrlCotejo(caso.registro, caso.sistema, caso.entorno).url;

@@ -115,6 +115,13 @@ TEST(TextoHuella, WritesEachFieldInItsForm) {
     EXPECT_NE(texto.huella.find(caso.texto), std::string::npos) << texto.huella;
   }
   EXPECT_TRUE(TextoHuella(base).huella.ends_with(cola));
+  // every invoice type the records know
+  for (std::string_view tipo : {"F1", "F2", "F3", "R1", "R2", "R3", "R4", "R5"}) {
+    SCOPED_TRACE(tipo);
+    base.tipo_factura = tipo;
+    EXPECT_NE(TextoHuella(base).huella.find("&TipoFactura=" + std::string(tipo) + "&"),
+              std::string::npos);
+  }
 }
 
 TEST(HuellaDesdeRegistro, RefusesAFieldThatCannotBeRight) {
@@ -147,8 +154,8 @@ TEST(HuellaDesdeRegistro, RefusesAFieldThatCannotBeRight) {
        }),
        FalloRegistro::num_serie},
       {"not UTF-8", con([](RegistroAlta& r) { r.num_serie = "A\xD1"; }), FalloRegistro::num_serie},
-      {"overlong UTF-8", con([](RegistroAlta& r) { r.num_serie = "A\xC0\x80"; }),
-       FalloRegistro::num_serie},
+      {"overlong UTF-8 (U+0000 in three bytes)",
+       con([](RegistroAlta& r) { r.num_serie = "A\xE0\x80\x80"; }), FalloRegistro::num_serie},
       {"a surrogate", con([](RegistroAlta& r) { r.num_serie = "A\xED\xA0\x80"; }),
        FalloRegistro::num_serie},
       {"past U+10FFFF", con([](RegistroAlta& r) { r.num_serie = "A\xF4\x90\x80\x80"; }),

@@ -7,10 +7,9 @@ endif()
 find_package(Python3 COMPONENTS Interpreter)
 if(Python3_Interpreter_FOUND)
   add_test(NAME imagenes COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/tools/imagenes.py --check)
-  # The committed ISBN range table matches the range message it is written from, when Debian's
-  # python3-stdnum (which carries it) is installed; skipped otherwise.
+  # The committed ISBN range table matches the range message it is written from
+  # (tools/rangos_isbn.js).
   add_test(NAME rangos_isbn COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/tools/rangos_isbn.py --check)
-  set_tests_properties(rangos_isbn PROPERTIES SKIP_RETURN_CODE 77)
 endif()
 
 # Every source follows the project's .clang-format.

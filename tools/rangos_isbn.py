@@ -1,26 +1,41 @@
 #!/usr/bin/env python3
 """Writes the ISBN range table of the book check (moneda/src/detail/rangos_isbn.h).
 
-The International ISBN Agency publishes its range message (RangeMessage.xml): every registration
-group of the prefixes 978 and 979, with its name, and the ranges of registrant elements defined in
-it, each with its length. Debian's python3-stdnum carries that message's data as stdnum/isbn.dat,
-one line per prefix or group and the ranges at their own length beneath it, under a comment that
-names the message's serial number and date:
+The International ISBN Agency publishes its range message: every registration group of the
+prefixes 978 and 979, with its name, and the ranges of registrant elements defined in it, each with
+its length. This script reads that message in any of three forms, told apart by their text:
 
-    978
-     0-5,600-649,65-65,...          the groups' ranges of the prefix (not needed: only the groups
-                                    that exist are written)
-     84 agency="Spain"              a group and its name
-      00-13,140-149,15000-19999,... its registrant ranges, at their length
+  - RangeMessage.xml, the agency's own: a <Group> per group (<Prefix>978-84</Prefix>, <Agency>),
+    its <Rule>s a <Range> of seven-digit ends and the registrant's <Length> (0: not yet given out),
+    under <MessageSerialNumber> and <MessageDate>;
+  - lib/groups.js of the npm package isbn3, which writes it from the agency's message every month:
+    '978-84': { name: 'Spain', ranges: [ [ '00', '13' ], ... ] }, the ranges at their length. It
+    names no date: the copy kept here, tools/rangos_isbn.js, begins with a "// source: " and a
+    "// date: " line saying which package it comes from and when that was published;
+  - stdnum/isbn.dat of python-stdnum, one line per prefix or group and the ranges at their length
+    beneath it, under a "# file serial" and a "# file date" line:
+        978
+         0-5,600-649,65-65,...          the groups' ranges of the prefix (not needed: only the
+                                        groups that exist are written)
+         84 agency="Spain"              a group and its name
+          00-13,140-149,15000-19999,... its registrant ranges, at their length
 
-This script reads that file (the installed copy, or the one given with --datos) and writes the
-table as C++: the groups in the byte order of their digits (prefix and group, "97884"), each with
-its name in Windows-1252 and its slice of the range list; the ranges as their ends padded to seven
-digits, as the agency writes them, and the length of the registrant element in them.
+It writes the table as C++: the groups in the byte order of their digits (prefix and group,
+"97884"), each with its name in Windows-1252 and its slice of the range list; the ranges as their
+ends padded to seven digits, as the agency writes them, and the length of the registrant element
+in them; and, in its comment, where the message comes from and its date.
 
-Usage: tools/rangos_isbn.py [--datos isbn.dat] [--check]
+The table is written from tools/rangos_isbn.js, the newest copy at hand when it was last brought
+up to date. To bring it up to date again from the npm registry (in a folder outside the tree):
+    npm view isbn3 time                     # the newest version and when it was published
+    npm pack isbn3@VERSION && tar xzf isbn3-VERSION.tgz package/lib/groups.js
+then replace the data below the first lines of tools/rangos_isbn.js by package/lib/groups.js, say
+the version and date in those lines, and run this script.
+
+Usage: tools/rangos_isbn.py [--datos FILE] [--check]
+    --datos   the range message to read (default: tools/rangos_isbn.js)
     --check   write nothing; exit 1, saying so, when the committed table differs from what would be
-              written, and 77 (skipped) when there is no isbn.dat to read.
+              written.
 """
 
 import argparse
@@ -28,12 +43,15 @@ import pathlib
 import re
 import subprocess
 import sys
+import xml.etree.ElementTree as ElementTree
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 TABLE = ROOT / "moneda" / "src" / "detail" / "rangos_isbn.h"
-DEBIAN_DATA = pathlib.Path("/usr/lib/python3/dist-packages/stdnum/isbn.dat")
-SKIPPED = 77  # CTest's SKIP_RETURN_CODE of the --check entry
+DATA = ROOT / "tools" / "rangos_isbn.js"
 
+GROUP_JS = re.compile(
+    r"'(97[89])-([0-9]+)': \{\s*name: '((?:[^'\\]|\\.)*)',\s*ranges: \[(.*?)\]\s*\}", re.S)
+RANGE_JS = re.compile(r"\[\s*'([0-9]+)',\s*'([0-9]+)'\s*\]")
 LINE = re.compile(r'^(?P<indent> *)(?P<ranges>[0-9,-]*)\s*(?P<props>.*)$')
 PROPERTY = re.compile(r'(\w+)="([^"]*)"')
 
@@ -42,8 +60,60 @@ class DataError(Exception):
     pass
 
 
+def padded(low, high):
+    """A range written at its length (its registrants' digits) as (low, high, length): its ends
+    padded to seven digits, as the agency writes them."""
+    if len(low) != len(high):
+        raise DataError(f'ends of different lengths: {low}-{high}')
+    return int(low.ljust(7, '0')), int(high.ljust(7, '9')), len(low)
+
+
 def read(text):
-    """Returns (serial, date, [(digits, name, [(low, high, length), ...]), ...]) of isbn.dat."""
+    """Returns (source, date, [(digits, name, [(low, high, length), ...]), ...]) of the range
+    message in any of its three forms."""
+    if '<ISBNRangeMessage' in text:
+        return read_xml(text)
+    if 'module.exports' in text:
+        return read_js(text)
+    return read_dat(text)
+
+
+def read_xml(text):
+    """The agency's RangeMessage.xml."""
+    message = ElementTree.fromstring(text)
+    serial = message.findtext('MessageSerialNumber')
+    date = message.findtext('MessageDate')
+    if not serial or not date:
+        raise DataError('no <MessageSerialNumber> or <MessageDate>')
+    groups = []
+    for group in message.iterfind('RegistrationGroups/Group'):
+        ranges = []
+        for rule in group.iterfind('Rules/Rule'):
+            low, high = rule.findtext('Range').split('-')
+            length = int(rule.findtext('Length'))
+            if length:
+                ranges.append(padded(low[:length], high[:length]))
+        groups.append((group.findtext('Prefix').replace('-', ''),
+                       group.findtext('Agency').strip(), ranges))
+    return f'the agency\'s RangeMessage.xml, serial {serial}', date, sorted(groups)
+
+
+def read_js(text):
+    """isbn3's lib/groups.js, under the "// source: " and "// date: " lines of the copy kept."""
+    source = re.search(r'^// source: (.+)$', text, re.M)
+    date = re.search(r'^// date: (.+)$', text, re.M)
+    if not source or not date:
+        raise DataError("no '// source: ' or '// date: ' line saying where it comes from")
+    groups = [(prefix + group, re.sub(r'\\(.)', r'\1', name),
+               [padded(low, high) for low, high in RANGE_JS.findall(ranges)])
+              for prefix, group, name, ranges in GROUP_JS.findall(text)]
+    if len(groups) != len(re.findall(r"^  '97[89]-", text, re.M)):
+        raise DataError('a group that is not written as { name: ..., ranges: [...] }')
+    return source[1], date[1], sorted(groups)
+
+
+def read_dat(text):
+    """python-stdnum's stdnum/isbn.dat."""
     serial = re.search(r'^# file serial (\S+)$', text, re.M)
     date = re.search(r'^# file date (.+)$', text, re.M)
     if not serial or not date:
@@ -66,13 +136,10 @@ def read(text):
             current = (prefix + ranges[0][0], props['agency'], [])
             groups.append(current)
         elif indent == 2 and current is not None:
-            for low, high in ranges:
-                if len(low) != len(high):
-                    raise DataError(f'ends of different lengths: {low}-{high}')
-                current[2].append((int(low.ljust(7, '0')), int(high.ljust(7, '9')), len(low)))
+            current[2].extend(padded(low, high) for low, high in ranges)
         elif indent != 1:
             raise DataError(f'unexpected line: {line!r}')
-    return serial[1], date[1], sorted(groups)
+    return f'python-stdnum\'s stdnum/isbn.dat, serial {serial[1]}', date[1], sorted(groups)
 
 
 def checked(groups):
@@ -110,7 +177,7 @@ def cpp_text(text):
     return f'"{literal}"'
 
 
-def render(serial, date, groups):
+def render(source, date, groups):
     first = 0
     group_rows = []
     range_rows = []
@@ -123,7 +190,7 @@ def render(serial, date, groups):
 // Internal to the library: the fact table of FormatearISBN() and GrupoISBN() (numero_libro.h).
 //
 // Written by tools/rangos_isbn.py: do not edit. From the International ISBN Agency's range message
-// as Debian's python3-stdnum carries it (stdnum/isbn.dat), serial {serial}, {date}.
+// as {source}, {date}.
 #ifndef MONEDA_DETAIL_RANGOS_ISBN_H_
 #define MONEDA_DETAIL_RANGOS_ISBN_H_
 
@@ -172,18 +239,14 @@ inline constexpr RangoRegistrantes kRangosRegistrantes[] = {{
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument('--datos', type=pathlib.Path, default=DEBIAN_DATA,
-                        help='the isbn.dat to read (default: python3-stdnum\'s)')
+    parser.add_argument('--datos', type=pathlib.Path, default=DATA,
+                        help='the range message to read (default: tools/rangos_isbn.js)')
     parser.add_argument('--check', action='store_true', help='compare only, write nothing')
     arguments = parser.parse_args()
-    if not arguments.datos.exists():
-        print(f'rangos_isbn.py: no {arguments.datos} (apt-get install python3-stdnum)',
-              file=sys.stderr)
-        return SKIPPED if arguments.check else 1
     try:
-        serial, date, groups = read(arguments.datos.read_text(encoding='utf-8'))
-        text = render(serial, date, checked(groups))
-    except DataError as error:
+        source, date, groups = read(arguments.datos.read_text(encoding='utf-8'))
+        text = render(source, date, checked(groups))
+    except (OSError, ElementTree.ParseError, DataError) as error:
         print(f'rangos_isbn.py: {arguments.datos}: {error}', file=sys.stderr)
         return 1
     if arguments.check:

@@ -37,11 +37,28 @@ TEST(FormatearISBN, HyphenatesByTheAgencysRanges) {
       {"9791090636071", "979-10-90636-07-1", "France"},
       {"9798220000009", "979-8-220-00000-9", "United States"},
       {"9798985000009", "979-8-9850000-0-9", "United States"},
-      // separators and a small x are read as the conversions read them
+      // numbers the ranges of November 2022 split otherwise (the text after the row) or not at all
+      // (""), as of November 2026: a range cut out of a shorter registrants' one
+      {"9788410000124", "978-84-10000-12-4", "Spain"},             // 978-84-10-00012-4
+      {"8410000121", "84-10000-12-1", "Spain"},                    // 84-10-00012-1
+      {"9781040000014", "978-1-040-00001-4", "English language"},  // 978-1-04-000001-4
+      {"1046000012", "1-0460-0001-2", "English language"},         // 1-04-600001-2
+      {"9783313000011", "978-3-3130-0001-1", "German language"},   // 978-3-313-00001-1
+      // a range of longer registrants made shorter
+      {"9789948520054", "978-9948-52-005-4", "United Arab Emirates"},  // 978-9948-520-05-4
+      {"994852005X", "9948-52-005-X", "United Arab Emirates"},         // 9948-520-05-X
+      // ranges given out since where the group had none, and a group new since
+      {"9798140000004", "979-8-1400-0000-4", "United States"},  // ""
+      {"9791298500006", "979-12-985000-0-6", "Italy"},          // ""
+      {"9791300000005", "979-13-00-00000-5", "Spain"},          // "", and no group's name
+      // separators, a small x and any other character are read as the check reads them: the
+      // digits and a final X
       {"978-84-376-0494-7", "978-84-376-0494-7", "Spain"},
       {"84 376 0494 x", "84-376-0494-X", "Spain"},
       {"978.84/376_0494,7", "978-84-376-0494-7", "Spain"},
       {" 84-376-0494-X- ", "84-376-0494-X", "Spain"},
+      {"ISBN 84-376-0494-X", "84-376-0494-X", "Spain"},
+      {"abc0306406152", "0-306-40615-2", "English language"},
   };
   for (const auto& caso : casos) {
     SCOPED_TRACE(caso.texto);
@@ -55,7 +72,7 @@ TEST(FormatearISBN, GivesNothingForAnUnassignedRange) {
       // a group with no ranges yet, and one the agency keeps back: the group has a name
       {"9786110000000", "", "Thailand"},
       {"9789990200003", "", "Reserved Agency"},
-      // 979-12 has ranges from 200 on; 979-8 from 200 on
+      // 979-12 has ranges from 200 on; 979-8 from 030 on
       {"9791210000003", "", "Italy"},
       {"9798000000007", "", "United States"},
       // no such group: 979-0 is the music numbers' prefix, 979-2 is not given out
@@ -71,8 +88,8 @@ TEST(FormatearISBN, GivesNothingForAnUnassignedRange) {
 
 TEST(FormatearISBN, GivesNothingForAnInvalidNumber) {
   for (const std::string texto :
-       {"978-84-376-0494-8", "84-376-0494-5", "978843760494", "97884376049470",
-        "ISBN 84-376-0494-X", "84-376-0494-X0", "X437604940", "4006381333931", "", "---"}) {
+       {"978-84-376-0494-8", "84-376-0494-5", "978843760494", "97884376049470", "84-376-0494-X0",
+        "84-376-X-0494", "ISBN-13: 978-84-376-0494-7", "X437604940", "4006381333931", "", "---"}) {
     SCOPED_TRACE(texto);
     EXPECT_EQ(FormatearISBN(texto), "");
     EXPECT_EQ(GrupoISBN(texto), "");

@@ -258,6 +258,7 @@ int Moneda(int argc, const char* const* argv) {
 
   if (verifactu.Elegida()) {
     if (!app.remaining().empty()) return ErrorDeUso(Sobrante(app.remaining(), true));
+    if (const std::string falta = verifactu.Falta(); !falta.empty()) return ErrorDeUso(falta);
     return verifactu.Ejecutar();
   }
   const OrdenAnadida* elegida = nullptr;

@@ -8,6 +8,7 @@
 #include <iterator>
 #include <optional>
 #include <sstream>
+#include <vector>
 
 #include "moneda/verifactu.h"
 #include "moneda/verifactu_qr.h"
@@ -49,10 +50,12 @@ int Escrito(const std::string& linea) {
   return std::cout.flush() ? kTodosValidos : kErrorDeEntradaSalida;
 }
 
-void OpcionesDeFactura(CLI::App& orden, std::string& nif, std::string& serie, std::string& fecha) {
-  orden.add_option("--nif", nif, "El NIF del emisor")->required();
-  orden.add_option("--serie", serie, "La serie y número de la factura")->required();
-  orden.add_option("--fecha", fecha, "La fecha de expedición, DD-MM-AAAA")->required();
+// The options that name an invoice, each one a subcommand needs.
+void OpcionesDeFactura(CLI::App& orden, std::string& nif, std::string& serie, std::string& fecha,
+                       std::vector<CLI::Option*>& necesarias) {
+  necesarias.push_back(orden.add_option("--nif", nif, "El NIF del emisor"));
+  necesarias.push_back(orden.add_option("--serie", serie, "La serie y número de la factura"));
+  necesarias.push_back(orden.add_option("--fecha", fecha, "La fecha de expedición, DD-MM-AAAA"));
 }
 
 }  // namespace
@@ -70,16 +73,14 @@ OrdenVerifactu::OrdenVerifactu(CLI::App& app) {
   huella_ = orden_->add_subcommand("huella",
                                    "La huella (SHA-256) de un registro de alta o de "
                                    "anulación");
-  OpcionesDeFactura(*huella_, nif_, serie_, fecha_);
+  OpcionesDeFactura(*huella_, nif_, serie_, fecha_, necesarias_huella_);
   huella_->add_option("--tipo", tipo_, "El tipo de factura: F1 (por defecto), F2, F3, R1 a R5");
   huella_->add_option("--cuota", cuota_, "La cuota total, con punto decimal (por defecto 0)");
   huella_->add_option("--importe", importe_, "El importe total, con punto decimal");
   huella_->add_option("--anterior", anterior_,
                       "La huella del registro anterior (ninguna en el primero)");
-  huella_
-      ->add_option("--generado", generado_,
-                   "Fecha, hora y huso de generación, AAAA-MM-DDThh:mm:ss+hh:mm")
-      ->required();
+  necesarias_huella_.push_back(huella_->add_option(
+      "--generado", generado_, "Fecha, hora y huso de generación, AAAA-MM-DDThh:mm:ss+hh:mm"));
   huella_->add_flag("--anulacion", anulacion_, "Un registro de anulación");
   huella_->footer(
       "Ejemplo: moneda verifactu huella --nif 89890001K --serie 12345678/G33 --fecha 01-01-2024 "
@@ -89,14 +90,16 @@ OrdenVerifactu::OrdenVerifactu(CLI::App& app) {
       "comprobar",
       "Comprueba la huella y el encadenamiento de cada registro de un archivo CSV "
       "(con cabecera) o JSON lines, y nombra el primero que falla");
-  comprobar_->add_option("archivo", archivo_, "El archivo; - para la entrada estándar")->required();
+  necesarias_comprobar_.push_back(
+      comprobar_->add_option("archivo", archivo_, "El archivo; - para la entrada estándar"));
   comprobar_->footer("Ejemplo: moneda verifactu comprobar registros.csv");
 
   qr_ = orden_->add_subcommand("qr",
                                "La URL del QR tributario de una factura y, con --svg, su "
                                "imagen");
-  OpcionesDeFactura(*qr_, nif_, serie_, fecha_);
-  qr_->add_option("--importe", importe_, "El importe total, con punto decimal")->required();
+  OpcionesDeFactura(*qr_, nif_, serie_, fecha_, necesarias_qr_);
+  necesarias_qr_.push_back(
+      qr_->add_option("--importe", importe_, "El importe total, con punto decimal"));
   qr_->add_flag("--no-verificable", no_verificable_,
                 "Un sistema que no envía sus registros (ValidarQRNoVerifactu)");
   qr_->add_flag("--pruebas", pruebas_, "El servicio de pruebas de la AEAT");
@@ -106,6 +109,18 @@ OrdenVerifactu::OrdenVerifactu(CLI::App& app) {
       "Ejemplo: moneda verifactu qr --nif 89890001K --serie 12345678/G33 "
       "--fecha 01-01-2024 --importe 123.45 --svg qr.svg");
   for (CLI::App* sub : {huella_, comprobar_, qr_}) sub->get_help_ptr()->group("Opciones");
+}
+
+std::string OrdenVerifactu::Falta() const {
+  const std::vector<CLI::Option*>& necesarias = huella_->parsed()      ? necesarias_huella_
+                                                : comprobar_->parsed() ? necesarias_comprobar_
+                                                                       : necesarias_qr_;
+  for (const CLI::Option* opcion : necesarias) {
+    if (opcion->count() == 0) {
+      return opcion->get_positional() ? "falta el archivo" : "falta " + opcion->get_name();
+    }
+  }
+  return {};
 }
 
 int OrdenVerifactu::Ejecutar() const {

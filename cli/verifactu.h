@@ -15,6 +15,7 @@
 #include <CLI/CLI.hpp>
 
 #include <string>
+#include <vector>
 
 namespace moneda::cli {
 
@@ -25,6 +26,10 @@ class OrdenVerifactu {
 
   // Whether the command line chose it, once parsed.
   [[nodiscard]] bool Elegida() const { return orden_->parsed(); }
+
+  // What the chosen one needs and was not given ("falta --nif", "falta el archivo"), for the
+  // usage error; empty when nothing is missing.
+  [[nodiscard]] std::string Falta() const;
 
   // Runs the chosen one; the exit status (proceso.h's Estado).
   [[nodiscard]] int Ejecutar() const;
@@ -38,6 +43,7 @@ class OrdenVerifactu {
   CLI::App* huella_;
   CLI::App* comprobar_;
   CLI::App* qr_;
+  std::vector<CLI::Option*> necesarias_huella_, necesarias_comprobar_, necesarias_qr_;
   // The record's fields, as given.
   std::string nif_, serie_, fecha_, tipo_ = "F1", cuota_ = "0", importe_, anterior_, generado_;
   bool anulacion_ = false;

@@ -96,33 +96,41 @@ enum class FalloRegistro : uint8_t {
 struct Huella {
   FalloRegistro fallo;
   std::string huella;
+  [[nodiscard]] bool operator==(const Huella&) const = default;
 };
 
 // TextoHuella()
 //
 // The text a record's fingerprint is made of, or why there is none. The published example:
 //   TextoHuella(RegistroAlta{"89890001K", "12345678/G33", COleDateTime(2024, 1, 1), "F1", 1235,
-//               12345, "", {COleDateTime(2024, 1, 1, 19, 20, 30), 60}}).huella ==
-//   "IDEmisorFactura=89890001K&NumSerieFactura=12345678/G33&FechaExpedicionFactura=01-01-2024&"
-//   "TipoFactura=F1&CuotaTotal=12.35&ImporteTotal=123.45&Huella=&"
-//   "FechaHoraHusoGenRegistro=2024-01-01T19:20:30+01:00"
+//       12345, "", {COleDateTime(2024, 1, 1, 19, 20, 30), 60}}).huella ==
+//       ("IDEmisorFactura=89890001K&NumSerieFactura=12345678/G33&FechaExpedicionFactura=01-01-2024"
+//        "&TipoFactura=F1&CuotaTotal=12.35&ImporteTotal=123.45&Huella=&"
+//        "FechaHoraHusoGenRegistro=2024-01-01T19:20:30+01:00")
 // A cancellation writes IDEmisorFacturaAnulada, NumSerieFacturaAnulada,
 // FechaExpedicionFacturaAnulada, Huella and FechaHoraHusoGenRegistro; an event NIF, ID,
 // IdSistemaInformatico, Version, NumeroInstalacion, NIF, TipoEvento, HuellaEvento and
-// FechaHoraHusoGenEvento. Amounts: ImporteTotal=-0.05 for -5, ImporteTotal=0.00 for 0.
+// FechaHoraHusoGenEvento. Amounts are written ImporteTotal=-0.05 for -5, ImporteTotal=0.00 for 0.
 [[nodiscard]] MONEDA_API Huella TextoHuella(const RegistroAlta& registro);
 [[nodiscard]] MONEDA_API Huella TextoHuella(const RegistroAnulacion& registro);
 [[nodiscard]] MONEDA_API Huella TextoHuella(const RegistroEvento& registro);
 
 // HuellaDesdeRegistro()
 //
-// The fingerprint: SHA-256 of TextoHuella(), 64 upper-case hexadecimal digits.
-//   HuellaDesdeRegistro(the record above).huella ==
-//     "3C464DAF61ACB827C65FDA19F352A4E3BDC2C640E9E9FC4CC058073F38F12F60"
-//   with num_serie "12345679/G34", generado at 19:20:35 and that fingerprint as huella_anterior:
-//     "F7B94CFD8924EDFF273501B01EE5153E4CE8F259766F88CF6ACB8935802A2B97"
-//   with nif_emisor "89890001A": {FalloRegistro::nif_emisor, ""}
-//   with fecha_expedicion COleDateTime(2023, 2, 29): {FalloRegistro::fecha_expedicion, ""}
+// The fingerprint: SHA-256 of TextoHuella(), 64 upper-case hexadecimal digits. The published
+// examples, the first record above and the next one chained to it:
+//   HuellaDesdeRegistro(RegistroAlta{"89890001K", "12345678/G33", COleDateTime(2024, 1, 1), "F1",
+//       1235, 12345, "", {COleDateTime(2024, 1, 1, 19, 20, 30), 60}}).huella ==
+//       "3C464DAF61ACB827C65FDA19F352A4E3BDC2C640E9E9FC4CC058073F38F12F60"
+//   HuellaDesdeRegistro(RegistroAlta{"89890001K", "12345679/G34", COleDateTime(2024, 1, 1), "F1",
+//       1235, 12345, "3C464DAF61ACB827C65FDA19F352A4E3BDC2C640E9E9FC4CC058073F38F12F60",
+//       {COleDateTime(2024, 1, 1, 19, 20, 35), 60}}).huella ==
+//       "F7B94CFD8924EDFF273501B01EE5153E4CE8F259766F88CF6ACB8935802A2B97"
+// A field that cannot be right, the first in the record's order:
+//   HuellaDesdeRegistro(RegistroAlta{"89890001A", "1", COleDateTime(2024, 1, 1), "F1", 0, 100,
+//       "", {COleDateTime(2024, 1, 1), 60}}) == {nif_emisor, ""}  (the letter of 89890001 is K)
+//   HuellaDesdeRegistro(RegistroAlta{"89890001K", "", COleDateTime(2023, 2, 29), "F1", 0, 100,
+//       "", {COleDateTime(2024, 1, 1), 60}}) == {num_serie, ""}  (found before the date)
 [[nodiscard]] MONEDA_API Huella HuellaDesdeRegistro(const RegistroAlta& registro);
 [[nodiscard]] MONEDA_API Huella HuellaDesdeRegistro(const RegistroAnulacion& registro);
 [[nodiscard]] MONEDA_API Huella HuellaDesdeRegistro(const RegistroEvento& registro);
@@ -134,9 +142,10 @@ struct Huella {
 // AAAA-MM-DDThh:mm:ss with its zone +hh:mm or -hh:mm. Nothing else, no blank included.
 //   ImporteDesdeTexto("123.45") == 12345    ImporteDesdeTexto("-0.5") == -50
 //   ImporteDesdeTexto("7") == 700           ImporteDesdeTexto("1,5") == std::nullopt
-//   FechaDesdeTexto("29-02-2024")->GetDay() == 29    FechaDesdeTexto("29-02-2023") == std::nullopt
+//   FechaDesdeTexto("29-02-2024")->GetDay() == 29
+//   FechaDesdeTexto("29-02-2023").has_value() == false
 //   MarcaHorariaDesdeTexto("2024-01-01T19:20:30+01:00")->huso_minutos == 60
-//   MarcaHorariaDesdeTexto("2024-01-01 19:20:30+01:00") == std::nullopt
+//   MarcaHorariaDesdeTexto("2024-01-01 19:20:30+01:00").has_value() == false
 [[nodiscard]] MONEDA_API std::optional<int64_t> ImporteDesdeTexto(std::string_view texto);
 [[nodiscard]] MONEDA_API std::optional<COleDateTime> FechaDesdeTexto(std::string_view texto);
 [[nodiscard]] MONEDA_API std::optional<MarcaHoraria> MarcaHorariaDesdeTexto(std::string_view texto);
@@ -157,6 +166,7 @@ struct VeredictoCadena {
   uint64_t registro;     // the number of the record at fault, from 1; the records read if none
   uint64_t linea;        // its line in the file, from 1 (0 if none)
   std::string esperada;  // what the link or the fingerprint should be
+  [[nodiscard]] bool operator==(const VeredictoCadena&) const = default;
 };
 
 // ComprobarCadena()

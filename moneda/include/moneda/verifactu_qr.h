@@ -48,6 +48,7 @@ enum class EntornoQR : uint8_t {
 struct UrlQR {
   FalloRegistro fallo;
   std::string url;
+  [[nodiscard]] bool operator==(const UrlQR&) const = default;
 };
 
 // UrlCotejo()
@@ -56,12 +57,15 @@ struct UrlQR {
 // number, the date and the total are read, and refused as HuellaDesdeRegistro() refuses them.
 // The total is written as in the fingerprint, with a point and two decimals.
 //   UrlCotejo(RegistroAlta{"89890001K", "12345678&G33", COleDateTime(2024, 1, 1), "F1", 0, 24140,
-//             "", {}}, SistemaQR::verificable, EntornoQR::pruebas).url ==
-//   "https://prewww2.aeat.es/wlpl/TIKE-CONT/ValidarQR?nif=89890001K&numserie=12345678%26G33&"
-//   "fecha=01-01-2024&importe=241.40"
-//   with SistemaQR::no_verificable and EntornoQR::produccion:
-//   "https://www2.agenciatributaria.gob.es/wlpl/TIKE-CONT/ValidarQRNoVerifactu?nif=..."
-//   with num_serie "" : {FalloRegistro::num_serie, ""}
+//       "", {}}, SistemaQR::verificable, EntornoQR::pruebas).url ==
+//       ("https://prewww2.aeat.es/wlpl/TIKE-CONT/ValidarQR?nif=89890001K&numserie=12345678%26G33&"
+//        "fecha=01-01-2024&importe=241.40")
+//   UrlCotejo(RegistroAlta{"89890001K", "A 1", COleDateTime(2024, 1, 1), "F1", 0, -5, "", {}},
+//       SistemaQR::no_verificable, EntornoQR::produccion).url ==
+//       ("https://www2.agenciatributaria.gob.es/wlpl/TIKE-CONT/ValidarQRNoVerifactu?nif=89890001K&"
+//        "numserie=A%201&fecha=01-01-2024&importe=-0.05")
+//   UrlCotejo(RegistroAlta{"89890001K", "", COleDateTime(2024, 1, 1), "F1", 0, 1, "", {}},
+//       SistemaQR::verificable, EntornoQR::pruebas) == {num_serie, ""}
 [[nodiscard]] MONEDA_API UrlQR UrlCotejo(const RegistroAlta& registro, SistemaQR sistema,
                                          EntornoQR entorno);
 

@@ -50,6 +50,24 @@ int Escrito(const std::string& linea) {
   return std::cout.flush() ? kTodosValidos : kErrorDeEntradaSalida;
 }
 
+// The whole of the file `nombre` ("-": standard input) into `contenido`; false, said on standard
+// error, when it does not read.
+bool Leido(const std::string& nombre, std::string& contenido) {
+  if (nombre == "-") {
+    contenido.assign(std::istreambuf_iterator<char>(std::cin), {});
+    return true;
+  }
+  std::ifstream archivo(nombre, std::ios::binary);
+  std::ostringstream leido;
+  if (archivo) leido << archivo.rdbuf();
+  if (!archivo || archivo.bad()) {
+    std::cerr << "moneda: no se puede leer " << nombre << '\n';
+    return false;
+  }
+  contenido = leido.str();
+  return true;
+}
+
 // The options that name an invoice, each one a subcommand needs.
 void OpcionesDeFactura(CLI::App& orden, std::string& nif, std::string& serie, std::string& fecha,
                        std::vector<CLI::Option*>& necesarias) {
@@ -82,6 +100,9 @@ OrdenVerifactu::OrdenVerifactu(CLI::App& app) {
   necesarias_huella_.push_back(huella_->add_option(
       "--generado", generado_, "Fecha, hora y huso de generación, AAAA-MM-DDThh:mm:ss+hh:mm"));
   huella_->add_flag("--anulacion", anulacion_, "Un registro de anulación");
+  huella_->add_option("archivo", entrada_,
+                      "En lugar de las opciones, el registro de este archivo CSV (con cabecera) o "
+                      "JSON lines, como los de comprobar; - para la entrada estándar");
   huella_->footer(
       "Ejemplo: moneda verifactu huella --nif 89890001K --serie 12345678/G33 --fecha 01-01-2024 "
       "--cuota 12.35 --importe 123.45 --generado 2024-01-01T19:20:30+01:00");
@@ -112,6 +133,7 @@ OrdenVerifactu::OrdenVerifactu(CLI::App& app) {
 }
 
 std::string OrdenVerifactu::Falta() const {
+  if (huella_->parsed() && !entrada_.empty()) return {};  // the record comes from a file
   const std::vector<CLI::Option*>& necesarias = huella_->parsed()      ? necesarias_huella_
                                                 : comprobar_->parsed() ? necesarias_comprobar_
                                                                        : necesarias_qr_;
@@ -130,6 +152,7 @@ int OrdenVerifactu::Ejecutar() const {
 }
 
 int OrdenVerifactu::Huella() const {
+  if (!entrada_.empty()) return HuellaLeida();
   const std::optional<COleDateTime> fecha = FechaDesdeTexto(fecha_);
   if (!fecha) return Rechazado(FalloRegistro::fecha_expedicion);
   const std::optional<MarcaHoraria> generado = MarcaHorariaDesdeTexto(generado_);
@@ -149,26 +172,32 @@ int OrdenVerifactu::Huella() const {
   return h.fallo == FalloRegistro::ninguno ? Escrito(h.huella) : Rechazado(h.fallo);
 }
 
+int OrdenVerifactu::HuellaLeida() const {
+  std::string contenido;
+  if (!Leido(entrada_, contenido)) return kErrorDeEntradaSalida;
+  const VeredictoCadena v = HuellaDesdeArchivo(contenido);
+  if (v.fallo == FalloCadena::ninguno) return Escrito(v.esperada);
+  if (v.fallo == FalloCadena::lectura && v.registro == 2) {  // something after the record
+    Escrito("línea " + std::to_string(v.linea) + ": huella lee un solo registro");
+    return std::cout ? kAlgunoNoValido : kErrorDeEntradaSalida;
+  }
+  return Fallido(v);
+}
+
 int OrdenVerifactu::Comprobar() const {
   std::string contenido;
-  if (archivo_ == "-") {
-    contenido.assign(std::istreambuf_iterator<char>(std::cin), {});
-  } else {
-    std::ifstream archivo(archivo_, std::ios::binary);
-    std::ostringstream leido;
-    if (archivo) leido << archivo.rdbuf();
-    if (!archivo || archivo.bad()) {
-      std::cerr << "moneda: no se puede leer " << archivo_ << '\n';
-      return kErrorDeEntradaSalida;
-    }
-    contenido = leido.str();
-  }
+  if (!Leido(archivo_, contenido)) return kErrorDeEntradaSalida;
   const VeredictoCadena v = ComprobarCadena(contenido);
+  return v.fallo == FalloCadena::ninguno
+             ? Escrito(std::to_string(v.registro) + " registros: la cadena es correcta")
+             : Fallido(v);
+}
+
+int OrdenVerifactu::Fallido(const VeredictoCadena& v) {
   const std::string donde =
       "registro " + std::to_string(v.registro) + " (línea " + std::to_string(v.linea) + "): ";
   switch (v.fallo) {
-    case FalloCadena::ninguno:
-      return Escrito(std::to_string(v.registro) + " registros: la cadena es correcta");
+    case FalloCadena::ninguno: break;  // no fault to name: the callers write their result
     case FalloCadena::lectura:
       Escrito("línea " + std::to_string(v.linea) + ": no se puede leer");
       break;

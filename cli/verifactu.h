@@ -5,6 +5,7 @@
 //   moneda verifactu huella --nif 89890001K --serie 12345678/G33 --fecha 01-01-2024 --cuota 12.35
 //     --importe 123.45 --generado 2024-01-01T19:20:30+01:00
 //     -> 3C464DAF61ACB827C65FDA19F352A4E3BDC2C640E9E9FC4CC058073F38F12F60
+//   moneda verifactu huella - < registro.csv -> the same, the record read as comprobar reads them
 //   moneda verifactu comprobar registros.csv -> "3 registros: la cadena es correcta", or the
 //     first record at fault and what its link or fingerprint should be (exit status 1)
 //   moneda verifactu qr --nif 89890001K --serie 12345678/G33 --fecha 01-01-2024 --importe 123.45
@@ -13,6 +14,8 @@
 #define CLI_VERIFACTU_H_
 
 #include <CLI/CLI.hpp>
+
+#include "moneda/verifactu.h"  // VeredictoCadena
 
 #include <string>
 #include <vector>
@@ -36,7 +39,10 @@ class OrdenVerifactu {
 
  private:
   [[nodiscard]] int Huella() const;
+  [[nodiscard]] int HuellaLeida() const;
   [[nodiscard]] int Comprobar() const;
+  // The record at fault and what is wrong with it, written; the exit status.
+  [[nodiscard]] static int Fallido(const VeredictoCadena& v);
   [[nodiscard]] int Qr() const;
 
   CLI::App* orden_;
@@ -47,6 +53,7 @@ class OrdenVerifactu {
   // The record's fields, as given.
   std::string nif_, serie_, fecha_, tipo_ = "F1", cuota_ = "0", importe_, anterior_, generado_;
   bool anulacion_ = false;
+  std::string entrada_;  // huella's record from this file instead, "-" for standard input
   std::string archivo_;  // comprobar's file, "-" for standard input
   bool no_verificable_ = false, pruebas_ = false;
   std::string svg_;     // qr's image file

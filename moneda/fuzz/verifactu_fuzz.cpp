@@ -16,7 +16,7 @@ namespace {
 void Comprobar(std::string_view contenido) {
   const moneda::VeredictoCadena v = moneda::ComprobarCadena(contenido);
   uint64_t registros = 0;
-  moneda::detail::LectorRegistros lector(contenido);
+  moneda::detail::LectorRegistros lector(contenido, moneda::detail::kNecesariosCadena);
   while (lector.Siguiente()) ++registros;
   switch (v.fallo) {
     case moneda::FalloCadena::ninguno:
@@ -35,6 +35,12 @@ void Comprobar(std::string_view contenido) {
       fuzz::Exigir(v.registro <= registros && v.esperada.size() == 64);
       break;
   }
+  // One record: its fingerprint, or why there is none, never both.
+  const moneda::VeredictoCadena uno = moneda::HuellaDesdeArchivo(contenido);
+  fuzz::Exigir(uno.fallo == moneda::FalloCadena::ninguno ||
+               uno.fallo == moneda::FalloCadena::lectura ||
+               uno.fallo == moneda::FalloCadena::campo);
+  fuzz::Exigir((uno.fallo == moneda::FalloCadena::ninguno) == (uno.esperada.size() == 64));
 }
 
 }  // namespace

@@ -128,7 +128,8 @@ bool OtroValorJson(std::string_view& texto, std::string& destino) {
 
 }  // namespace
 
-LectorRegistros::LectorRegistros(std::string_view contenido) : resto_(contenido) {
+LectorRegistros::LectorRegistros(std::string_view contenido, uint32_t necesarios)
+    : resto_(contenido), necesarios_(necesarios) {
   if (resto_.starts_with("\xEF\xBB\xBF")) resto_.remove_prefix(3);  // UTF-8's byte-order mark
   std::string_view inicio = resto_;
   while (!inicio.empty() && (inicio.front() == ' ' || inicio.front() == '\t' ||
@@ -161,7 +162,7 @@ bool LectorRegistros::Siguiente() {
 }
 
 // The header's names, read by LeerCsv() into valores of no field: each column's field. Every
-// field but TipoRegistro must be named.
+// field of necesarios_ must be named.
 bool LectorRegistros::LeerCabecera() {
   uint32_t nombrados = 0;
   for (std::size_t i = 0; i < num_columnas_; ++i) {
@@ -169,8 +170,7 @@ bool LectorRegistros::LeerCabecera() {
     columnas_[i] = campo;
     if (campo >= 0) nombrados |= 1u << campo;
   }
-  const uint32_t todos = ((1u << kCampos) - 1) & ~(1u << kTipoRegistro);
-  return (nombrados & todos) == todos;
+  return (nombrados & necesarios_) == necesarios_;
 }
 
 // A CSV line: before the header, its names into cabecera_; after, each column's value into

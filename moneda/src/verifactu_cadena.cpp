@@ -51,7 +51,7 @@ Huella HuellaLeida(const std::array<std::string, detail::kCampos>& c, bool& tipo
 }  // namespace
 
 VeredictoCadena ComprobarCadena(std::string_view contenido) {
-  detail::LectorRegistros lector(contenido);
+  detail::LectorRegistros lector(contenido, detail::kNecesariosCadena);
   uint64_t registro = 0;
   std::string anterior;  // the fingerprint the previous record gives itself
   while (lector.Siguiente()) {
@@ -79,6 +79,27 @@ VeredictoCadena ComprobarCadena(std::string_view contenido) {
         FalloCadena::lectura, FalloRegistro::ninguno, registro + 1, lector.Linea(), {}};
   }
   return VeredictoCadena{FalloCadena::ninguno, FalloRegistro::ninguno, registro, 0, {}};
+}
+
+VeredictoCadena HuellaDesdeArchivo(std::string_view contenido) {
+  detail::LectorRegistros lector(contenido, detail::kNecesariosRegistro);
+  const auto veredicto = [&lector](FalloCadena fallo, FalloRegistro campo, uint64_t registro,
+                                   std::string huella) {
+    return VeredictoCadena{fallo, campo, registro, lector.Linea(), std::move(huella)};
+  };
+  if (!lector.Siguiente()) return veredicto(FalloCadena::lectura, FalloRegistro::ninguno, 1, {});
+  bool tipo_conocido = true;
+  Huella huella = HuellaLeida(lector.Campos(), tipo_conocido);
+  if (!tipo_conocido) return veredicto(FalloCadena::lectura, FalloRegistro::ninguno, 1, {});
+  if (huella.fallo != FalloRegistro::ninguno) {
+    return veredicto(FalloCadena::campo, huella.fallo, 1, {});
+  }
+  // One record only: a second, or a line that does not read, is no record of this one.
+  if (lector.Siguiente() || lector.Error()) {
+    return veredicto(FalloCadena::lectura, FalloRegistro::ninguno, 2, {});
+  }
+  return VeredictoCadena{FalloCadena::ninguno, FalloRegistro::ninguno, 1, 0,
+                         std::move(huella.huella)};
 }
 
 }  // namespace moneda

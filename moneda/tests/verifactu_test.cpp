@@ -448,5 +448,73 @@ TEST(ComprobarCadena, SaysWhereTheFileDoesNotRead) {
   }
 }
 
+// ---- The fingerprint of one record read from a file ----
+
+TEST(HuellaDesdeArchivo, GivesEachRecordsFingerprintInEachForm) {
+  // Each record of a chain alone (an alta, a cancellation, non-ASCII series, a negative total):
+  // the fingerprint the chain gives it.
+  const std::vector<Fila> cadena = Cadena(6);
+  for (std::size_t i = 0; i < cadena.size(); ++i) {
+    for (bool json : {false, true}) {
+      SCOPED_TRACE(std::to_string(i) + (json ? " json" : " csv"));
+      const std::vector<Fila> una = {cadena[i]};
+      const VeredictoCadena v = HuellaDesdeArchivo(json ? Json(una) : Csv(una));
+      EXPECT_EQ(v, (VeredictoCadena{FalloCadena::ninguno, FalloRegistro::ninguno, 1, 0,
+                                    cadena[i].huella}));
+    }
+  }
+}
+
+TEST(HuellaDesdeArchivo, SaysWhatIsWrong) {
+  const std::string cabecera =
+      "IDEmisorFactura,NumSerieFactura,FechaExpedicionFactura,TipoFactura,CuotaTotal,"
+      "ImporteTotal,FechaHoraHusoGenRegistro\n";
+  const std::string primero =
+      "89890001K,12345678/G33,01-01-2024,F1,12.35,123.45,"
+      "2024-01-01T19:20:30+01:00\n";
+  const std::string segundo =
+      "{\"IDEmisorFactura\":\"89890001K\",\"NumSerieFactura\":\"12345679/G34\","
+      "\"FechaExpedicionFactura\":\"01-01-2024\",\"TipoFactura\":\"F1\",\"CuotaTotal\":12.35,"
+      "\"ImporteTotal\":123.45,\"FechaHoraHusoGenRegistro\":\"2024-01-01T19:20:35+01:00\","
+      "\"HuellaAnterior\":\"3C464DAF61ACB827C65FDA19F352A4E3BDC2C640E9E9FC4CC058073F38F12F60\"}\n";
+  struct Caso {
+    std::string_view nombre;
+    std::string texto;
+    VeredictoCadena esperado;
+  };
+  const Caso casos[] = {
+      // The published examples, the link absent in the first (no column) and given in the next.
+      {"published first, csv",
+       cabecera + primero,
+       {FalloCadena::ninguno, FalloRegistro::ninguno, 1, 0,
+        "3C464DAF61ACB827C65FDA19F352A4E3BDC2C640E9E9FC4CC058073F38F12F60"}},
+      {"published next, json",
+       segundo,
+       {FalloCadena::ninguno, FalloRegistro::ninguno, 1, 0,
+        "F7B94CFD8924EDFF273501B01EE5153E4CE8F259766F88CF6ACB8935802A2B97"}},
+      {"empty", "", {FalloCadena::lectura, FalloRegistro::ninguno, 1, 0, ""}},
+      {"header only", cabecera, {FalloCadena::lectura, FalloRegistro::ninguno, 1, 1, ""}},
+      {"header without a field",
+       "IDEmisorFactura,NumSerieFactura\n" + primero,
+       {FalloCadena::lectura, FalloRegistro::ninguno, 1, 1, ""}},
+      {"two records",
+       cabecera + primero + primero,
+       {FalloCadena::lectura, FalloRegistro::ninguno, 2, 3, ""}},
+      {"a line after that does not read",
+       segundo + "{\n",
+       {FalloCadena::lectura, FalloRegistro::ninguno, 2, 2, ""}},
+      {"a field that cannot be right",
+       "{\"IDEmisorFactura\":\"89890001A\"}\n",
+       {FalloCadena::campo, FalloRegistro::nif_emisor, 1, 1, ""}},
+      {"unknown kind",
+       "{\"TipoRegistro\":\"baja\"}\n",
+       {FalloCadena::lectura, FalloRegistro::ninguno, 1, 1, ""}},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.nombre);
+    EXPECT_EQ(HuellaDesdeArchivo(caso.texto), caso.esperado);
+  }
+}
+
 }  // namespace
 }  // namespace moneda

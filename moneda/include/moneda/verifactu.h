@@ -186,6 +186,21 @@ struct VeredictoCadena {
 //   the first removed: {encadenamiento, ninguno, 1, 2, ""}  (the first record links to nothing)
 [[nodiscard]] MONEDA_API VeredictoCadena ComprobarCadena(std::string_view contenido);
 
+// HuellaDesdeArchivo()
+//
+// The fingerprint of the one record a file holds, read as ComprobarCadena() reads its records
+// (CSV with a header row, or a JSON line), in `esperada`; its link HuellaAnterior may be absent
+// (the first record of a chain) and its own Huella is passed over. What is wrong, as
+// ComprobarCadena() says it: a field that cannot be right (campo), a file that does not read or
+// holds a second record (lectura).
+//   HuellaDesdeArchivo("{\"IDEmisorFactura\": \"89890001K\", \"NumSerieFactura\": "
+//       "\"12345678/G33\", \"FechaExpedicionFactura\": \"01-01-2024\", \"TipoFactura\": \"F1\", "
+//       "\"CuotaTotal\": \"12.35\", \"ImporteTotal\": \"123.45\", "
+//       "\"FechaHoraHusoGenRegistro\": \"2024-01-01T19:20:30+01:00\"}").esperada ==
+//       "3C464DAF61ACB827C65FDA19F352A4E3BDC2C640E9E9FC4CC058073F38F12F60"
+//   the same record with FechaExpedicionFactura 29-02-2023: {campo, fecha_expedicion, 1, 1, ""}
+[[nodiscard]] MONEDA_API VeredictoCadena HuellaDesdeArchivo(std::string_view contenido);
+
 }  // namespace moneda
 
 #endif  // MONEDA_VERIFACTU_H_

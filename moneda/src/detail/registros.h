@@ -1,5 +1,6 @@
 // moneda/src/detail/registros.h: the reader of a file of invoicing records, CSV with a header row
-// or JSON lines, for the chain check (verifactu_cadena.cpp) and its fuzz target.
+// or JSON lines, for the chain check and the fingerprint of one record read from a file
+// (verifactu_cadena.cpp), and their fuzz target.
 #ifndef MONEDA_DETAIL_REGISTROS_H_
 #define MONEDA_DETAIL_REGISTROS_H_
 
@@ -32,11 +33,19 @@ inline constexpr std::array<std::string_view, kCampos> kNombresCampos = {
     "Huella",       "HuellaAnterior",
 };
 
+// The fields a CSV header must name, as bits (1 << Campo): in a chain every field but
+// TipoRegistro; in the one record whose fingerprint is asked, neither its own fingerprint nor its
+// link either (absent, they read empty: the first record of a chain).
+inline constexpr uint32_t kNecesariosCadena = ((1u << kCampos) - 1) & ~(1u << kTipoRegistro);
+inline constexpr uint32_t kNecesariosRegistro =
+    kNecesariosCadena & ~(1u << kHuella) & ~(1u << kHuellaAnterior);
+
 // One record after another from the file's text, which must outlive the reader. A field the
 // record does not give reads empty.
 class LectorRegistros {
  public:
-  explicit LectorRegistros(std::string_view contenido);
+  // `necesarios`: the fields a CSV header must name (kNecesariosCadena, kNecesariosRegistro).
+  LectorRegistros(std::string_view contenido, uint32_t necesarios);
 
   // The next record into Campos(): true; false at the end of the file or at a line that does
   // not read (then Error() is true and Linea() names it).
@@ -51,6 +60,7 @@ class LectorRegistros {
   [[nodiscard]] bool LeerJson(std::string_view linea);
 
   std::string_view resto_;  // the text not yet read
+  uint32_t necesarios_;
   bool json_;
   bool cabecera_leida_ = false;
   bool error_ = false;

@@ -203,11 +203,12 @@ TEST(HuellaDesdeRegistro, RefusesAFieldThatCannotBeRight) {
 }
 
 TEST(HuellaDesdeRegistro, WritesAnEventRecordsFields) {
-  RegistroEvento evento{"89890001K", "",   "77", "1.0.3",          "383",
-                        "A00000000", "01", "",   Marca(19, 20, 30)};
+  // The tax agency's example event: the producer's NIF and the taxpayer's both under NIF.
+  RegistroEvento evento{"89890001K", "",   "77", "1.0.03",         "383",
+                        "89890002E", "01", "",   Marca(19, 20, 30)};
   EXPECT_EQ(TextoHuella(evento).huella,
-            "NIF=89890001K&ID=&IdSistemaInformatico=77&Version=1.0.3&NumeroInstalacion=383&"
-            "NIF=A00000000&TipoEvento=01&HuellaEvento=&FechaHoraHusoGenEvento=2024-01-01T19:20:"
+            "NIF=89890001K&ID=&IdSistemaInformatico=77&Version=1.0.03&NumeroInstalacion=383&"
+            "NIF=89890002E&TipoEvento=01&HuellaEvento=&FechaHoraHusoGenEvento=2024-01-01T19:20:"
             "30+01:00");
   EXPECT_EQ(HuellaDesdeRegistro(evento).huella.size(), 64u);
   struct Caso {

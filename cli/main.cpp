@@ -16,6 +16,7 @@
 #include "conversiones.h"
 #include "moneda/letras.h"  // kGenero..., kCaso...
 #include "proceso.h"
+#include "verifactu.h"  // the subcommand of the invoicing records, with its own
 
 #ifdef _WIN32
 #include "en_windows.h"
@@ -237,6 +238,8 @@ int Moneda(int argc, const char* const* argv) {
     }
   }
 
+  const moneda::cli::OrdenVerifactu verifactu(app);
+
   try {
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp& e) {
@@ -252,6 +255,11 @@ int Moneda(int argc, const char* const* argv) {
     return ErrorDeUso(Motivo(app, e));
   }
 
+  if (verifactu.Elegida()) {
+    if (!app.remaining().empty()) return ErrorDeUso(Sobrante(app.remaining(), true));
+    if (const std::string falta = verifactu.Falta(); !falta.empty()) return ErrorDeUso(falta);
+    return verifactu.Ejecutar();
+  }
   const OrdenAnadida* elegida = nullptr;
   for (const OrdenAnadida& anadida : ordenes) {
     if (anadida.orden->parsed()) elegida = &anadida;

@@ -44,7 +44,9 @@
 #include "moneda/pesetas.h"           // PesetasDesdeCentimos (today's pesetas of an amount)
 #include "moneda/seguridad_social.h"  // NumeroSeguridadSocialValido
 #include "moneda/textos_currency.h"   // CurrencyATexto, EurosAPesetasTexto, TextoACurrency, ...
-#include "moneda/utf8.h"  // Utf8DesdeWindows1252, Windows1252DesdeUtf8, PrimerErrorUtf8 (the UTF-8 bridge)
-#include "moneda/veredicto.h"  // Motivo, the reasons of every identifier's verdict
+#include "moneda/utf8.h"              // Utf8DesdeWindows1252, Windows1252DesdeUtf8 (the bridge)
+#include "moneda/veredicto.h"         // Motivo, the reasons of every identifier's verdict
+#include "moneda/verifactu.h"         // HuellaDesdeRegistro, ComprobarCadena (VERI*FACTU records)
+#include "moneda/verifactu_qr.h"      // UrlCotejo, SvgQR, the tax QR code
 
 #endif  // MONEDA_MONEDA_H_

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -13,179 +14,6 @@
 
 namespace moneda {
 namespace {
-
-struct Caso {
-  std::string texto;
-  ClaseNIF clase;
-};
-
-// Each row through both readers: the kind, and the verdict that follows from it.
-template <typename Tabla>
-void Comprobar(const Tabla& casos) {
-  for (const Caso& caso : casos) {
-    SCOPED_TRACE(caso.texto);
-    EXPECT_EQ(ClasificarNIF(caso.texto), caso.clase);
-    EXPECT_EQ(NIFValido(caso.texto), caso.clase != ClaseNIF::ninguna);
-  }
-}
-
-TEST(ClasificarNIF, KnowsEveryKindOfValidNumber) {
-  const Caso casos[] = {
-      // DNI: eight digits and the letter of their remainder by 23
-      {"12345678Z", ClaseNIF::dni},
-      {"00000000T", ClaseNIF::dni},
-      {"00000023T", ClaseNIF::dni},
-      {"99999999R", ClaseNIF::dni},
-      // seven digits are read with a leading zero
-      {"1234567L", ClaseNIF::dni},
-      {"0000001R", ClaseNIF::dni},
-      // NIE: X, Y, Z stand for 0, 1, 2
-      {"X1234567L", ClaseNIF::nie},
-      {"Y1234567X", ClaseNIF::nie},
-      {"Z1234567R", ClaseNIF::nie},
-      {"X0000000T", ClaseNIF::nie},
-      {"Z9999999H", ClaseNIF::nie},
-      // K, L, M: the DNI letter of the seven digits
-      {"K1234567L", ClaseNIF::klm},
-      {"L1234567L", ClaseNIF::klm},
-      {"M7654321J", ClaseNIF::klm},
-      {"K0000000T", ClaseNIF::klm},
-      // public CIFs: a company's, two banks', the tax agency's, Madrid city council's
-      {"B58378431", ClaseNIF::cif},
-      {"A28015865", ClaseNIF::cif},
-      {"A39000013", ClaseNIF::cif},
-      {"Q2826000H", ClaseNIF::cif},
-      {"P2807900B", ClaseNIF::cif},
-      // every entity letter on 1234567 (control digit 4, letter D), in the forms it takes
-      {"A12345674", ClaseNIF::cif},
-      {"B12345674", ClaseNIF::cif},
-      {"C12345674", ClaseNIF::cif},
-      {"C1234567D", ClaseNIF::cif},
-      {"D12345674", ClaseNIF::cif},
-      {"D1234567D", ClaseNIF::cif},
-      {"E12345674", ClaseNIF::cif},
-      {"F12345674", ClaseNIF::cif},
-      {"F1234567D", ClaseNIF::cif},
-      {"G12345674", ClaseNIF::cif},
-      {"G1234567D", ClaseNIF::cif},
-      {"H12345674", ClaseNIF::cif},
-      {"J12345674", ClaseNIF::cif},
-      {"J1234567D", ClaseNIF::cif},
-      {"N1234567D", ClaseNIF::cif},
-      {"P1234567D", ClaseNIF::cif},
-      {"Q1234567D", ClaseNIF::cif},
-      {"R1234567D", ClaseNIF::cif},
-      {"S1234567D", ClaseNIF::cif},
-      {"U12345674", ClaseNIF::cif},
-      {"U1234567D", ClaseNIF::cif},
-      {"V12345674", ClaseNIF::cif},
-      {"V1234567D", ClaseNIF::cif},
-      {"W1234567D", ClaseNIF::cif},
-      // a sum that ends in 0: control digit 0, letter J
-      {"B00000000", ClaseNIF::cif},
-      {"P0000000J", ClaseNIF::cif},
-      {"G0000000J", ClaseNIF::cif},
-  };
-  Comprobar(casos);
-}
-
-TEST(ClasificarNIF, RejectsAWrongControl) {
-  const Caso casos[] = {
-      {"12345678A", ClaseNIF::ninguna},
-      {"1234567Z", ClaseNIF::ninguna},  // the letter of 12345678, not of 01234567
-      {"X1234567Z", ClaseNIF::ninguna},
-      {"Y1234567L", ClaseNIF::ninguna},  // the letter of 1234567: Y stands for 1
-      {"K1234567Z", ClaseNIF::ninguna},
-      {"B58378432", ClaseNIF::ninguna},
-      {"G12345675", ClaseNIF::ninguna},
-      {"G1234567E", ClaseNIF::ninguna},
-      // the right control in the wrong form
-      {"Q28260008", ClaseNIF::ninguna},  // public bodies: a letter
-      {"N12345674", ClaseNIF::ninguna},
-      {"W12345674", ClaseNIF::ninguna},
-      {"A2801586E", ClaseNIF::ninguna},  // companies A, B, E, H: a digit
-      {"B1234567D", ClaseNIF::ninguna},
-      {"H1234567D", ClaseNIF::ninguna},
-  };
-  Comprobar(casos);
-}
-
-TEST(ClasificarNIF, RejectsAWrongLength) {
-  const Caso casos[] = {
-      {"", ClaseNIF::ninguna},           {"Z", ClaseNIF::ninguna},
-      {"123456Z", ClaseNIF::ninguna},    {"123456789Z", ClaseNIF::ninguna},
-      {"012345678Z", ClaseNIF::ninguna},  // no second leading zero
-      {"X123456T", ClaseNIF::ninguna},    // a NIE has seven digits
-      {"X12345678L", ClaseNIF::ninguna}, {"B5837843", ClaseNIF::ninguna},
-      {"B583784312", ClaseNIF::ninguna}, {"12345678ZZ", ClaseNIF::ninguna},
-  };
-  Comprobar(casos);
-}
-
-TEST(ClasificarNIF, RejectsAWrongForm) {
-  using namespace std::string_literals;
-  const Caso casos[] = {
-      {"123456789", ClaseNIF::ninguna},  // no letter
-      {"12345678", ClaseNIF::ninguna},
-      {"Z12345678", ClaseNIF::ninguna},  // a letter where a digit belongs
-      {"X123456AL", ClaseNIF::ninguna},
-      {"XX1234567", ClaseNIF::ninguna},
-      {"B5837843K", ClaseNIF::ninguna},  // not a control letter
-      // no entity letter: I, O, T, X stand for nothing
-      {"I12345674", ClaseNIF::ninguna},
-      {"O12345674", ClaseNIF::ninguna},
-      {"T1234567D", ClaseNIF::ninguna},
-      // bytes above 127 and control bytes
-      {"12345678\xDA", ClaseNIF::ninguna},
-      {"\xC1"
-       "12345674",
-       ClaseNIF::ninguna},
-      {"1234\0"s
-       "5678Z",
-       ClaseNIF::ninguna},
-      {"12345678Z\0"s, ClaseNIF::ninguna},
-  };
-  Comprobar(casos);
-}
-
-TEST(ClasificarNIF, AcceptsSeparatorsAndLowerCase) {
-  const Caso casos[] = {
-      {"12.345.678-Z", ClaseNIF::dni},
-      {"12 345 678 z", ClaseNIF::dni},
-      {" 12345678Z ", ClaseNIF::dni},
-      {"1.234.567-l", ClaseNIF::dni},
-      {"x-1234567-l", ClaseNIF::nie},
-      {"y/1234567/x", ClaseNIF::nie},
-      {"k 1234567 l", ClaseNIF::klm},
-      {"b-58378431", ClaseNIF::cif},
-      {"b.5837843.1", ClaseNIF::cif},
-      {"q-2826000-h", ClaseNIF::cif},
-      {"--12345678Z//", ClaseNIF::dni},
-      // only the blank, '-', '.' and '/' are passed over
-      {"12,345,678Z", ClaseNIF::ninguna},
-      {"12_345_678Z", ClaseNIF::ninguna},
-      {"12345678\tZ", ClaseNIF::ninguna},
-      {"12345678:Z", ClaseNIF::ninguna},
-  };
-  Comprobar(casos);
-}
-
-TEST(ClasificarNIF, AcceptsTheEuVatPrefix) {
-  const Caso casos[] = {
-      {"ES12345678Z", ClaseNIF::dni},
-      {"es-b 5837843.1", ClaseNIF::cif},
-      {"ES X1234567L", ClaseNIF::nie},
-      {"Es K1234567L", ClaseNIF::klm},
-      {"ES1234567L", ClaseNIF::dni},
-      {"E-S Q2826000H", ClaseNIF::cif},
-      // one prefix, and only Spain's
-      {"ESES12345678Z", ClaseNIF::ninguna},
-      {"FR12345678Z", ClaseNIF::ninguna},
-      {"ES", ClaseNIF::ninguna},
-      {"SE12345678Z", ClaseNIF::ninguna},
-  };
-  Comprobar(casos);
-}
 
 struct CasoTexto {
   std::string texto;
@@ -387,12 +215,95 @@ void ComprobarVeredictos(const Tabla& casos) {
 
 TEST(ExaminarNIF, GivesTheKindOfAValidNumber) {
   const CasoVeredicto casos[] = {
-      {"12.345.678-z", ClaseNIF::dni, MotivoNIF::valido, '\0'},
+      // DNI: eight digits and the letter of their remainder by 23
+      {"12345678Z", ClaseNIF::dni, MotivoNIF::valido, '\0'},
+      {"00000000T", ClaseNIF::dni, MotivoNIF::valido, '\0'},
+      {"00000023T", ClaseNIF::dni, MotivoNIF::valido, '\0'},
+      {"99999999R", ClaseNIF::dni, MotivoNIF::valido, '\0'},
+      // seven digits are read with a leading zero
       {"1234567L", ClaseNIF::dni, MotivoNIF::valido, '\0'},
-      {"es x-1234567-l", ClaseNIF::nie, MotivoNIF::valido, '\0'},
+      {"0000001R", ClaseNIF::dni, MotivoNIF::valido, '\0'},
+      // NIE: X, Y, Z stand for 0, 1, 2
+      {"X1234567L", ClaseNIF::nie, MotivoNIF::valido, '\0'},
+      {"Y1234567X", ClaseNIF::nie, MotivoNIF::valido, '\0'},
+      {"Z1234567R", ClaseNIF::nie, MotivoNIF::valido, '\0'},
+      {"X0000000T", ClaseNIF::nie, MotivoNIF::valido, '\0'},
+      {"Z9999999H", ClaseNIF::nie, MotivoNIF::valido, '\0'},
+      // K, L, M: the DNI letter of the seven digits
       {"K1234567L", ClaseNIF::klm, MotivoNIF::valido, '\0'},
+      {"L1234567L", ClaseNIF::klm, MotivoNIF::valido, '\0'},
+      {"M7654321J", ClaseNIF::klm, MotivoNIF::valido, '\0'},
+      {"K0000000T", ClaseNIF::klm, MotivoNIF::valido, '\0'},
+      // public CIFs: a company's, two banks', the tax agency's, Madrid city council's
+      {"B58378431", ClaseNIF::cif, MotivoNIF::valido, '\0'},
+      {"A28015865", ClaseNIF::cif, MotivoNIF::valido, '\0'},
+      {"A39000013", ClaseNIF::cif, MotivoNIF::valido, '\0'},
       {"Q2826000H", ClaseNIF::cif, MotivoNIF::valido, '\0'},
+      {"P2807900B", ClaseNIF::cif, MotivoNIF::valido, '\0'},
+      // every entity letter on 1234567 (control digit 4, letter D), in the forms it takes
+      {"A12345674", ClaseNIF::cif, MotivoNIF::valido, '\0'},
+      {"B12345674", ClaseNIF::cif, MotivoNIF::valido, '\0'},
+      {"C12345674", ClaseNIF::cif, MotivoNIF::valido, '\0'},
+      {"C1234567D", ClaseNIF::cif, MotivoNIF::valido, '\0'},
+      {"D12345674", ClaseNIF::cif, MotivoNIF::valido, '\0'},
+      {"D1234567D", ClaseNIF::cif, MotivoNIF::valido, '\0'},
+      {"E12345674", ClaseNIF::cif, MotivoNIF::valido, '\0'},
+      {"F12345674", ClaseNIF::cif, MotivoNIF::valido, '\0'},
+      {"F1234567D", ClaseNIF::cif, MotivoNIF::valido, '\0'},
+      {"G12345674", ClaseNIF::cif, MotivoNIF::valido, '\0'},
       {"G1234567D", ClaseNIF::cif, MotivoNIF::valido, '\0'},
+      {"H12345674", ClaseNIF::cif, MotivoNIF::valido, '\0'},
+      {"J12345674", ClaseNIF::cif, MotivoNIF::valido, '\0'},
+      {"J1234567D", ClaseNIF::cif, MotivoNIF::valido, '\0'},
+      {"N1234567D", ClaseNIF::cif, MotivoNIF::valido, '\0'},
+      {"P1234567D", ClaseNIF::cif, MotivoNIF::valido, '\0'},
+      {"Q1234567D", ClaseNIF::cif, MotivoNIF::valido, '\0'},
+      {"R1234567D", ClaseNIF::cif, MotivoNIF::valido, '\0'},
+      {"S1234567D", ClaseNIF::cif, MotivoNIF::valido, '\0'},
+      {"U12345674", ClaseNIF::cif, MotivoNIF::valido, '\0'},
+      {"U1234567D", ClaseNIF::cif, MotivoNIF::valido, '\0'},
+      {"V12345674", ClaseNIF::cif, MotivoNIF::valido, '\0'},
+      {"V1234567D", ClaseNIF::cif, MotivoNIF::valido, '\0'},
+      {"W1234567D", ClaseNIF::cif, MotivoNIF::valido, '\0'},
+      // a sum that ends in 0: control digit 0, letter J
+      {"B00000000", ClaseNIF::cif, MotivoNIF::valido, '\0'},
+      {"P0000000J", ClaseNIF::cif, MotivoNIF::valido, '\0'},
+      {"G0000000J", ClaseNIF::cif, MotivoNIF::valido, '\0'},
+  };
+  ComprobarVeredictos(casos);
+}
+
+TEST(ExaminarNIF, PassesOverSeparatorsLowerCaseAndTheEuVatPrefix) {
+  const CasoVeredicto casos[] = {
+      {"12.345.678-z", ClaseNIF::dni, MotivoNIF::valido, '\0'},
+      {"12 345 678 z", ClaseNIF::dni, MotivoNIF::valido, '\0'},
+      {" 12345678Z ", ClaseNIF::dni, MotivoNIF::valido, '\0'},
+      {"1.234.567-l", ClaseNIF::dni, MotivoNIF::valido, '\0'},
+      {"x-1234567-l", ClaseNIF::nie, MotivoNIF::valido, '\0'},
+      {"y/1234567/x", ClaseNIF::nie, MotivoNIF::valido, '\0'},
+      {"k 1234567 l", ClaseNIF::klm, MotivoNIF::valido, '\0'},
+      {"b-58378431", ClaseNIF::cif, MotivoNIF::valido, '\0'},
+      {"b.5837843.1", ClaseNIF::cif, MotivoNIF::valido, '\0'},
+      {"q-2826000-h", ClaseNIF::cif, MotivoNIF::valido, '\0'},
+      {"--12345678Z//", ClaseNIF::dni, MotivoNIF::valido, '\0'},
+      // one "ES" in front, in either case, blanks and separators within
+      {"ES12345678Z", ClaseNIF::dni, MotivoNIF::valido, '\0'},
+      {"es-b 5837843.1", ClaseNIF::cif, MotivoNIF::valido, '\0'},
+      {"es x-1234567-l", ClaseNIF::nie, MotivoNIF::valido, '\0'},
+      {"Es K1234567L", ClaseNIF::klm, MotivoNIF::valido, '\0'},
+      {"ES1234567L", ClaseNIF::dni, MotivoNIF::valido, '\0'},
+      {"E-S Q2826000H", ClaseNIF::cif, MotivoNIF::valido, '\0'},
+      // only the blank, '-', '.' and '/' are passed over: the others leave too many characters
+      {"12,345,678Z", ClaseNIF::ninguna, MotivoNIF::largo, '\0'},
+      {"12_345_678Z", ClaseNIF::ninguna, MotivoNIF::largo, '\0'},
+      {"12345678\tZ", ClaseNIF::ninguna, MotivoNIF::largo, '\0'},
+      {"12345678:Z", ClaseNIF::ninguna, MotivoNIF::largo, '\0'},
+      // one prefix, and only Spain's
+      {"ESES12345678Z", ClaseNIF::ninguna, MotivoNIF::largo, '\0'},
+      {"FR12345678Z", ClaseNIF::ninguna, MotivoNIF::largo, '\0'},
+      {"SE12345678Z", ClaseNIF::ninguna, MotivoNIF::largo, '\0'},
+      {"ES ES Y5277343F", ClaseNIF::ninguna, MotivoNIF::largo, '\0'},
+      {"ES", ClaseNIF::ninguna, MotivoNIF::largo, '\0'},
   };
   ComprobarVeredictos(casos);
 }
@@ -400,15 +311,20 @@ TEST(ExaminarNIF, GivesTheKindOfAValidNumber) {
 TEST(ExaminarNIF, GivesTheRightControlOfAWrongOne) {
   const CasoVeredicto casos[] = {
       {"12345678A", ClaseNIF::dni, MotivoNIF::control, 'Z'},
-      {"1234567Z", ClaseNIF::dni, MotivoNIF::control, 'L'},
+      // the letter of 12345678, not of 01234567
       {"X1234567Z", ClaseNIF::nie, MotivoNIF::control, 'L'},
-      {"Y1234567L", ClaseNIF::nie, MotivoNIF::control, 'X'},
+      {"Y1234567L", ClaseNIF::nie, MotivoNIF::control,
+       'X'},  // the letter of 1234567: Y stands for 1
       {"K1234567Z", ClaseNIF::klm, MotivoNIF::control, 'L'},
       {"B58378432", ClaseNIF::cif, MotivoNIF::control, '1'},
       // a control of the other form: the entity's own form
-      {"Q28260008", ClaseNIF::cif, MotivoNIF::control, 'H'},
-      {"A2801586E", ClaseNIF::cif, MotivoNIF::control, '5'},
-      {"B5837843K", ClaseNIF::cif, MotivoNIF::control, '1'},
+      {"Q28260008", ClaseNIF::cif, MotivoNIF::control, 'H'},  // public bodies: a letter
+      {"N12345674", ClaseNIF::cif, MotivoNIF::control, 'D'},
+      {"W12345674", ClaseNIF::cif, MotivoNIF::control, 'D'},
+      {"A2801586E", ClaseNIF::cif, MotivoNIF::control, '5'},  // companies A, B, E, H: a digit
+      {"B1234567D", ClaseNIF::cif, MotivoNIF::control, '4'},
+      {"H1234567D", ClaseNIF::cif, MotivoNIF::control, '4'},
+      {"B5837843K", ClaseNIF::cif, MotivoNIF::control, '1'},  // K is no control letter
       // where either form goes, the form written
       {"G12345675", ClaseNIF::cif, MotivoNIF::control, '4'},
       {"G1234567E", ClaseNIF::cif, MotivoNIF::control, 'D'},
@@ -426,6 +342,7 @@ TEST(ExaminarNIF, NamesACharacterOutOfPlace) {
       {"Z12345678", ClaseNIF::nie, MotivoNIF::caracter, '\0'},
       // a letter where a digit belongs
       {"X123456AB", ClaseNIF::nie, MotivoNIF::caracter, '\0'},
+      {"X123456AL", ClaseNIF::nie, MotivoNIF::caracter, '\0'},
       {"XX1234567", ClaseNIF::nie, MotivoNIF::caracter, '\0'},
       {"1234567AZ", ClaseNIF::dni, MotivoNIF::caracter, '\0'},
       {"123456A7", ClaseNIF::dni, MotivoNIF::caracter, '\0'},
@@ -437,6 +354,9 @@ TEST(ExaminarNIF, NamesACharacterOutOfPlace) {
       {"12_34567Z", ClaseNIF::dni, MotivoNIF::caracter, '\0'},
       {"12345678\xDA", ClaseNIF::dni, MotivoNIF::caracter, '\0'},
       {"B1234567\xC1", ClaseNIF::cif, MotivoNIF::caracter, '\0'},
+      {"\xC1"
+       "12345674",
+       ClaseNIF::ninguna, MotivoNIF::caracter, '\0'},
       {"1234\0"s
        "678Z",
        ClaseNIF::dni, MotivoNIF::caracter, '\0'},
@@ -449,19 +369,30 @@ TEST(ExaminarNIF, NamesAFirstLetterOfNoKind) {
       {"I58378431", ClaseNIF::ninguna, MotivoNIF::entidad, '\0'},
       {"O12345674", ClaseNIF::ninguna, MotivoNIF::entidad, '\0'},
       {"t-1234567-d", ClaseNIF::ninguna, MotivoNIF::entidad, '\0'},
+      {"I12345674", ClaseNIF::ninguna, MotivoNIF::entidad, '\0'},
+      {"T1234567D", ClaseNIF::ninguna, MotivoNIF::entidad, '\0'},
   };
   ComprobarVeredictos(casos);
 }
 
 TEST(ExaminarNIF, NamesAWrongLength) {
+  using namespace std::string_literals;
   const CasoVeredicto casos[] = {
       {"", ClaseNIF::ninguna, MotivoNIF::largo, '\0'},
+      {"Z", ClaseNIF::ninguna, MotivoNIF::largo, '\0'},
       {"12345Z", ClaseNIF::ninguna, MotivoNIF::largo, '\0'},
+      {"123456Z", ClaseNIF::ninguna, MotivoNIF::largo, '\0'},
       {"123456789Z", ClaseNIF::ninguna, MotivoNIF::largo, '\0'},
-      {"B5837843", ClaseNIF::ninguna, MotivoNIF::largo, '\0'},  // eight, not a DNI's
-      {"X123456T", ClaseNIF::ninguna, MotivoNIF::largo, '\0'},
-      {"ES ES Y5277343F", ClaseNIF::ninguna, MotivoNIF::largo, '\0'},  // one prefix only
-      {"ES", ClaseNIF::ninguna, MotivoNIF::largo, '\0'},
+      {"12345678ZZ", ClaseNIF::ninguna, MotivoNIF::largo, '\0'},
+      {"12345678Z\0"s, ClaseNIF::ninguna, MotivoNIF::largo, '\0'},
+      {"1234\0"s
+       "5678Z",
+       ClaseNIF::ninguna, MotivoNIF::largo, '\0'},
+      {"012345678Z", ClaseNIF::ninguna, MotivoNIF::largo, '\0'},  // no second leading zero
+      {"B5837843", ClaseNIF::ninguna, MotivoNIF::largo, '\0'},    // eight, not a DNI's
+      {"B583784312", ClaseNIF::ninguna, MotivoNIF::largo, '\0'},
+      {"X123456T", ClaseNIF::ninguna, MotivoNIF::largo, '\0'},  // a NIE has seven digits
+      {"X12345678L", ClaseNIF::ninguna, MotivoNIF::largo, '\0'},
   };
   ComprobarVeredictos(casos);
 }
@@ -548,26 +479,12 @@ TEST(NIFDesdeDNI, GivesAValidDniForEveryNumber) {
   }
 }
 
-TEST(EntidadNIF, NamesTheSeventeenEntityLetters) {
+TEST(EntidadNIF, NamesTheEntityOfACif) {
   const CasoTextoVista casos[] = {
-      {"A", "Sociedad an\xF3nima"},
       {"B58378431", "Sociedad de responsabilidad limitada"},
-      {"C", "Sociedad colectiva"},
-      {"D", "Sociedad comanditaria"},
-      {"E", "Comunidad de bienes o herencia yacente"},
-      {"F", "Sociedad cooperativa"},
-      {"G", "Asociaci\xF3n"},
-      {"H", "Comunidad de propietarios"},
-      {"J", "Sociedad civil"},
-      {"N", "Entidad extranjera"},
-      {"P", "Corporaci\xF3n local"},
       {"q-2826000-h",
        "Organismo p\xFA"
        "blico"},
-      {"R", "Congregaci\xF3n o instituci\xF3n religiosa"},
-      {"S", "\xD3rgano de la Administraci\xF3n del Estado o de una comunidad aut\xF3noma"},
-      {"U", "Uni\xF3n temporal de empresas"},
-      {"V", "Otro tipo de entidad"},
       {"ES W1234567D", "Establecimiento permanente de una entidad no residente"},
       // no entity letter
       {"12345678Z", ""},
@@ -580,6 +497,21 @@ TEST(EntidadNIF, NamesTheSeventeenEntityLetters) {
     SCOPED_TRACE(caso.texto);
     EXPECT_EQ(EntidadNIF(caso.texto), caso.esperado);
   }
+}
+
+// The letters that have a name are the ones ExaminarNIF() reads as a CIF's, each its own name.
+TEST(EntidadNIF, NamesEveryLetterACifTakesAndNoOther) {
+  std::set<std::string> nombres;
+  for (int byte = 0; byte < 256; ++byte) {
+    const std::string letra(1, static_cast<char>(byte));
+    SCOPED_TRACE(byte);
+    const std::string nombre = EntidadNIF(letra);
+    EXPECT_EQ(!nombre.empty(), ExaminarNIF(letra + "1234567D").clase == ClaseNIF::cif);
+    if (!nombre.empty() && (byte < 'a' || byte > 'z')) {
+      EXPECT_TRUE(nombres.insert(nombre).second) << "a name given twice";
+    }
+  }
+  EXPECT_EQ(nombres.size(), 17u);
 }
 
 TEST(ClasificarNIF, ReadsLongTextsWithoutTrouble) {

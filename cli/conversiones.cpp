@@ -15,13 +15,13 @@
 #include "moneda/cuenta.h"
 #include "moneda/escritura.h"
 #include "moneda/fecha_letras.h"
-#include "moneda/fechas.h"
 #include "moneda/filtros.h"
 #include "moneda/iban.h"
 #include "moneda/nif.h"
 #include "moneda/numero_libro.h"
 #include "moneda/ole_date_time.h"
 #include "moneda/palabras.h"
+#include "moneda/pesetas.h"
 #include "moneda/seguridad_social.h"
 
 namespace moneda::cli {
@@ -38,7 +38,7 @@ Veredicto Responder(Veredicto veredicto, std::string& texto, const Partes&... pa
 // A value read, but not valid: the value and why.
 template <typename... Partes>
 Veredicto NoValido(std::string_view valor, std::string& texto, const Partes&... partes) {
-  return Responder(Veredicto::no_valido, texto, valor, ": ", partes...);
+  return Responder(Veredicto::no_valido, texto, Recortado(valor), ": ", partes...);
 }
 
 // The two characters of a right control as a text.
@@ -79,12 +79,13 @@ constexpr std::size_t kCifrasEnteras = 16;
 enum class Lectura {
   leido,
   ilegible,
-  largo,  // well formed, with more than kCifrasEnteras whole digits
+  largo,  // well formed, beyond the reader: an amount of more than kCifrasEnteras whole digits,
+          // a whole number outside int64_t
 };
 
 struct Numero {
   Lectura lectura;
-  int64_t centesimas;
+  int64_t centesimas;  // the value in hundredths; a whole number's value itself (LeerEntero)
 };
 
 // Digits grouped by '.' in threes (the first group of one to three) or not grouped at all.
@@ -99,17 +100,16 @@ bool Agrupadas(std::string_view entero) {
   return true;
 }
 
-// A number as the command line takes it: an optional '-', whole digits grouped by '.' in threes
-// or not at all and, where `con_decimales`, a ',' and one or two decimals. The value in
-// hundredths.
-Numero LeerCentesimas(std::string_view texto, bool con_decimales) {
+// An amount as the command line takes it: an optional '-', whole digits grouped by '.' in threes
+// or not at all and a ',' and one or two decimals. The value in hundredths.
+Numero LeerCentesimas(std::string_view texto) {
   const bool negativo = texto.starts_with('-');
   if (negativo) texto.remove_prefix(1);
   std::string_view decimales;
   if (const std::size_t coma = texto.find(','); coma != std::string_view::npos) {
     decimales = texto.substr(coma + 1);
     texto = texto.substr(0, coma);
-    if (!con_decimales || decimales.size() > 2 || !SoloCifras(decimales)) {
+    if (decimales.size() > 2 || !SoloCifras(decimales)) {
       return {Lectura::ilegible, 0};
     }
   }
@@ -128,10 +128,29 @@ Numero LeerCentesimas(std::string_view texto, bool con_decimales) {
   return {Lectura::leido, negativo ? -centesimas : centesimas};
 }
 
+// A whole number as the command line takes it: an optional '-' and digits grouped by '.' in
+// threes or not at all; every int64_t, and `largo` past either end.
+Numero LeerEntero(std::string_view texto) {
+  const bool negativo = texto.starts_with('-');
+  if (negativo) texto.remove_prefix(1);
+  if (!Agrupadas(texto)) return {Lectura::ilegible, 0};
+  constexpr uint64_t kMayor = std::numeric_limits<int64_t>::max();
+  const uint64_t tope = negativo ? kMayor + 1 : kMayor;
+  uint64_t magnitud = 0;
+  for (const char c : texto) {
+    if (c == '.') continue;
+    const auto cifra = static_cast<uint64_t>(c - '0');
+    if (magnitud > (tope - cifra) / 10) return {Lectura::largo, 0};
+    magnitud = magnitud * 10 + cifra;
+  }
+  // The magnitude of INT64_MIN comes back to it through the unsigned wrap-around.
+  return {Lectura::leido, static_cast<int64_t>(negativo ? 0 - magnitud : magnitud)};
+}
+
 // An amount of euros as the whole cents of CMoneda, which holds 32 bits of them; false when it
 // is unreadable or does not fit.
 bool LeerMoneda(std::string_view valor, CMoneda& importe) {
-  const Numero numero = LeerCentesimas(valor, true);
+  const Numero numero = LeerCentesimas(valor);
   if (numero.lectura != Lectura::leido || numero.centesimas < std::numeric_limits<int32_t>::min() ||
       numero.centesimas > std::numeric_limits<int32_t>::max()) {
     return false;
@@ -174,15 +193,22 @@ const char kCuentaNoCorresponde[] =
 
 }  // namespace
 
+std::string Recortado(std::string_view valor) {
+  if (valor.size() <= kLargoCitado) return std::string(valor);
+  return std::string(valor.substr(0, kLargoCitado)) + "\x85";
+}
+
 Veredicto Letras(std::string_view valor, const Opciones& opciones, std::string& texto) {
-  const Numero numero = LeerCentesimas(valor, false);
+  const Numero numero = LeerEntero(valor);
   if (numero.lectura == Lectura::largo) {
-    return Responder(Veredicto::ilegible, texto, kMasDeDieciseis);
+    return Responder(Veredicto::ilegible, texto,
+                     "pasa de los enteros que la orden toma, de -9.223.372.036.854.775.808 a "
+                     "9.223.372.036.854.775.807");
   }
   if (numero.lectura == Lectura::ilegible) {
     return Responder(Veredicto::ilegible, texto, "no es un n\xFAmero entero, como 1234 o 1.234");
   }
-  const int64_t entero = numero.centesimas / 100;
+  const int64_t entero = numero.centesimas;
   if (!opciones.clasico) {
     return Responder(
         Veredicto::correcto, texto,
@@ -198,7 +224,7 @@ Veredicto Letras(std::string_view valor, const Opciones& opciones, std::string& 
 
 Veredicto Euros(std::string_view valor, const Opciones& opciones, std::string& texto) {
   if (!opciones.clasico) {
-    const Numero numero = LeerCentesimas(valor, true);
+    const Numero numero = LeerCentesimas(valor);
     if (numero.lectura == Lectura::largo) {
       return Responder(Veredicto::ilegible, texto, kMasDeDieciseis);
     }
@@ -217,14 +243,15 @@ Veredicto Pesetas(std::string_view valor, const Opciones& opciones, std::string&
   CMoneda importe;
   if (!LeerMoneda(valor, importe)) return Responder(Veredicto::ilegible, texto, kEsperadoMoneda);
   if (!opciones.clasico) {
-    return Responder(Veredicto::correcto, texto,
-                     PesetasEnPalabras(importe.PesetasExactas(), MayusculasDe(opciones)));
+    return Responder(
+        Veredicto::correcto, texto,
+        PesetasEnPalabras(PesetasDesdeCentimos(importe.Centimos()), MayusculasDe(opciones)));
   }
   return Responder(Veredicto::correcto, texto, Palabras(importe.PesetasEnLetras(opciones.caso)));
 }
 
 Veredicto Importe(std::string_view valor, const Opciones&, std::string& texto) {
-  const Numero numero = LeerCentesimas(valor, true);
+  const Numero numero = LeerCentesimas(valor);
   switch (numero.lectura) {
     case Lectura::leido:
       return Responder(Veredicto::correcto, texto,
@@ -251,7 +278,11 @@ Veredicto Fecha(std::string_view valor, const Opciones& opciones, std::string& t
                     "ese d\xED"
                     "a no existe (o el a\xF1o no va de 100 a 9999)");
   }
-  if (!opciones.en_letras) return Responder(Veredicto::correcto, texto, FechaATexto(fecha));
+  // DD/MM/AAAA from the digits just checked: the year always in four (FechaATexto() writes 850).
+  if (!opciones.en_letras) {
+    return Responder(Veredicto::correcto, texto, valor.substr(8, 2), "/", valor.substr(5, 2), "/",
+                     valor.substr(0, 4));
+  }
   if (!opciones.clasico) return Responder(Veredicto::correcto, texto, FechaEnPalabras(fecha));
   return Responder(Veredicto::correcto, texto, Palabras(FechaEnLetras(fecha)));
 }

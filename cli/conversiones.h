@@ -7,7 +7,8 @@
 //
 // How values are read and written:
 //  - Numbers: an optional '-', digits grouped by '.' in threes or not at all ("1.234" or "1234"),
-//    and for amounts a ',' with one or two decimals; at most 16 whole digits. Anything else is
+//    and for amounts a ',' with one or two decimals, at most 16 whole digits; a whole number
+//    ("letras") is any int64_t, as the words take every one. Anything else is
 //    unreadable, never guessed at (the library's tolerant readers would take "12a" as 12). Amounts
 //    are kept and written in whole hundredths, exact to the cent at every length.
 //  - Words: in today's Spanish (moneda/palabras.h: "veinti\xFAn euros", "un mill\xF3n de euros"),
@@ -16,7 +17,9 @@
 //    one. "letras" defaults to the full masculine ("uno", not "un") and to the words' own case.
 //    Today's euros take every amount the command reads; the classic ones and the pesetas take
 //    CMoneda's 32 bits of cents.
-//  - "pesetas" takes an amount in euros and says it in pesetas, as CMoneda::PesetasEnLetras().
+//  - "pesetas" takes an amount in euros and says it in pesetas: today's words the pesetas of
+//    PesetasDesdeCentimos() (the magnitude rounded half away from zero, -4 euros are -666), the
+//    classic ones CMoneda::PesetasEnLetras()'s (negatives rounded toward zero, as it prints them).
 //  - Identifiers are judged by the library's verdicts (ExaminarNIF() and the rest), whose reasons
 //    become the messages; nothing here reads an identifier. Blanks, '-', '.' and '/' are
 //    separators in every one (moneda::kSeparadoresIdentificador); the book number is read as the
@@ -25,6 +28,7 @@
 #ifndef CLI_CONVERSIONES_H_
 #define CLI_CONVERSIONES_H_
 
+#include <cstddef>  // std::size_t
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -38,6 +42,11 @@ enum class Veredicto {
   no_valido,  // read, but not valid (a wrong control digit): `texto` says why, after the value
   ilegible,   // not a value of this kind at all: `texto` says what was expected
 };
+
+// A value as a message that refuses it quotes it: whole up to kLargoCitado bytes, else its first
+// kLargoCitado and "\x85" (an ellipsis), so that a huge line costs no huge message.
+inline constexpr std::size_t kLargoCitado = 80;
+[[nodiscard]] std::string Recortado(std::string_view valor);
 
 // The options of the subcommands that take them, with their defaults.
 struct Opciones {
@@ -57,7 +66,8 @@ using Conversion = Veredicto (*)(std::string_view valor, const Opciones& opcione
 //   Letras("16") -> "diecis\xE9is"       Letras("1000000") -> "un mill\xF3n"
 //   Letras("16"), clasico -> "Diecis\xE9is"   Letras("-21"), clasico, caso minusculas ->
 //   "menos veintiuno"
-//   Letras("10000000000000000") -> ilegible: more than 16 digits
+//   Letras("19821804076837370") -> "diecinueve mil ochocientos veintiún billones ..."
+//   Letras("9223372036854775808") -> ilegible: past INT64_MAX, the bound said
 [[nodiscard]] Veredicto Letras(std::string_view valor, const Opciones& opciones,
                                std::string& texto);
 
@@ -77,8 +87,9 @@ using Conversion = Veredicto (*)(std::string_view valor, const Opciones& opcione
 [[nodiscard]] Veredicto Importe(std::string_view valor, const Opciones& opciones,
                                 std::string& texto);
 
-// A date written YYYY-MM-DD, as DD/MM/YYYY or, with en_letras, in words.
-//   Fecha("2024-02-05") -> "05/02/2024"
+// A date written YYYY-MM-DD, as DD/MM/YYYY (the year in four digits, below 1000 too) or, with
+// en_letras, in words.
+//   Fecha("2024-02-05") -> "05/02/2024"     Fecha("0100-01-01") -> "01/01/0100"
 //   Fecha("2024-02-05"), en_letras -> "cinco de febrero de dos mil veinticuatro"
 //   Fecha("2024-02-05"), en_letras, clasico -> "cinco de febrero del dos mil veinticuatro"
 [[nodiscard]] Veredicto Fecha(std::string_view valor, const Opciones& opciones, std::string& texto);

@@ -131,15 +131,36 @@ void EnEspanol(CLI::App& app) {
   app.set_help_flag("-h,--help", Texto("Muestra esta ayuda y sale"));
 }
 
-// The usage error of an exception of CLI11, in Spanish: the errors a user meets name the option
-// (CLI11 starts their text with it); any other keeps CLI11's own words in brackets.
-std::string Motivo(const CLI::ParseError& e) {
+// The option named `nombre` of the program or of the subcommand being read; null when there is
+// none.
+const CLI::Option* OpcionLlamada(const CLI::App& app, const std::string& nombre) {
+  if (const CLI::Option* opcion = app.get_option_no_throw(nombre)) return opcion;
+  for (const CLI::App* orden : app.get_subcommands()) {
+    if (const CLI::Option* opcion = orden->get_option_no_throw(nombre)) return opcion;
+  }
+  return nullptr;
+}
+
+// The usage error of an exception of CLI11, in Spanish, with none of CLI11's own words: an option
+// refused by its words (our validator's text), a value given to an option that takes none, an
+// option given more than once or left without its value (CLI11 starts those texts with the
+// option's name, and keeps the values an option was given); anything else as a miswritten command.
+std::string Motivo(const CLI::App& app, const CLI::ParseError& e) {
   const std::string texto = e.what();
   switch (static_cast<CLI::ExitCodes>(e.get_exit_code())) {
     case CLI::ExitCodes::ValidationError: return texto;  // "--genero: no toma «x»; ..."
-    case CLI::ExitCodes::ArgumentMismatch:
-      return "a " + texto.substr(0, texto.find(':')) + " le falta su valor";
-    default: return Texto("la orden est\xE1 mal escrita (") + texto + ")";
+    case CLI::ExitCodes::ArgumentMismatch: {
+      // A flag given a value is named without its dashes.
+      std::string nombre = texto.substr(0, texto.find_first_of(": "));
+      if (!nombre.starts_with('-')) nombre.insert(0, "--");
+      const CLI::Option* opcion = OpcionLlamada(app, nombre);
+      if (opcion != nullptr && opcion->get_expected_max() == 0) return nombre + " no toma valor";
+      if (opcion != nullptr && opcion->count() > 1) {
+        return nombre + " se dio más de una vez, y toma un solo valor";
+      }
+      return "a " + nombre + " le falta su valor";
+    }
+    default: return "la orden está mal escrita";
   }
 }
 
@@ -174,6 +195,8 @@ int Moneda(int argc, const char* const* argv) {
   app.require_subcommand(1);
   app.allow_extras();  // named in Spanish below: an unknown subcommand, option or argument
   app.fallthrough();   // --cp1252 after the subcommand too
+  // A flag takes no value: "--clasico=no" is refused, not read as CLI11's true or false.
+  app.option_defaults()->disable_flag_override();
   app.add_flag("--cp1252", cp1252, Texto("Lee y escribe Windows-1252 en lugar de UTF-8"));
 
   std::list<OrdenAnadida> ordenes;  // at fixed addresses: CLI11 keeps the values' address
@@ -227,7 +250,7 @@ int Moneda(int argc, const char* const* argv) {
     if (static_cast<CLI::ExitCodes>(e.get_exit_code()) == CLI::ExitCodes::RequiredError) {
       return ErrorDeUso(Sobrante(app.remaining(), false));
     }
-    return ErrorDeUso(Motivo(e));
+    return ErrorDeUso(Motivo(app, e));
   }
 
   const OrdenAnadida* elegida = nullptr;

@@ -119,7 +119,7 @@ class Lineas {
     }
     const Veredicto veredicto = conversion_(ansi, opciones_, texto_);
     if (veredicto == Veredicto::ilegible) {
-      Escribir(Donde(donde, numero) + ": \xAB" + std::string(ansi) + "\xBB " + texto_);
+      Escribir(Donde(donde, numero) + ": \xAB" + Recortado(ansi) + "\xBB " + texto_);
     } else {
       Escribir(texto_);
     }

@@ -39,6 +39,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, std::size_t largo) {
 
   std::string limpio = moneda::QuitarCaracteres(moneda::kSeparadores, texto);
   if (!limpio.empty() && limpio.back() == 'x') limpio.back() = 'X';
+  // A valid ISBN has its other form, wherever there is one (not for 979), read as the check reads
+  // it: the digits and a final X, which the conversions give back.
+  const std::string caracteres = moneda::detail::CaracteresLibro(texto);
+  if (veredicto.motivo == moneda::MotivoLibro::valido) {
+    fuzz::Exigir(moneda::ISBN13DesdeISBN10(texto).empty() ==
+                 (veredicto.clase != moneda::ClaseLibro::isbn10));
+    fuzz::Exigir(moneda::ISBN10DesdeISBN13(texto).empty() ==
+                 (veredicto.clase != moneda::ClaseLibro::isbn13 || caracteres.starts_with("979")));
+  }
   // Its check character mends a number of digits and separators only.
   if (veredicto.motivo == moneda::MotivoLibro::control &&
       limpio.find_first_not_of("0123456789X") == std::string::npos) {
@@ -50,13 +59,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, std::size_t largo) {
   if (!isbn13.empty()) {
     fuzz::Exigir(isbn13.size() == 13 && moneda::ValidarNumeroLibro(texto));
     fuzz::Exigir(moneda::ValidarNumeroLibro(isbn13));
-    fuzz::Exigir(moneda::ISBN10DesdeISBN13(isbn13) == limpio);
+    fuzz::Exigir(moneda::ISBN10DesdeISBN13(isbn13) == caracteres);
   }
   const std::string isbn10 = moneda::ISBN10DesdeISBN13(texto);
   if (!isbn10.empty()) {
     fuzz::Exigir(isbn10.size() == 10 && moneda::ValidarNumeroLibro(texto));
     fuzz::Exigir(moneda::ValidarNumeroLibro(isbn10));
-    fuzz::Exigir(moneda::ISBN13DesdeISBN10(isbn10) == limpio);
+    fuzz::Exigir(moneda::ISBN13DesdeISBN10(isbn10) == caracteres);
   }
   return 0;
 }

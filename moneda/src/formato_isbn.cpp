@@ -9,9 +9,9 @@
 #include <string>
 #include <string_view>
 
-#include "detail/ascii.h"        // EsDigito, SoloCifras
-#include "detail/rangos_isbn.h"  // kGruposRegistro, kRangosRegistrantes
-#include "detail/separadores.h"  // EsSeparador
+#include "detail/ascii.h"         // SoloCifras
+#include "detail/numero_libro.h"  // CaracteresLibro
+#include "detail/rangos_isbn.h"   // kGruposRegistro, kRangosRegistrantes
 #include "moneda/numero_libro.h"
 
 namespace moneda {
@@ -40,30 +40,21 @@ constexpr auto kInicios = [] {
 }();
 static_assert(std::is_sorted(kInicios.begin(), kInicios.end()));
 
-// A valid ISBN of either form, read with no copy of the text: its characters without separators,
-// and the twelve digits the agency's table is read with as one integer (an ISBN-10's nine after
-// 978; the check digit is never read).
+// A valid ISBN of either form: its characters as the check reads them, and the twelve digits the
+// agency's table is read with as one integer (an ISBN-10's nine after 978; the check digit is
+// never read).
 struct Isbn {
-  std::array<char, 13> caracteres{};
-  std::size_t largo = 0;  // 10 or 13; 0 when the text is no valid ISBN
+  std::string caracteres;  // empty when the text is no valid ISBN
   uint64_t doce = 0;
-
-  std::string_view Caracteres() const { return {caracteres.data(), largo}; }
 };
 
-// The ISBN of the text, read as ISBN13DesdeISBN10() and ISBN10DesdeISBN13() read it: without the
-// separators, nine digits and a digit or 'X', or thirteen digits that begin with 978 or 979,
-// either passing the book check.
+// The ISBN of the text, read as ISBN13DesdeISBN10() and ISBN10DesdeISBN13() read it: its digits
+// and a final X (detail::CaracteresLibro), nine digits and a digit or 'X', or thirteen digits that
+// begin with 978 or 979, either passing the book check.
 Isbn LeerIsbn(std::string_view texto) {
-  Isbn isbn;
-  for (const char c : texto) {
-    if (detail::EsSeparador(c)) continue;
-    if (isbn.largo == isbn.caracteres.size()) return {};
-    isbn.caracteres[isbn.largo++] = c;
-  }
-  const std::string_view leido = isbn.Caracteres();
-  const bool diez = leido.size() == 10 && detail::SoloCifras(leido.substr(0, 9)) &&
-                    (detail::EsDigito(leido[9]) || leido[9] == 'X' || leido[9] == 'x');
+  Isbn isbn{detail::CaracteresLibro(texto)};
+  const std::string_view leido = isbn.caracteres;
+  const bool diez = leido.size() == 10 && detail::SoloCifras(leido.substr(0, 9));
   const bool trece = leido.size() == 13 && detail::SoloCifras(leido) &&
                      (leido.starts_with("978") || leido.starts_with("979"));
   if (!(diez || trece) || !ValidarNumeroLibro(leido)) return {};
@@ -77,7 +68,7 @@ Isbn LeerIsbn(std::string_view texto) {
 // The registration group of a valid ISBN, or none: the last group that begins at or below its
 // twelve digits, when they are still within it.
 const detail::GrupoRegistro* BuscarGrupo(const Isbn& isbn) {
-  if (isbn.largo == 0) return nullptr;
+  if (isbn.caracteres.empty()) return nullptr;
   const auto despues = std::upper_bound(kInicios.begin(), kInicios.end(), isbn.doce);
   if (despues == kInicios.begin()) return nullptr;
   const auto i = static_cast<std::size_t>(despues - kInicios.begin() - 1);
@@ -109,7 +100,7 @@ std::string FormatearISBN(std::string_view texto) {
   const std::size_t registrante = LargoRegistrante(isbn.doce, *grupo);
   if (registrante == 0) return "";
   // The elements in the characters, whose last ten follow the prefix.
-  const std::string_view caracteres = isbn.Caracteres();
+  const std::string_view caracteres = isbn.caracteres;
   const std::size_t largos[] = {caracteres.size() - 10, grupo->digitos.size() - kPrefijo,
                                 registrante};
   std::string resultado;
@@ -121,7 +112,7 @@ std::string FormatearISBN(std::string_view texto) {
     inicio += largo;
   }
   (resultado += caracteres.substr(inicio, caracteres.size() - 1 - inicio)) += '-';
-  resultado += caracteres.back() == 'x' ? 'X' : caracteres.back();
+  resultado += caracteres.back();
   return resultado;
 }
 

@@ -231,6 +231,11 @@ char LetraNIE(std::string_view texto) {
 }
 
 std::string NIFDesdeDNI(std::string_view texto) {
+  // A '-' before the first character, blanks aside, is a minus sign, not a separator.
+  if (const std::size_t inicio = texto.find_first_not_of(' ');
+      inicio != std::string_view::npos && texto[inicio] == '-') {
+    return "";
+  }
   std::array<char, kLargoCorto> corto;
   const std::string_view v = Corto(texto, corto);
   std::string nif(9, '0');

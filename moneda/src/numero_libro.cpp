@@ -13,7 +13,6 @@
 #include "detail/empaque.h"       // Camino, kCaminoCompilado (and SSE2's intrinsics)
 #include "detail/numero_libro.h"  // this file's entries by path
 #include "detail/separadores.h"   // EsSeparador
-#include "moneda/filtros.h"
 
 namespace moneda {
 namespace {
@@ -348,11 +347,22 @@ VeredictoLibro detail::ExaminarNumeroLibro(std::string_view texto, Camino camino
   return Examinar(texto, camino);
 }
 
+std::string detail::CaracteresLibro(std::string_view texto) {
+  constexpr std::size_t kMaximo = kDigitosEan + 1;
+  std::string caracteres;
+  for (const char c : texto) {
+    if (!detail::EsDigito(c)) continue;
+    if (caracteres.size() == kMaximo) return caracteres;
+    caracteres += c;
+  }
+  if (TerminaEnX(texto) && caracteres.size() < kMaximo) caracteres += 'X';
+  return caracteres;
+}
+
 std::string ISBN13DesdeISBN10(std::string_view texto) {
-  const std::string isbn = QuitarCaracteres(kSeparadores, texto);
+  const std::string isbn = detail::CaracteresLibro(texto);
   const std::string_view nueve = std::string_view(isbn).substr(0, 9);
-  if (isbn.size() != 10 || !detail::SoloCifras(nueve) ||
-      (isbn[9] == 'x' ? 'X' : isbn[9]) != ControlISBN10(nueve)) {
+  if (isbn.size() != 10 || !detail::SoloCifras(nueve) || isbn[9] != ControlISBN10(nueve)) {
     return "";
   }
   std::string resultado = "978";
@@ -362,7 +372,7 @@ std::string ISBN13DesdeISBN10(std::string_view texto) {
 }
 
 std::string ISBN10DesdeISBN13(std::string_view texto) {
-  const std::string isbn = QuitarCaracteres(kSeparadores, texto);
+  const std::string isbn = detail::CaracteresLibro(texto);
   if (isbn.size() != kDigitosEan || !detail::SoloCifras(isbn) || !isbn.starts_with("978") ||
       SumaEan(isbn) != 0) {
     return "";

@@ -20,6 +20,21 @@ constexpr int32_t kMax32 = std::numeric_limits<int32_t>::max();
 constexpr int64_t kMin64 = std::numeric_limits<int64_t>::min();
 constexpr int64_t kMax64 = std::numeric_limits<int64_t>::max();
 
+// A character is not a number: the calls do not compile, while every integer type does, a 32-bit
+// one too (it once tied with the deleted character form and was ambiguous).
+template <typename Valor>
+concept SeFormatea = requires(Valor v) {
+  FormatearEntero(v, kSinRelleno, 0);
+  FormatearCentesimas(v, kSinRelleno, 0);
+};
+static_assert(!SeFormatea<char>);
+static_assert(SeFormatea<int> && SeFormatea<int32_t> && SeFormatea<int64_t> && SeFormatea<int16_t>);
+template <typename Valor>
+concept SeEscribeComoTexto = requires(Valor v) {
+  EnteroATexto(v);
+};
+static_assert(!SeEscribeComoTexto<char> && SeEscribeComoTexto<int32_t>);
+
 struct CasoEntero {
   int64_t valor;
   int32_t relleno;
@@ -192,6 +207,14 @@ TEST(FormatearCentesimas, WritesEveryHundredthExactly) {
     SCOPED_TRACE(caso.centesimas);
     EXPECT_EQ(FormatearCentesimas(caso.centesimas, caso.relleno, caso.ancho), caso.esperado);
   }
+}
+
+// An int literal and a 32-bit variable choose the 64-bit routine, as the header's examples call it.
+TEST(FormatearCentesimas, TakesA32BitValue) {
+  const int32_t centesimas = -5;
+  EXPECT_EQ(FormatearCentesimas(123450, kConRelleno, 8), "***1.234,50");
+  EXPECT_EQ(FormatearCentesimas(centesimas, kConRelleno, 3), "*-0,05");
+  EXPECT_EQ(FormatearEntero(int32_t{1234}, kConRelleno, 6), "***1.234");
 }
 
 TEST(FormatearCentesimas, IsWhatFormatearImporteWritesOfTheRoundedAmount) {

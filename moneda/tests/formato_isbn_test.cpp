@@ -51,11 +51,14 @@ TEST(FormatearISBN, HyphenatesByTheAgencysRanges) {
       {"9798140000004", "979-8-1400-0000-4", "United States"},  // ""
       {"9791298500006", "979-12-985000-0-6", "Italy"},          // ""
       {"9791300000005", "979-13-00-00000-5", "Spain"},          // "", and no group's name
-      // separators and a small x are read as the conversions read them
+      // separators, a small x and any other character are read as the check reads them: the
+      // digits and a final X
       {"978-84-376-0494-7", "978-84-376-0494-7", "Spain"},
       {"84 376 0494 x", "84-376-0494-X", "Spain"},
       {"978.84/376_0494,7", "978-84-376-0494-7", "Spain"},
       {" 84-376-0494-X- ", "84-376-0494-X", "Spain"},
+      {"ISBN 84-376-0494-X", "84-376-0494-X", "Spain"},
+      {"abc0306406152", "0-306-40615-2", "English language"},
   };
   for (const auto& caso : casos) {
     SCOPED_TRACE(caso.texto);
@@ -85,8 +88,8 @@ TEST(FormatearISBN, GivesNothingForAnUnassignedRange) {
 
 TEST(FormatearISBN, GivesNothingForAnInvalidNumber) {
   for (const std::string texto :
-       {"978-84-376-0494-8", "84-376-0494-5", "978843760494", "97884376049470",
-        "ISBN 84-376-0494-X", "84-376-0494-X0", "X437604940", "4006381333931", "", "---"}) {
+       {"978-84-376-0494-8", "84-376-0494-5", "978843760494", "97884376049470", "84-376-0494-X0",
+        "84-376-X-0494", "ISBN-13: 978-84-376-0494-7", "X437604940", "4006381333931", "", "---"}) {
     SCOPED_TRACE(texto);
     EXPECT_EQ(FormatearISBN(texto), "");
     EXPECT_EQ(GrupoISBN(texto), "");

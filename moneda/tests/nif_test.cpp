@@ -458,6 +458,10 @@ TEST(NIFDesdeDNI, FillsTheNumberAndAddsItsLetter) {
       {"", ""},
       {"1234a", ""},
       {"-", ""},
+      // a '-' before the number is its minus sign: a negative number is no DNI
+      {"-5", ""},
+      {" -12345678", ""},
+      {"-12345678Z", ""},
   };
   for (const auto& caso : casos) {
     SCOPED_TRACE(caso.texto);

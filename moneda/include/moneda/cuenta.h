@@ -54,6 +54,8 @@ enum class MotivoCuenta : uint8_t {
 struct VeredictoCuenta {
   MotivoCuenta motivo;
   std::array<char, 2> control;
+
+  [[nodiscard]] bool operator==(const VeredictoCuenta&) const = default;
 };
 
 // ExaminarCuenta()
@@ -61,10 +63,10 @@ struct VeredictoCuenta {
 // The verdict on a whole CCC written in one text, as IBANDesdeCuenta() (moneda/iban.h) reads it:
 // blanks and '-' are passed over, and the rest must be twenty digits whose check digits (the
 // ninth and tenth) are right. No part is filled with zeros.
-//   ExaminarCuenta("2100 0418 45 0200051332") == {valido, "\0\0"}
-//   ExaminarCuenta("2100-0418-46-0200051332") == {control, "45"}
-//   ExaminarCuenta("2100 0418 45 020005133") == {largo, "\0\0"}     (19 digits)
-//   ExaminarCuenta("2100.0418.45.0200051332") == {caracter, "\0\0"} ('.' is not passed over)
+//   ExaminarCuenta("2100 0418 45 0200051332") == {valido, {'\0', '\0'}}
+//   ExaminarCuenta("2100-0418-46-0200051332") == {control, {'4', '5'}}
+//   ExaminarCuenta("2100 0418 45 020005133") == {largo, {'\0', '\0'}}     (19 digits)
+//   ExaminarCuenta("2100.0418.45.0200051332") == {caracter, {'\0', '\0'}} ('.' is not passed over)
 [[nodiscard]] MONEDA_API VeredictoCuenta ExaminarCuenta(std::string_view ccc);
 
 }  // namespace moneda

@@ -6,6 +6,7 @@
 #ifndef MONEDA_DIVISION_H_
 #define MONEDA_DIVISION_H_
 
+#include <concepts>  // std::same_as
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -47,7 +48,8 @@ namespace moneda {
 [[nodiscard]] MONEDA_API std::string RellenarCeros(std::string_view texto, int32_t ancho);
 [[nodiscard]] MONEDA_API std::string RellenarCeros(int32_t valor, int32_t ancho);
 // A character is not a number: RellenarCeros('5', 3) would fill "53", not "5".
-std::string RellenarCeros(char, int32_t) = delete;
+template <std::same_as<char> Caracter>
+std::string RellenarCeros(Caracter, int32_t) = delete;
 
 }  // namespace moneda
 

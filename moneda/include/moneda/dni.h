@@ -6,6 +6,7 @@
 #ifndef MONEDA_DNI_H_
 #define MONEDA_DNI_H_
 
+#include <concepts>  // std::same_as
 #include <cstdint>
 #include <string_view>
 
@@ -27,7 +28,9 @@ namespace moneda {
 //   LetraDNI(-1) == '\0'           LetraDNI("-12345678") == '\0'  LetraDNI("3000000000") == '\0'
 [[nodiscard]] MONEDA_API char LetraDNI(int32_t numero);
 [[nodiscard]] MONEDA_API char LetraDNI(std::string_view texto);
-char LetraDNI(char) = delete;  // a character is not a number: LetraDNI('5') would read 53
+// A character is not a number: LetraDNI('5') would read 53.
+template <std::same_as<char> Caracter>
+char LetraDNI(Caracter) = delete;
 
 }  // namespace moneda
 

@@ -12,6 +12,7 @@
 #ifndef MONEDA_ESCRITURA_H_
 #define MONEDA_ESCRITURA_H_
 
+#include <concepts>  // std::same_as
 #include <cstdint>
 #include <string>
 
@@ -34,7 +35,8 @@ inline constexpr int32_t kSinRelleno = 1;  // no fill
 [[nodiscard]] MONEDA_API std::string FormatearEntero(int64_t valor, int32_t relleno, int32_t ancho);
 [[nodiscard]] MONEDA_API std::string FormatearEntero(int32_t valor, int32_t relleno, int32_t ancho);
 // A character is not a number: FormatearEntero('5', ...) would write 53.
-std::string FormatearEntero(char, int32_t, int32_t) = delete;
+template <std::same_as<char> Caracter>
+std::string FormatearEntero(Caracter, int32_t, int32_t) = delete;
 
 // FormatearImporte()
 //
@@ -65,7 +67,8 @@ std::string FormatearEntero(char, int32_t, int32_t) = delete;
 [[nodiscard]] MONEDA_API std::string FormatearCentesimas(int64_t centesimas, int32_t relleno,
                                                          int32_t ancho);
 // A character is not a number: FormatearCentesimas('5', ...) would write 0,53.
-std::string FormatearCentesimas(char, int32_t, int32_t) = delete;
+template <std::same_as<char> Caracter>
+std::string FormatearCentesimas(Caracter, int32_t, int32_t) = delete;
 
 // EnteroATexto()
 //
@@ -73,7 +76,9 @@ std::string FormatearCentesimas(char, int32_t, int32_t) = delete;
 //   EnteroATexto(2004) == "2004"     EnteroATexto(0) == "0"
 // A negative value is written with its '-' in front: EnteroATexto(-1) == "-1".
 [[nodiscard]] MONEDA_API std::string EnteroATexto(int32_t valor);
-std::string EnteroATexto(char) = delete;  // a character is not a number: EnteroATexto('5') is "53"
+// A character is not a number: EnteroATexto('5') is "53".
+template <std::same_as<char> Caracter>
+std::string EnteroATexto(Caracter) = delete;
 
 // DoubleATexto()
 //

@@ -6,6 +6,7 @@
 #ifndef MONEDA_FECHAS_H_
 #define MONEDA_FECHAS_H_
 
+#include <concepts>  // std::same_as
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -26,7 +27,9 @@ namespace moneda {
 // The upper-case name of month 1 to 12; "ERROR" for any other number.
 //   NumeroAMes(9) == "SEPTIEMBRE"      NumeroAMes(13) == "ERROR"      NumeroAMes(-1) == "ERROR"
 [[nodiscard]] MONEDA_API std::string NumeroAMes(int32_t mes);
-std::string NumeroAMes(char) = delete;  // a character is not a number: NumeroAMes('3') asks for 51
+// A character is not a number: NumeroAMes('3') asks for 51.
+template <std::same_as<char> Caracter>
+std::string NumeroAMes(Caracter) = delete;
 
 // MesANumero()
 //
@@ -56,7 +59,7 @@ std::string NumeroAMes(char) = delete;  // a character is not a number: NumeroAM
 //   SufijoAnio(COleDateTime(2100, 1, 1)) == "l 209:"
 //   SufijoAnio(COleDateTime(1899, 1, 1)) == " 19/9"
 //   SufijoAnio(COleDateTime(1850, 1, 1)) == " 19+0"
-//   SufijoAnio(invalid date) == " 19q9"
+//   SufijoAnio(COleDateTime(2023, 2, 29)) == " 19q9"   (no such day: an invalid date)
 [[nodiscard]] MONEDA_API std::string SufijoAnio(COleDateTime fecha);
 
 }  // namespace moneda

@@ -58,6 +58,8 @@ enum class MotivoIBAN : uint8_t {
 struct VeredictoIBAN {
   MotivoIBAN motivo;
   std::array<char, 2> control;
+
+  [[nodiscard]] bool operator==(const VeredictoIBAN&) const = default;
 };
 
 // ExaminarIBAN()
@@ -65,14 +67,14 @@ struct VeredictoIBAN {
 // The verdict of IBANValido()'s rules on the text, with the reason it fails them. IBANValido() is
 // this routine's motivo == valido. A Spanish account is checked before the IBAN's check digits,
 // whose right value depends on it.
-//   ExaminarIBAN("ES91 2100 0418 4502 0005 1332") == {valido, "\0\0"}
-//   ExaminarIBAN("ES92 2100 0418 4502 0005 1332") == {control, "91"}
-//   ExaminarIBAN("ES00 9348 0309 7488 5760 3941") == {control, "97"}
-//   ExaminarIBAN("ES91 2100 0418 4602 0005 1332") == {cuenta, "45"}
-//   ExaminarIBAN("ES91-2100-0418-4502-0005-1332") == {caracter, "\0\0"}
-//   ExaminarIBAN("ES54 2100 0418 4502 0005 133A") == {caracter, "\0\0"}
-//   ExaminarIBAN("ES12") == {largo, "\0\0"}     (Spain has 24)
-//   ExaminarIBAN("US91 2100 0418 4502 0005 1332") == {pais, "\0\0"}
+//   ExaminarIBAN("ES91 2100 0418 4502 0005 1332") == {valido, {'\0', '\0'}}
+//   ExaminarIBAN("ES92 2100 0418 4502 0005 1332") == {control, {'9', '1'}}
+//   ExaminarIBAN("ES00 9348 0309 7488 5760 3941") == {control, {'9', '7'}}
+//   ExaminarIBAN("ES91 2100 0418 4602 0005 1332") == {cuenta, {'4', '5'}}
+//   ExaminarIBAN("ES91-2100-0418-4502-0005-1332") == {caracter, {'\0', '\0'}}
+//   ExaminarIBAN("ES54 2100 0418 4502 0005 133A") == {caracter, {'\0', '\0'}}
+//   ExaminarIBAN("ES12") == {largo, {'\0', '\0'}}     (Spain has 24)
+//   ExaminarIBAN("US91 2100 0418 4502 0005 1332") == {pais, {'\0', '\0'}}
 [[nodiscard]] MONEDA_API VeredictoIBAN ExaminarIBAN(std::string_view texto);
 
 // IBANDesdeCuenta()

@@ -14,6 +14,7 @@
 #ifndef MONEDA_LETRAS_H_
 #define MONEDA_LETRAS_H_
 
+#include <concepts>  // std::same_as
 #include <cstdint>
 #include <string>
 
@@ -50,7 +51,8 @@ inline constexpr int32_t kCasoTalCual = 2;
 [[nodiscard]] MONEDA_API std::string NumeroALetras(int64_t valor, int32_t genero, int32_t caso);
 [[nodiscard]] MONEDA_API std::string NumeroALetras(int32_t valor, int32_t genero, int32_t caso);
 // A character is not a number: NumeroALetras('5', ...) would write 53 in words.
-std::string NumeroALetras(char, int32_t, int32_t) = delete;
+template <std::same_as<char> Caracter>
+std::string NumeroALetras(Caracter, int32_t, int32_t) = delete;
 
 }  // namespace moneda
 

@@ -38,6 +38,7 @@
 #include "moneda/ole_date_time.h"     // COleDateTime, the Date value
 #include "moneda/ordinales.h"         // OrdinalEnPalabras, OrdinalAbreviado
 #include "moneda/palabras.h"          // NumeroEnPalabras, EurosEnPalabras, ... (today's words)
+#include "moneda/pesetas.h"           // PesetasDesdeCentimos (today's pesetas of an amount)
 #include "moneda/seguridad_social.h"  // NumeroSeguridadSocialValido
 #include "moneda/textos_currency.h"   // CurrencyATexto, EurosAPesetasTexto, TextoACurrency, ...
 #include "moneda/utf8.h"              // AUtf8, DesdeUtf8, PrimerErrorUtf8 (the UTF-8 bridge)

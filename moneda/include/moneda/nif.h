@@ -84,6 +84,8 @@ struct VeredictoNIF {
   ClaseNIF clase;
   MotivoNIF motivo;
   char control;
+
+  [[nodiscard]] bool operator==(const VeredictoNIF&) const = default;
 };
 
 // ExaminarNIF()
@@ -115,6 +117,8 @@ struct VeredictoNIF {
 //   NIFDesdeDNI("1234567-l") == "01234567L"      NIFDesdeDNI("12345678Z") == "12345678Z"
 //   NIFDesdeDNI("12345678A") == ""  (wrong letter)   NIFDesdeDNI("123456789") == ""
 //   NIFDesdeDNI("23T") == ""  (with its letter, a DNI is written with seven or eight digits)
+// A '-' in front (blanks aside) is a minus sign, not a separator: a negative number is no DNI.
+//   NIFDesdeDNI("-5") == ""     NIFDesdeDNI("-12345678Z") == ""
 [[nodiscard]] MONEDA_API std::string NIFDesdeDNI(std::string_view texto);
 
 // EntidadNIF()

@@ -17,7 +17,8 @@
 //
 // Beside the check, the two conversions between the ten- and thirteen-digit forms of an ISBN, and
 // the number hyphenated as it is printed, with the name of its registration group. Each reads the
-// text without the separators "-/_,. " and wants exactly the digits of its form.
+// text as the check does (its digits and a final X, every other character passed over) and wants
+// exactly the characters of its form: a text the check calls a valid ISBN always has its forms.
 #ifndef MONEDA_NUMERO_LIBRO_H_
 #define MONEDA_NUMERO_LIBRO_H_
 
@@ -59,6 +60,8 @@ struct VeredictoLibro {
   MotivoLibro motivo;
   char control;
   bool suma_once;
+
+  [[nodiscard]] bool operator==(const VeredictoLibro&) const = default;
 };
 
 // ExaminarNumeroLibro()
@@ -84,7 +87,8 @@ struct VeredictoLibro {
 //   ISBN13DesdeISBN10("0-306-40615-2") == "9780306406157"
 //   ISBN13DesdeISBN10("84-376-0494-x") == "9788437604947"
 //   ISBN13DesdeISBN10("0-306-40615-3") == ""   (wrong check digit)
-//   ISBN13DesdeISBN10("ISBN 0-306-40615-2") == ""  ISBN13DesdeISBN10("0-306-40615") == ""
+//   ISBN13DesdeISBN10("ISBN 0-306-40615-2") == "9780306406157"
+//   ISBN13DesdeISBN10("0-306-40615") == ""
 [[nodiscard]] MONEDA_API std::string ISBN13DesdeISBN10(std::string_view texto);
 
 // ISBN10DesdeISBN13()
@@ -108,6 +112,7 @@ struct VeredictoLibro {
 // 2022, from Debian's python3-stdnum).
 //   FormatearISBN("9788437604947") == "978-84-376-0494-7"
 //   FormatearISBN("84 376 0494 x") == "84-376-0494-X"
+//   FormatearISBN("ISBN 0-306-40615-2") == "0-306-40615-2"
 //   FormatearISBN("9790306406156") == ""   (979-0 is no group)
 //   FormatearISBN("978-0-306-40615-8") == ""   (wrong check digit)
 [[nodiscard]] MONEDA_API std::string FormatearISBN(std::string_view texto);

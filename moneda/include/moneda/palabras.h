@@ -112,8 +112,8 @@ std::string NumeroEnPalabras(Caracter, Genero = {}, Mayusculas = {}) = delete;
 // PesetasEnPalabras()
 //
 // An amount of whole pesetas in feminine words, "de" after a round million, and "peseta" or
-// "pesetas"; "menos" before a negative amount. CMoneda::PesetasExactas() gives the pesetas of an
-// amount in euros.
+// "pesetas"; "menos" before a negative amount. PesetasDesdeCentimos() (pesetas.h) gives the
+// pesetas of an amount in euros.
 //   PesetasEnPalabras(1) == "una peseta"        PesetasEnPalabras(21) == "veintiuna pesetas"
 //   PesetasEnPalabras(200000) == "doscientas mil pesetas"
 //   PesetasEnPalabras(21000000) == "veinti\xFAn millones de pesetas"

@@ -38,6 +38,8 @@ enum class MotivoSeguridadSocial : uint8_t {
 struct VeredictoSeguridadSocial {
   MotivoSeguridadSocial motivo;
   std::array<char, 2> control;
+
+  [[nodiscard]] bool operator==(const VeredictoSeguridadSocial&) const = default;
 };
 
 // ExaminarNumeroSeguridadSocial()
@@ -45,10 +47,10 @@ struct VeredictoSeguridadSocial {
 // The verdict of the same rule, on a text that must hold eleven or twelve digits once its
 // separators are removed, and nothing else. NumeroSeguridadSocialValido() gives 1 for every text
 // this routine calls valido (and for some with other characters, which it passes over).
-//   ExaminarNumeroSeguridadSocial("28/12345678/40") == {valido, "\0\0"}
-//   ExaminarNumeroSeguridadSocial("281234567841") == {control, "40"}
-//   ExaminarNumeroSeguridadSocial("28a234567818") == {caracter, "\0\0"}
-//   ExaminarNumeroSeguridadSocial("2812345678") == {largo, "\0\0"}
+//   ExaminarNumeroSeguridadSocial("28/12345678/40") == {valido, {'\0', '\0'}}
+//   ExaminarNumeroSeguridadSocial("281234567841") == {control, {'4', '0'}}
+//   ExaminarNumeroSeguridadSocial("28a234567818") == {caracter, {'\0', '\0'}}
+//   ExaminarNumeroSeguridadSocial("2812345678") == {largo, {'\0', '\0'}}
 [[nodiscard]] MONEDA_API VeredictoSeguridadSocial
 ExaminarNumeroSeguridadSocial(std::string_view numero);
 

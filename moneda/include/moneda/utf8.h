@@ -52,7 +52,7 @@ namespace moneda {
 // first byte; a continuation byte where a character should begin is itself the offending byte.
 //   PrimerErrorUtf8("12,5 \xE2\x82\xAC") == -1
 //   PrimerErrorUtf8("ab\xC3(") == 2          PrimerErrorUtf8("a\xBF") == 1
-//   PrimerErrorUtf8("ok \xE2\x82\xBD!") == 3 PrimerErrorUtf8("\xF0\x9F\x98\x80") == 0 (U+1F600)
+//   PrimerErrorUtf8("ok \xE2\x82\xBD!") == 3     PrimerErrorUtf8("\xF0\x9F\x98\x80") == 0 (U+1F600)
 [[nodiscard]] MONEDA_API int64_t PrimerErrorUtf8(std::string_view utf8);
 
 }  // namespace moneda

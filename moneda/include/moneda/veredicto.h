@@ -12,7 +12,8 @@
 //      does not exist;
 //   4. control: everything else right but a check character, which the verdict then carries.
 // So one malformed text gets the same reason in every family:
-//   ExaminarNIF("12*45678Z").motivo == Motivo::caracter, and so for every family's checker.
+//   ExaminarNIF("12*45678Z").motivo == Motivo::caracter, and so for every family's checker
+//       (illustrative)
 #ifndef MONEDA_VEREDICTO_H_
 #define MONEDA_VEREDICTO_H_
 

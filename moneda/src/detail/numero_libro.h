@@ -5,6 +5,7 @@
 #ifndef MONEDA_DETAIL_NUMERO_LIBRO_H_
 #define MONEDA_DETAIL_NUMERO_LIBRO_H_
 
+#include <string>
 #include <string_view>
 
 #include "detail/empaque.h"  // Camino
@@ -15,6 +16,12 @@ namespace moneda::detail {
 // The digits summed the plain way (kPlano) or 16 bytes at a time with SSE2 (kSse2, kSsse3).
 [[nodiscard]] bool ValidarNumeroLibro(std::string_view texto, Camino camino);
 [[nodiscard]] VeredictoLibro ExaminarNumeroLibro(std::string_view texto, Camino camino);
+
+// The characters of a book number as the check reads them: its digits, every other character
+// passed over, and an 'X' (in capitals) when the text ends in one, separators aside; at most 14,
+// enough to tell the ten- and thirteen-digit forms from any other count. The forms and the group
+// read the number through this, so a text the check calls valid always has them.
+[[nodiscard]] std::string CaracteresLibro(std::string_view texto);
 
 }  // namespace moneda::detail
 

@@ -23,11 +23,13 @@ struct IsbnPlano {
 };
 
 inline IsbnPlano PartirISBNPlano(std::string_view texto) {
+  // The digits, and an 'X' where the text ends in one (separators aside), as the check reads it.
   std::string limpio;
   for (const char c : texto) {
-    if (std::string_view("-/_,. ").find(c) == std::string_view::npos) limpio += c;
+    if (c >= '0' && c <= '9') limpio += c;
   }
-  if (!limpio.empty() && limpio.back() == 'x') limpio.back() = 'X';
+  const std::size_t fin = texto.find_last_not_of("-/_,. ");
+  if (fin != std::string_view::npos && (texto[fin] == 'X' || texto[fin] == 'x')) limpio += 'X';
   const auto cifras = [&limpio](std::size_t n) {
     for (std::size_t i = 0; i < n; ++i) {
       if (limpio[i] < '0' || limpio[i] > '9') return false;

@@ -13,7 +13,7 @@
 #include "moneda/utf8.h"  // AUtf8
 
 #ifdef _WIN32
-#include "en_windows.h"  // EsConsola, EscribirEnConsola
+#include "en_windows.h"  // EsConsola, EscribirEnConsola, ErrorDeEntradaSalida
 #endif
 
 namespace moneda::cli {
@@ -26,6 +26,15 @@ using Cuenta = unsigned int;
 using Cuenta = std::size_t;
 #endif
 constexpr std::size_t kMaximaCuenta = std::numeric_limits<Cuenta>::max();
+
+// The errno of the read() or write() that failed.
+int UltimoError([[maybe_unused]] int fd) {
+#ifdef _WIN32
+  return ErrorDeEntradaSalida(fd);
+#else
+  return errno;
+#endif
+}
 
 }  // namespace
 
@@ -68,7 +77,7 @@ void Lector::Leer() {
     leidos = read(fd_, datos_.data() + fin_, static_cast<Cuenta>(kBloque));
   } while (leidos < 0 && errno == EINTR);
   if (leidos < 0) {
-    error_ = errno;
+    error_ = UltimoError(fd_);
   } else if (leidos == 0) {
     final_ = true;
   } else {
@@ -104,7 +113,7 @@ bool Escritor::Vaciar() {
     if (n > 0) {
       escritos += static_cast<std::size_t>(n);
     } else if (n == 0 || errno != EINTR) {
-      error_ = n == 0 ? EIO : errno;  // no progress is an error too
+      error_ = n == 0 ? EIO : UltimoError(fd_);  // no progress is an error too
     }
   }
   bloque_.clear();

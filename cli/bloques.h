@@ -3,7 +3,9 @@
 // Reading keeps one buffer of a block and the longest line met (at most twice that: it grows by
 // doubling), whatever the input's length;
 // writing gathers lines and hands the system a block at a time, never one call per line. Both
-// remember the first error (errno) and then stop.
+// remember the first error (errno) and then stop; on Windows, the errno the system's own code
+// says where the C runtime's is vague, so that a closed pipe or input reads as on Linux
+// (en_windows.h).
 #ifndef CLI_BLOQUES_H_
 #define CLI_BLOQUES_H_
 

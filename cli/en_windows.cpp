@@ -1,5 +1,5 @@
-// cli/en_windows.cpp: the arguments read as UTF-16, the standard streams in binary mode, and
-// consoles written through WriteConsoleW.
+// cli/en_windows.cpp: the arguments read as UTF-16, the standard streams in binary mode,
+// consoles written through WriteConsoleW, and why a read or write failed.
 #include "en_windows.h"
 
 #include <fcntl.h>  // _O_BINARY
@@ -7,7 +7,9 @@
 #include <windows.h>
 
 #include <algorithm>  // std::min
+#include <cerrno>
 #include <cstdio>     // _fileno, stdin, stdout, stderr
+#include <cstdlib>    // _doserrno
 #include <iostream>
 #include <streambuf>
 #include <string>
@@ -102,6 +104,20 @@ void PrepararEntradaSalida() {
 
 bool EsConsola(int fd) {
   return Consola(fd) != nullptr;
+}
+
+int ErrorDeEntradaSalida(int fd) {
+  const int error = errno;
+  if (error != EINVAL && error != EBADF) return error;
+  switch (_doserrno) {
+    case ERROR_BROKEN_PIPE:
+    case ERROR_NO_DATA: return EPIPE;
+    case ERROR_INVALID_FUNCTION: return EBADF;  // Wine's standard input that the shell closed
+    case ERROR_INVALID_HANDLE:  // Wine's pipe that its reader closed, or its closed descriptor
+      return GetFileType(reinterpret_cast<HANDLE>(_get_osfhandle(fd))) == FILE_TYPE_PIPE ? EPIPE
+                                                                                         : EBADF;
+    default: return error;
+  }
 }
 
 bool EscribirEnConsola(int fd, std::string_view utf8) {

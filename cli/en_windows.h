@@ -38,6 +38,12 @@ void PrepararEntradaSalida();
 // Is the file descriptor a console?
 [[nodiscard]] bool EsConsola(int fd);
 
+// The errno that says why the last read() or write() of `fd` failed. The C runtime says EINVAL or
+// EBADF for several causes; the system's code (_doserrno) and the handle's type tell them apart:
+// a pipe its reader closed is EPIPE, and a standard input or output the shell closed EBADF, as on
+// Linux (under Wine they fail with ERROR_INVALID_HANDLE and ERROR_INVALID_FUNCTION).
+[[nodiscard]] int ErrorDeEntradaSalida(int fd);
+
 // Writes UTF-8 text to the console `fd` as characters; false when the console took less. Each
 // text comes whole: a character cut between two calls would show as U+FFFD.
 [[nodiscard]] bool EscribirEnConsola(int fd, std::string_view utf8);

@@ -1,5 +1,5 @@
 // cli/bloques.cpp: lines read and written in large blocks over POSIX read() and write() (and, on
-// Windows, WriteConsoleW for a console).
+// Windows, ReadConsoleW and WriteConsoleW for a console).
 #include "bloques.h"
 
 #include <unistd.h>  // read, write
@@ -10,10 +10,10 @@
 #include <limits>
 #include <string>
 
-#include "moneda/utf8.h"  // AUtf8
+#include "moneda/utf8.h"  // Windows1252DesdeUtf8
 
 #ifdef _WIN32
-#include "en_windows.h"  // EsConsola, EscribirEnConsola, ErrorDeEntradaSalida
+#include "en_windows.h"  // EsConsola, EscribirEnConsola, LeerDeConsola, ErrorDeEntradaSalida
 #endif
 
 namespace moneda::cli {
@@ -37,6 +37,12 @@ int UltimoError([[maybe_unused]] int fd) {
 }
 
 }  // namespace
+
+#ifdef _WIN32
+Lector::Lector(int fd) : fd_(fd), consola_(EsConsola(fd)) {}
+#else
+Lector::Lector(int fd) : fd_(fd), consola_(false) {}
+#endif
 
 bool Lector::Linea(std::string_view& linea) {
   while (error_ == 0) {
@@ -74,7 +80,12 @@ void Lector::Leer() {
   if (datos_.size() < fin_ + kBloque) datos_.resize(std::max(fin_ + kBloque, 2 * datos_.size()));
   ssize_t leidos;
   do {
+#ifdef _WIN32
+    leidos = consola_ ? LeerDeConsola(fd_, datos_.data() + fin_, kBloque)
+                      : read(fd_, datos_.data() + fin_, static_cast<Cuenta>(kBloque));
+#else
     leidos = read(fd_, datos_.data() + fin_, static_cast<Cuenta>(kBloque));
+#endif
   } while (leidos < 0 && errno == EINTR);
   if (leidos < 0) {
     error_ = UltimoError(fd_);
@@ -101,8 +112,10 @@ void Escritor::Linea(std::string_view linea) {
 }
 
 bool Escritor::Vaciar() {
-  const std::string utf8 = utf8_ ? AUtf8(bloque_) : std::string();
-  const std::string& bytes = utf8_ ? utf8 : bloque_;
+  // Every line holds only characters of Windows-1252: the values were read as such.
+  std::string ansi;
+  if (!utf8_) static_cast<void>(Windows1252DesdeUtf8(bloque_, ansi));
+  const std::string& bytes = utf8_ ? bloque_ : ansi;
 #ifdef _WIN32
   if (consola_ && error_ == 0 && !EscribirEnConsola(fd_, bytes)) error_ = EIO;
 #endif

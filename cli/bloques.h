@@ -21,7 +21,8 @@ inline constexpr std::size_t kBloque = std::size_t{1} << 16;
 
 class Lector {
  public:
-  explicit Lector(int fd) : fd_(fd) {}
+  // A Windows console is read as characters, in UTF-8 (en_windows.h).
+  explicit Lector(int fd);
 
   // The next line, without its '\n' (the last one may have none), valid until the next call;
   // false at the end of the input or at an error.
@@ -30,11 +31,15 @@ class Lector {
   // The errno of the read that failed, 0 if none did.
   [[nodiscard]] int Error() const { return error_; }
 
+  // Whether the lines are UTF-8 whatever the options say: those typed into a Windows console.
+  [[nodiscard]] bool Caracteres() const { return consola_; }
+
  private:
   // Moves the line begun to the front of the buffer and reads one more block after it.
   void Leer();
 
   int fd_;
+  bool consola_;
   std::vector<char> datos_;
   std::size_t inicio_ = 0;   // of the line begun
   std::size_t buscado_ = 0;  // where to look for its '\n': the bytes before hold none
@@ -45,8 +50,8 @@ class Lector {
 
 class Escritor {
  public:
-  // Lines given in Windows-1252, written as they are or, with `utf8`, in UTF-8: a whole block is
-  // converted at once. A Windows console is written as characters, whatever `utf8` says
+  // Lines given in UTF-8, written as they are or, without `utf8`, in Windows-1252: a whole block
+  // is converted at once. A Windows console is written as characters, whatever `utf8` says
   // (en_windows.h).
   Escritor(int fd, bool utf8);
 

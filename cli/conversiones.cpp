@@ -10,19 +10,23 @@
 #include <string_view>
 
 #include "moneda/blancos.h"
+#include "moneda/catastro.h"
 #include "moneda/cmoneda.h"
 #include "moneda/codigo_postal.h"
 #include "moneda/cuenta.h"
+#include "moneda/cups.h"
 #include "moneda/escritura.h"
 #include "moneda/fecha_letras.h"
 #include "moneda/filtros.h"
 #include "moneda/iban.h"
+#include "moneda/iva_europeo.h"
 #include "moneda/nif.h"
 #include "moneda/numero_libro.h"
 #include "moneda/ole_date_time.h"
 #include "moneda/palabras.h"
 #include "moneda/pesetas.h"
 #include "moneda/seguridad_social.h"
+#include "moneda/utf8.h"  // Utf8DesdeWindows1252
 
 namespace moneda::cli {
 namespace {
@@ -60,9 +64,9 @@ bool SoloCifras(std::string_view texto) {
 }
 
 // The words as the library writes them, each with one blank in front and some with two, as a
-// line: blanks at either end dropped, runs of blanks made one.
+// line in UTF-8: blanks at either end dropped, runs of blanks made one.
 std::string Palabras(const std::string& palabras) {
-  std::string linea = ReducirBlancos(palabras);
+  std::string linea = Utf8DesdeWindows1252(ReducirBlancos(palabras));
   if (linea.starts_with(' ')) linea.erase(0, 1);
   return linea;
 }
@@ -163,13 +167,7 @@ const char kEsperadoMoneda[] =
     "no es un importe de hasta 21.474.836,47: cifras, una coma y hasta dos decimales";
 const char kEsperadoImporte[] =
     "no es un importe: cifras, una coma y hasta dos decimales, como 1234,56 o 1.234,56";
-const char kMasDeDieciseis[] = "tiene m\xE1s de 16 cifras enteras, y la orden toma hasta 16";
-
-// The text without the separators people write in identifiers, for the readers of the library
-// that take none (the account code and the IBAN).
-std::string SinSeparadores(std::string_view valor) {
-  return QuitarCaracteres(kSeparadoresIdentificador, valor);
-}
+const char kMasDeDieciseis[] = "tiene más de 16 cifras enteras, y la orden toma hasta 16";
 
 // How a valid tax number's kind is named.
 const char* NombreDeClase(ClaseNIF clase) {
@@ -183,19 +181,38 @@ const char* NombreDeClase(ClaseNIF clase) {
   return "";
 }
 
-const char kValido[] = ": v\xE1lido";
-const char kDigitosNoCorresponden[] =
-    "los d\xEDgitos de control no corresponden, deber\xED"
-    "an ser ";
+const char kValido[] = ": válido";
+const char kDigitosNoCorresponden[] = "los dígitos de control no corresponden, deberían ser ";
 const char kCuentaNoCorresponde[] =
-    "los d\xEDgitos de control de la cuenta (CCC) no corresponden, deber\xED"
-    "an ser ";
+    "los dígitos de control de la cuenta (CCC) no corresponden, deberían ser ";
+
+// The message of a wrong control: one check character or two, or none that mends the value.
+template <typename Control>
+Veredicto ControlNoCorresponde(std::string_view valor, std::string& texto, const Control& control,
+                               std::string_view letras) {
+  const std::string_view correcto(control.data(), control.size());
+  if (correcto.empty()) {
+    return NoValido(valor, texto,
+                    "no pasa su control, y no hay carácter de control que lo arregle");
+  }
+  if (correcto.size() == 1) {
+    return NoValido(valor, texto,
+                    "el carácter de control no corresponde, debería ser ",
+                    correcto);
+  }
+  return NoValido(valor, texto, letras,
+                  " de control no corresponden, deberían ser ",
+                  correcto);
+}
 
 }  // namespace
 
 std::string Recortado(std::string_view valor) {
   if (valor.size() <= kLargoCitado) return std::string(valor);
-  return std::string(valor.substr(0, kLargoCitado)) + "\x85";
+  // Cut before a character of UTF-8, never inside one.
+  std::size_t corte = kLargoCitado;
+  while (corte > 0 && (static_cast<unsigned char>(valor[corte]) & 0xC0) == 0x80) --corte;
+  return std::string(valor.substr(0, corte)) + "…";
 }
 
 Veredicto Letras(std::string_view valor, const Opciones& opciones, std::string& texto) {
@@ -206,7 +223,7 @@ Veredicto Letras(std::string_view valor, const Opciones& opciones, std::string& 
                      "9.223.372.036.854.775.807");
   }
   if (numero.lectura == Lectura::ilegible) {
-    return Responder(Veredicto::ilegible, texto, "no es un n\xFAmero entero, como 1234 o 1.234");
+    return Responder(Veredicto::ilegible, texto, "no es un número entero, como 1234 o 1.234");
   }
   const int64_t entero = numero.centesimas;
   if (!opciones.clasico) {
@@ -274,9 +291,7 @@ Veredicto Fecha(std::string_view valor, const Opciones& opciones, std::string& t
   };
   const COleDateTime fecha(numero(0, 4), numero(5, 2), numero(8, 2));
   if (fecha.GetStatus() != COleDateTime::valid) {
-    return NoValido(valor, texto,
-                    "ese d\xED"
-                    "a no existe (o el a\xF1o no va de 100 a 9999)");
+    return NoValido(valor, texto, "ese día no existe (o el año no va de 100 a 9999)");
   }
   // DD/MM/AAAA from the digits just checked: the year always in four (FechaATexto() writes 850).
   if (!opciones.en_letras) {
@@ -291,10 +306,8 @@ Veredicto Dni(std::string_view valor, const Opciones&, std::string& texto) {
   const std::string nif = NIFDesdeDNI(valor);
   if (!nif.empty()) return Responder(Veredicto::correcto, texto, nif);
   const VeredictoNIF veredicto = ExaminarNIF(valor);
-  if (veredicto.clase == ClaseNIF::dni && veredicto.motivo == MotivoNIF::control) {
-    return NoValido(valor, texto,
-                    "la letra no corresponde, deber\xED"
-                    "a ser ",
+  if (veredicto.clase == ClaseNIF::dni && veredicto.motivo == Motivo::control) {
+    return NoValido(valor, texto, "la letra no corresponde, debería ser ",
                     std::string_view(&veredicto.control, 1));
   }
   return Responder(Veredicto::ilegible, texto,
@@ -305,30 +318,25 @@ Veredicto Cif(std::string_view valor, const Opciones&, std::string& texto) {
   const VeredictoNIF veredicto = ExaminarNIF(valor);
   if (veredicto.clase == ClaseNIF::cif) {
     switch (veredicto.motivo) {
-      case MotivoNIF::valido:
+      case Motivo::valido:
         return Responder(Veredicto::correcto, texto, valor, kValido, " (", EntidadNIF(valor), ")");
-      case MotivoNIF::control:
-        return NoValido(valor, texto,
-                        "el car\xE1"
-                        "cter de control no corresponde, deber\xED"
-                        "a ser ",
+      case Motivo::control:
+        return NoValido(valor, texto, "el carácter de control no corresponde, debería ser ",
                         std::string_view(&veredicto.control, 1));
       default: break;
     }
   }
   return Responder(Veredicto::ilegible, texto,
-                   "no es un CIF: la letra de la entidad, siete cifras y el car\xE1"
-                   "cter de control");
+                   "no es un CIF: la letra de la entidad, siete cifras y el carácter de control");
 }
 
 Veredicto Ccc(std::string_view valor, const Opciones&, std::string& texto) {
-  const VeredictoCuenta veredicto = ExaminarCuenta(SinSeparadores(valor));
+  const VeredictoCuenta veredicto = ExaminarCuenta(valor);
   switch (veredicto.motivo) {
-    case MotivoCuenta::valido: return Responder(Veredicto::correcto, texto, valor, ": v\xE1lida");
-    case MotivoCuenta::control:
+    case Motivo::valido: return Responder(Veredicto::correcto, texto, valor, ": válida");
+    case Motivo::control:
       return NoValido(valor, texto, kDigitosNoCorresponden, Texto(veredicto.control));
-    case MotivoCuenta::caracter:
-    case MotivoCuenta::largo: break;
+    default: break;
   }
   return Responder(Veredicto::ilegible, texto, "no es una cuenta (CCC): veinte cifras");
 }
@@ -336,21 +344,19 @@ Veredicto Ccc(std::string_view valor, const Opciones&, std::string& texto) {
 Veredicto Nss(std::string_view valor, const Opciones&, std::string& texto) {
   const VeredictoSeguridadSocial veredicto = ExaminarNumeroSeguridadSocial(valor);
   switch (veredicto.motivo) {
-    case MotivoSeguridadSocial::valido:
-      return Responder(Veredicto::correcto, texto, valor, kValido);
-    case MotivoSeguridadSocial::control:
+    case Motivo::valido: return Responder(Veredicto::correcto, texto, valor, kValido);
+    case Motivo::control:
       return NoValido(valor, texto, kDigitosNoCorresponden, Texto(veredicto.control));
-    case MotivoSeguridadSocial::caracter:
-    case MotivoSeguridadSocial::largo: break;
+    default: break;
   }
   return Responder(Veredicto::ilegible, texto,
-                   "no es un n\xFAmero de la Seguridad Social: once o doce cifras");
+                   "no es un número de la Seguridad Social: once o doce cifras");
 }
 
 Veredicto Isbn(std::string_view valor, const Opciones&, std::string& texto) {
   const VeredictoLibro veredicto = ExaminarNumeroLibro(valor);
   switch (veredicto.motivo) {
-    case MotivoLibro::valido: {
+    case Motivo::valido: {
       // Its printed forms, this one's and the other's (ten and thirteen digits), and its group,
       // as far as the agency's ranges give them.
       const std::string otra = veredicto.clase == ClaseLibro::isbn10 ? ISBN13DesdeISBN10(valor)
@@ -368,74 +374,67 @@ Veredicto Isbn(std::string_view valor, const Opciones&, std::string& texto) {
       if (!grupo.empty()) texto.append(" (").append(grupo).append(")");
       return Veredicto::correcto;
     }
-    case MotivoLibro::control:
-      return NoValido(valor, texto,
-                      "el d\xEDgito de control no corresponde, deber\xED"
-                      "a ser ",
+    case Motivo::control:
+      return NoValido(valor, texto, "el dígito de control no corresponde, debería ser ",
                       std::string_view(&veredicto.control, 1));
-    case MotivoLibro::prefijo:
+    case Motivo::forma:
       return NoValido(valor, texto,
                       "no es el de un libro: los ISBN de trece cifras empiezan por 978 o 979");
-    case MotivoLibro::largo: break;
+    default: break;
   }
   return Responder(Veredicto::ilegible, texto,
-                   "no es un ISBN: diez cifras (la \xFAltima puede ser X) o trece");
+                   "no es un ISBN: diez cifras (la última puede ser X) o trece");
 }
 
 Veredicto Nif(std::string_view valor, const Opciones&, std::string& texto) {
   const VeredictoNIF veredicto = ExaminarNIF(valor);
   const std::string_view control(&veredicto.control, 1);
   switch (veredicto.motivo) {
-    case MotivoNIF::valido:
+    case Motivo::valido:
       return Responder(Veredicto::correcto, texto, NormalizarNIF(valor), kValido, " (",
                        NombreDeClase(veredicto.clase), ")");
-    case MotivoNIF::control:
+    case Motivo::control:
       if (veredicto.clase == ClaseNIF::cif) {
-        return NoValido(valor, texto,
-                        "el car\xE1"
-                        "cter de control no corresponde, deber\xED"
-                        "a ser ",
+        return NoValido(valor, texto, "el carácter de control no corresponde, debería ser ",
                         control);
       }
-      return NoValido(valor, texto,
-                      "la letra no corresponde, deber\xED"
-                      "a ser ",
-                      control);
-    case MotivoNIF::entidad:
+      return NoValido(valor, texto, "la letra no corresponde, debería ser ", control);
+    case Motivo::forma:
+      if (veredicto.clase != ClaseNIF::ninguna) break;
       return Responder(Veredicto::ilegible, texto,
                        "no es un NIF: su primera letra no es de ninguna clase de entidad");
-    case MotivoNIF::largo:
-    case MotivoNIF::caracter: break;
+    default: break;
   }
   return Responder(Veredicto::ilegible, texto,
                    "no es un NIF: como 12345678Z, X1234567L o B58378431");
 }
 
 Veredicto Iban(std::string_view valor, const Opciones&, std::string& texto) {
-  const std::string limpio = SinSeparadores(valor);
   // Twenty digits are a CCC, whose IBAN is built.
-  const VeredictoCuenta cuenta = ExaminarCuenta(limpio);
-  if (cuenta.motivo == MotivoCuenta::valido) {
-    return Responder(Veredicto::correcto, texto, FormatearIBAN(IBANDesdeCuenta(limpio)));
+  const VeredictoCuenta cuenta = ExaminarCuenta(valor);
+  if (cuenta.motivo == Motivo::valido) {
+    return Responder(Veredicto::correcto, texto, FormatearIBAN(IBANDesdeCuenta(valor)));
   }
-  if (cuenta.motivo == MotivoCuenta::control) {
+  if (cuenta.motivo == Motivo::control) {
     return NoValido(valor, texto, kCuentaNoCorresponde, Texto(cuenta.control));
   }
-  const VeredictoIBAN veredicto = ExaminarIBAN(limpio);
+  const VeredictoIBAN veredicto = ExaminarIBAN(valor);
   switch (veredicto.motivo) {
-    case MotivoIBAN::valido:
-      return Responder(Veredicto::correcto, texto, FormatearIBAN(limpio), kValido);
-    case MotivoIBAN::control:
-      return NoValido(valor, texto, kDigitosNoCorresponden, Texto(veredicto.control));
-    case MotivoIBAN::cuenta:
-      return NoValido(valor, texto, kCuentaNoCorresponde, Texto(veredicto.control));
-    case MotivoIBAN::largo:
+    case Motivo::valido:
+      return Responder(Veredicto::correcto, texto, FormatearIBAN(valor), kValido);
+    case Motivo::control:
+      return NoValido(
+          valor, texto,
+          veredicto.lugar == kLugarControlIBAN ? kDigitosNoCorresponden : kCuentaNoCorresponde,
+          Texto(veredicto.control));
+    case Motivo::largo:
       return Responder(Veredicto::ilegible, texto,
-                       "no es un IBAN: no tiene los caracteres del de su pa\xEDs");
-    case MotivoIBAN::pais:
+                       "no es un IBAN: no tiene los caracteres del de su país");
+    case Motivo::forma:
       return Responder(Veredicto::ilegible, texto,
-                       "no es un IBAN: sus dos letras no son un pa\xEDs del registro IBAN");
-    case MotivoIBAN::caracter: break;
+                       "no es un IBAN: dos letras de un país del registro IBAN, dos cifras y "
+                       "la cuenta de ese país");
+    default: break;
   }
   return Responder(
       Veredicto::ilegible, texto,
@@ -446,8 +445,70 @@ Veredicto Cp(std::string_view valor, const Opciones&, std::string& texto) {
   const std::string provincia = ProvinciaCodigoPostal(valor);
   if (!provincia.empty()) return Responder(Veredicto::correcto, texto, valor, ": ", provincia);
   return Responder(Veredicto::ilegible, texto,
-                   "no es un c\xF3"
-                   "digo postal: cinco cifras, de 01000 a 52999, como 28001");
+                   "no es un código postal: cinco cifras, de 01000 a 52999, como 28001");
+}
+
+Veredicto Iva(std::string_view valor, const Opciones&, std::string& texto) {
+    const VeredictoIVA veredicto = ExaminarIVA(valor);
+  const std::string pais = PaisIVA(valor);
+  switch (veredicto.motivo) {
+    case Motivo::valido:
+      return Responder(Veredicto::correcto, texto, CompactarIVA(valor), kValido, " (", pais, ")");
+    case Motivo::control:
+      return ControlNoCorresponde(valor, texto, veredicto.control, "los dígitos");
+    case Motivo::forma:
+      if (pais.empty()) {
+        return Responder(Veredicto::ilegible, texto,
+                         "no es un número de IVA europeo: su prefijo no es de un país de la "
+                         "UE (Grecia es EL, Irlanda del Norte XI)");
+      }
+      return Responder(Veredicto::ilegible, texto, "no es un número de IVA de ", pais,
+                       ": sus letras y cifras no son las de uno");
+    case Motivo::largo:
+      return Responder(Veredicto::ilegible, texto,
+                       "no es un número de IVA europeo: no tiene los caracteres de los de su "
+                       "país");
+    case Motivo::caracter: break;
+  }
+  return Responder(Veredicto::ilegible, texto,
+                   "no es un número de IVA europeo: el prefijo del país y su número, "
+                   "como FR61954506077");
+}
+
+Veredicto Cups(std::string_view valor, const Opciones&, std::string& texto) {
+    const VeredictoCUPS veredicto = ExaminarCUPS(valor);
+  switch (veredicto.motivo) {
+    case Motivo::valido: return Responder(Veredicto::correcto, texto, FormatearCUPS(valor), kValido);
+    case Motivo::control:
+      return ControlNoCorresponde(valor, texto, veredicto.control, "las letras");
+    case Motivo::caracter:
+    case Motivo::largo:
+    case Motivo::forma: break;
+  }
+  return Responder(Veredicto::ilegible, texto,
+                   "no es un CUPS: ES, dieciséis cifras, dos letras de control y, en un punto "
+                   "frontera, una cifra y su tipo");
+}
+
+Veredicto Catastro(std::string_view valor, const Opciones&, std::string& texto) {
+    const VeredictoCatastro veredicto = ExaminarReferenciaCatastral(valor);
+  switch (veredicto.motivo) {
+    case Motivo::valido: {
+      const char* const clase = veredicto.clase == ClaseCatastro::urbana    ? "urbana"
+                                : veredicto.clase == ClaseCatastro::rustica ? "rústica"
+                                                                            : "especial";
+      return Responder(Veredicto::correcto, texto, FormatearReferenciaCatastral(valor),
+                       ": válida (", clase, ")");
+    }
+    case Motivo::control:
+      return ControlNoCorresponde(valor, texto, veredicto.control, "las letras");
+    case Motivo::caracter:
+    case Motivo::largo:
+    case Motivo::forma: break;
+  }
+  return Responder(Veredicto::ilegible, texto,
+                   "no es una referencia catastral: veinte letras y cifras, las dos últimas "
+                   "letras de control");
 }
 
 }  // namespace moneda::cli

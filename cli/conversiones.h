@@ -1,9 +1,10 @@
 // cli/conversiones.h: what each subcommand of the moneda command does with one value.
 //
-// Every conversion takes one value as Windows-1252 text, as the library does, and gives its
-// answer in Windows-1252 too: the result, or in words why there is none. Around them, the loop
-// of proceso.cpp reads each value from UTF-8 and writes one line per value, and the writer of
-// bloques.cpp converts the lines to UTF-8 a block at a time (with --cp1252 neither converts).
+// Every conversion takes one value as UTF-8 text, as today's routines of the library do, and
+// gives its answer in UTF-8 too: the result, or in words why there is none; the classic routines'
+// Windows-1252 words (--clasico) are converted. Around them, the loop of proceso.cpp reads each
+// value (from Windows-1252 with --cp1252) and writes one line per value, and the writer of
+// bloques.cpp writes the lines as they are (with --cp1252, in Windows-1252 a block at a time).
 //
 // How values are read and written:
 //  - Numbers: an optional '-', digits grouped by '.' in threes or not at all ("1.234" or "1234"),
@@ -11,7 +12,7 @@
 //    ("letras") is any int64_t, as the words take every one. Anything else is
 //    unreadable, never guessed at (the library's tolerant readers would take "12a" as 12). Amounts
 //    are kept and written in whole hundredths, exact to the cent at every length.
-//  - Words: in today's Spanish (moneda/palabras.h: "veinti\xFAn euros", "un mill\xF3n de euros"),
+//  - Words: in today's Spanish (moneda/palabras.h: "veintiún euros", "un millón de euros"),
 //    in lower case or, with --caso mayusculas, in capitals; with --clasico the library's classic
 //    text (NumeroALetras() and the rest) with the leading blank dropped and runs of blanks made
 //    one. "letras" defaults to the full masculine ("uno", not "un") and to the words' own case.
@@ -20,11 +21,9 @@
 //  - "pesetas" takes an amount in euros and says it in pesetas: today's words the pesetas of
 //    PesetasDesdeCentimos() (the magnitude rounded half away from zero, -4 euros are -666), the
 //    classic ones CMoneda::PesetasEnLetras()'s (negatives rounded toward zero, as it prints them).
-//  - Identifiers are judged by the library's verdicts (ExaminarNIF() and the rest), whose reasons
-//    become the messages; nothing here reads an identifier. Blanks, '-', '.' and '/' are
-//    separators in every one (moneda::kSeparadoresIdentificador); the book number is read as the
-//    library reads it, every character but its digits and a final X passed over, and the Social
-//    Security number also passes over '_' and ','. A valid one is echoed with "v\xE1lido".
+//  - Identifiers are judged by the library's verdicts (ExaminarNIF() and the rest) on the value
+//    as given, separators (moneda::kSeparadores) and all; their reasons become the messages, and
+//    nothing here reads an identifier. A valid one is echoed with "válido".
 #ifndef CLI_CONVERSIONES_H_
 #define CLI_CONVERSIONES_H_
 
@@ -44,7 +43,8 @@ enum class Veredicto {
 };
 
 // A value as a message that refuses it quotes it: whole up to kLargoCitado bytes, else its first
-// kLargoCitado and "\x85" (an ellipsis), so that a huge line costs no huge message.
+// kLargoCitado bytes (less a character cut there) and "…", so that a huge line costs no huge
+// message.
 inline constexpr std::size_t kLargoCitado = 80;
 [[nodiscard]] std::string Recortado(std::string_view valor);
 
@@ -63,8 +63,8 @@ using Conversion = Veredicto (*)(std::string_view valor, const Opciones& opcione
 
 // The words of a whole number, with a leading "menos" for a negative one; 1.234 and 1234 both
 // read. Gender and case as the options say.
-//   Letras("16") -> "diecis\xE9is"       Letras("1000000") -> "un mill\xF3n"
-//   Letras("16"), clasico -> "Diecis\xE9is"   Letras("-21"), clasico, caso minusculas ->
+//   Letras("16") -> "dieciséis"       Letras("1000000") -> "un millón"
+//   Letras("16"), clasico -> "Dieciséis"   Letras("-21"), clasico, caso minusculas ->
 //   "menos veintiuno"
 //   Letras("19821804076837370") -> "diecinueve mil ochocientos veintiún billones ..."
 //   Letras("9223372036854775808") -> ilegible: past INT64_MAX, the bound said
@@ -73,7 +73,7 @@ using Conversion = Veredicto (*)(std::string_view valor, const Opciones& opcione
 
 // An amount of euros with at most two decimals after a ',', in words in euros and cents, or the
 // same amount reckoned in pesetas, in words.
-//   Euros("1234,56") -> "mil doscientos treinta y cuatro euros con cincuenta y seis c\xE9ntimos"
+//   Euros("1234,56") -> "mil doscientos treinta y cuatro euros con cincuenta y seis céntimos"
 //   Euros("1234,56"), clasico ->
 //   "Mil Doscientos Treinta y Cuatro Euros con Cincuenta y Seis Centimos"
 //   Pesetas("1202,03") -> "doscientas mil una pesetas"
@@ -95,21 +95,21 @@ using Conversion = Veredicto (*)(std::string_view valor, const Opciones& opcione
 [[nodiscard]] Veredicto Fecha(std::string_view valor, const Opciones& opciones, std::string& texto);
 
 // The identifiers. Dni() gives the tax number (NIF) of a DNI number, or checks the letter of one
-// that has it; the others check the control and answer "VALUE: v\xE1lido" or why not, the right
+// that has it; the others check the control and answer "VALUE: válido" or why not, the right
 // control included where it is a wrong one.
 //   Dni("12345678") -> "12345678Z"
-//   Dni("12345678A") -> no_valido: "12345678A: la letra no corresponde, deber\xEDa ser Z"
-//   Cif("Q2826000H") -> "Q2826000H: v\xE1lido (Organismo p\xFA" "blico)"
-//   Ccc("2100-0418-45-0200051332") -> "2100-0418-45-0200051332: v\xE1lida"
-//   Nss("28/12345678/40") -> "28/12345678/40: v\xE1lido"
+//   Dni("12345678A") -> no_valido: "12345678A: la letra no corresponde, debería ser Z"
+//   Cif("Q2826000H") -> "Q2826000H: válido (Organismo público)"
+//   Ccc("2100-0418-45-0200051332") -> "2100-0418-45-0200051332: válida"
+//   Nss("28/12345678/40") -> "28/12345678/40: válido"
 // A valid book number is followed by its printed forms, hyphenated by the agency's ranges (this
 // one's and the other length's, where there is one) and its registration group.
-//   Isbn("9788437604947") -> "9788437604947: v\xE1lido: 978-84-376-0494-7, 84-376-0494-X (Spain)"
+//   Isbn("9788437604947") -> "9788437604947: válido: 978-84-376-0494-7, 84-376-0494-X (Spain)"
 //   Isbn("4012345678901") -> no_valido: thirteen digits that are no book's
-//   Nif("x-1234567-l") -> "X1234567L: v\xE1lido (NIE)"
-//   Nif("X1234567Z") -> no_valido: "X1234567Z: la letra no corresponde, deber\xEDa ser L"
+//   Nif("x-1234567-l") -> "X1234567L: válido (NIE)"
+//   Nif("X1234567Z") -> no_valido: "X1234567Z: la letra no corresponde, debería ser L"
 // Iban() checks an IBAN and prints it in groups of four, or builds the Spanish one of a CCC.
-//   Iban("ES91-2100-0418-4502-0005-1332") -> "ES91 2100 0418 4502 0005 1332: v\xE1lido"
+//   Iban("ES91-2100-0418-4502-0005-1332") -> "ES91 2100 0418 4502 0005 1332: válido"
 //   Iban("2100-0418-45-0200051332") -> "ES91 2100 0418 4502 0005 1332"
 [[nodiscard]] Veredicto Dni(std::string_view valor, const Opciones& opciones, std::string& texto);
 [[nodiscard]] Veredicto Cif(std::string_view valor, const Opciones& opciones, std::string& texto);
@@ -118,6 +118,19 @@ using Conversion = Veredicto (*)(std::string_view valor, const Opciones& opcione
 [[nodiscard]] Veredicto Isbn(std::string_view valor, const Opciones& opciones, std::string& texto);
 [[nodiscard]] Veredicto Nif(std::string_view valor, const Opciones& opciones, std::string& texto);
 [[nodiscard]] Veredicto Iban(std::string_view valor, const Opciones& opciones, std::string& texto);
+
+// The numbers of today's generation, which the library reads in UTF-8 (the value is handed to it
+// so, and its answer brought back to Windows-1252): a customer's EU VAT number, named with its
+// country; a CUPS and a cadastral reference, a valid one in its printed form.
+//   Iva("fr 61 954 506 077") -> "FR61954506077: v\xE1lido (Francia)"
+//   Iva("DE136695978") -> no_valido: "DE136695978: el car\xE1cter de control no corresponde,
+//   deber\xEDa ser 6"
+//   Cups("ES1234123456789012JY") -> "ES 1234 1234 5678 9012 JY: v\xE1lido"
+//   Catastro("7837301VG8173B0001TT") -> "7837301 VG8173B 0001 TT: v\xE1lida (urbana)"
+[[nodiscard]] Veredicto Iva(std::string_view valor, const Opciones& opciones, std::string& texto);
+[[nodiscard]] Veredicto Cups(std::string_view valor, const Opciones& opciones, std::string& texto);
+[[nodiscard]] Veredicto Catastro(std::string_view valor, const Opciones& opciones,
+                                 std::string& texto);
 
 // The province of a Spanish postal code.
 //   Cp("28001") -> "28001: Madrid"     Cp("53001") -> ilegible: no province has the code 53

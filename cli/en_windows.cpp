@@ -1,5 +1,6 @@
 // cli/en_windows.cpp: the arguments read as UTF-16, the standard streams in binary mode,
-// consoles written through WriteConsoleW, and why a read or write failed.
+// consoles written through WriteConsoleW and read through ReadConsoleW, and why a read or write
+// failed.
 #include "en_windows.h"
 
 #include <fcntl.h>  // _O_BINARY
@@ -8,8 +9,8 @@
 
 #include <algorithm>  // std::min
 #include <cerrno>
-#include <cstdio>     // _fileno, stdin, stdout, stderr
-#include <cstdlib>    // _doserrno
+#include <cstdio>   // _fileno, stdin, stdout, stderr
+#include <cstdlib>  // _doserrno
 #include <iostream>
 #include <streambuf>
 #include <string>
@@ -140,6 +141,33 @@ bool EscribirEnConsola(int fd, std::string_view utf8) {
     escritas += hechas;
   }
   return true;
+}
+
+std::ptrdiff_t LeerDeConsola(int fd, char* destino, std::size_t bytes) {
+  // The first half of a surrogate pair that ended the last read, which comes before this one's.
+  static wchar_t pendiente = L'\0';
+  const HANDLE consola = Consola(fd);
+  // A UTF-16 unit takes at most three bytes in UTF-8 (a pair of them four).
+  std::wstring texto(bytes / 3, L'\0');
+  std::size_t desde = 0;
+  if (pendiente != L'\0') texto[desde++] = pendiente;
+  pendiente = L'\0';
+  DWORD leidas = 0;
+  if (consola == nullptr ||
+      ReadConsoleW(consola, texto.data() + desde, static_cast<DWORD>(texto.size() - desde), &leidas,
+                   nullptr) == 0) {
+    errno = EIO;
+    return -1;
+  }
+  texto.resize(desde + leidas);
+  if (!texto.empty() && texto.front() == L'\x1A') return 0;  // Ctrl+Z
+  if (texto.size() > 1 && IS_HIGH_SURROGATE(texto.back())) {
+    pendiente = texto.back();
+    texto.pop_back();
+  }
+  const std::string utf8 = Utf8(texto);
+  std::copy(utf8.begin(), utf8.end(), destino);
+  return static_cast<std::ptrdiff_t>(utf8.size());
 }
 
 }  // namespace moneda::cli

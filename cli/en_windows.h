@@ -7,10 +7,13 @@
 // binary: lines end in "\n" as on Linux (a "\r" before it is dropped on reading), and no byte ends
 // the input early. A console is written as characters, through WriteConsoleW, so the
 // accents show whatever its code page, with --cp1252 too; a pipe or a file gets the bytes, UTF-8
-// or Windows-1252 as --cp1252 says.
+// or Windows-1252 as --cp1252 says. What is typed into a console is read as characters too, through
+// ReadConsoleW, and taken in UTF-8 whatever --cp1252 says, as the arguments are: an "ñ" typed
+// there is an "ñ" whatever the console's code page.
 #ifndef CLI_EN_WINDOWS_H_
 #define CLI_EN_WINDOWS_H_
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -47,6 +50,12 @@ void PrepararEntradaSalida();
 // Writes UTF-8 text to the console `fd` as characters; false when the console took less. Each
 // text comes whole: a character cut between two calls would show as U+FFFD.
 [[nodiscard]] bool EscribirEnConsola(int fd, std::string_view utf8);
+
+// Reads what is typed into the console `fd` as characters (ReadConsoleW) and puts it into
+// `destino` in UTF-8, at most `bytes` bytes (at least 4): the count of bytes, 0 at the end of the
+// input (a Ctrl+Z at the start of a line, as the C runtime takes it), -1 at an error (errno set).
+// A character made of two UTF-16 units never comes cut between two reads.
+[[nodiscard]] std::ptrdiff_t LeerDeConsola(int fd, char* destino, std::size_t bytes);
 
 }  // namespace moneda::cli
 

@@ -15,7 +15,6 @@
 
 #include "conversiones.h"
 #include "moneda/letras.h"  // kGenero..., kCaso...
-#include "moneda/utf8.h"
 #include "proceso.h"
 
 #ifdef _WIN32
@@ -36,7 +35,7 @@ enum OpcionesDeOrden : unsigned {
   kClasico = 8,  // --clasico
 };
 
-// A subcommand: its name, its help and example (Windows-1252) and its conversion.
+// A subcommand: its name, its help and example and its conversion.
 struct Orden {
   const char* nombre;
   const char* ayuda;
@@ -46,9 +45,9 @@ struct Orden {
 };
 
 constexpr Orden kOrdenes[] = {
-    {"letras", "Un n\xFAmero entero en palabras", "Ejemplo: moneda letras 1234 --genero f",
+    {"letras", "Un número entero en palabras", "Ejemplo: moneda letras 1234 --genero f",
      moneda::cli::Letras, kGenero | kCaso | kClasico},
-    {"euros", "Un importe en palabras, en euros y c\xE9ntimos", "Ejemplo: moneda euros 1234,56",
+    {"euros", "Un importe en palabras, en euros y céntimos", "Ejemplo: moneda euros 1234,56",
      moneda::cli::Euros, kCaso | kClasico},
     {"pesetas", "Un importe en euros dicho en pesetas (166,386 por euro), en palabras",
      "Ejemplo: moneda pesetas 1202,03", moneda::cli::Pesetas, kCaso | kClasico},
@@ -60,9 +59,9 @@ constexpr Orden kOrdenes[] = {
      moneda::cli::Dni, kSinOpciones},
     {"cif", "Comprueba un CIF y dice su clase de entidad", "Ejemplo: moneda cif B58378431",
      moneda::cli::Cif, kSinOpciones},
-    {"ccc", "Comprueba los d\xEDgitos de control de una cuenta bancaria",
+    {"ccc", "Comprueba los dígitos de control de una cuenta bancaria",
      "Ejemplo: moneda ccc 2100-0418-45-0200051332", moneda::cli::Ccc, kSinOpciones},
-    {"nss", "Comprueba un n\xFAmero de la Seguridad Social", "Ejemplo: moneda nss 28/12345678/40",
+    {"nss", "Comprueba un número de la Seguridad Social", "Ejemplo: moneda nss 28/12345678/40",
      moneda::cli::Nss, kSinOpciones},
     {"isbn", "Comprueba un ISBN de diez o trece cifras", "Ejemplo: moneda isbn 0-306-40615-2",
      moneda::cli::Isbn, kSinOpciones},
@@ -70,28 +69,27 @@ constexpr Orden kOrdenes[] = {
      moneda::cli::Nif, kSinOpciones},
     {"iban", "Comprueba un IBAN y lo escribe en grupos de cuatro, o da el de una cuenta (CCC)",
      "Ejemplo: moneda iban 2100-0418-45-0200051332", moneda::cli::Iban, kSinOpciones},
-    {"cp",
-     "La provincia de un c\xF3"
-     "digo postal",
-     "Ejemplo: moneda cp 28001", moneda::cli::Cp, kSinOpciones},
+    {"iva", "Comprueba el número de IVA de un cliente de otro país de la UE",
+     "Ejemplo: moneda iva FR61954506077", moneda::cli::Iva, kSinOpciones},
+    {"cups", "Comprueba el CUPS de un punto de suministro de luz o gas",
+     "Ejemplo: moneda cups ES1234123456789012JY", moneda::cli::Cups, kSinOpciones},
+    {"catastro", "Comprueba una referencia catastral",
+     "Ejemplo: moneda catastro 7837301VG8173B0001TT", moneda::cli::Catastro, kSinOpciones},
+    {"cp", "La provincia de un código postal", "Ejemplo: moneda cp 28001", moneda::cli::Cp,
+     kSinOpciones},
 };
-
-// The help texts are written in Windows-1252, like every text of the library, and shown in UTF-8.
-std::string Texto(const std::string& ansi) {
-  return moneda::AUtf8(ansi);
-}
 
 // A usage error, on standard error, and its exit status. `motivo` is UTF-8: it may quote the
 // arguments as they came.
 int ErrorDeUso(const std::string& motivo) {
-  std::cerr << Texto("moneda: error de uso: ") << motivo
-            << Texto("\nAyuda: moneda --help, o moneda ORDEN --help\n");
+  std::cerr << "moneda: error de uso: " << motivo
+            << "\nAyuda: moneda --help, o moneda ORDEN --help\n";
   return moneda::cli::kErrorDeUso;
 }
 
 // An argument quoted in a usage error: «argumento».
 std::string Citado(const std::string& argumento) {
-  return Texto("\xAB") + argumento + Texto("\xBB");
+  return "«" + argumento + "»";
 }
 
 // An option that takes one of a few words, each standing for a code. A word it does not know is
@@ -109,7 +107,7 @@ void OpcionDePalabras(CLI::App& orden, const std::string& nombre, const char* ay
     }
     return "no toma " + Citado(valor) + "; toma " + lista;
   };
-  orden.add_option(nombre, codigo, Texto(ayuda))
+  orden.add_option(nombre, codigo, std::string(ayuda))
       ->transform(CLI::Validator(leer, ""))
       ->type_name(lista);
 }
@@ -128,7 +126,7 @@ void EnEspanol(CLI::App& app) {
     formato->label(ingles, espanol);
   }
   app.option_defaults()->group("Opciones");
-  app.set_help_flag("-h,--help", Texto("Muestra esta ayuda y sale"));
+  app.set_help_flag("-h,--help", "Muestra esta ayuda y sale");
 }
 
 // The option named `nombre` of the program or of the subcommand being read; null when there is
@@ -169,7 +167,7 @@ std::string Motivo(const CLI::App& app, const CLI::ParseError& e) {
 std::string Sobrante(const std::vector<std::string>& sobrantes, bool con_orden) {
   if (sobrantes.empty()) return "falta la orden";
   const std::string& sobrante = sobrantes.front();
-  if (sobrante.starts_with('-')) return Texto("opci\xF3n desconocida: ") + Citado(sobrante);
+  if (sobrante.starts_with('-')) return "opción desconocida: " + Citado(sobrante);
   return (con_orden ? "sobra " : "orden desconocida: ") + Citado(sobrante);
 }
 
@@ -184,35 +182,36 @@ struct OrdenAnadida {
 int Moneda(int argc, const char* const* argv) {
   Opciones opciones;
   bool cp1252 = false;
-  CLI::App app(Texto("moneda: n\xFAmeros, importes, fechas e identificadores espa\xF1oles, para "
-                     "guiones y otros lenguajes. Cada orden toma sus valores como argumentos o, "
-                     "sin ninguno, uno por l\xEDnea de la entrada est\xE1ndar, y escribe una "
-                     "l\xEDnea por valor. Estado de salida: 0 si todos eran v\xE1lidos, 1 si "
-                     "alguno no, 2 si la orden est\xE1 mal escrita, 3 si no se pudo leer la "
-                     "entrada o escribir la salida."),
-               "moneda");
+  CLI::App app(
+      std::string("moneda: números, importes, fechas e identificadores españoles, para "
+                  "guiones y otros lenguajes. Cada orden toma sus valores como argumentos o, "
+                  "sin ninguno, uno por línea de la entrada estándar, y escribe una "
+                  "línea por valor. Estado de salida: 0 si todos eran válidos, 1 si "
+                  "alguno no, 2 si la orden está mal escrita, 3 si no se pudo leer la "
+                  "entrada o escribir la salida."),
+      "moneda");
   EnEspanol(app);
   app.require_subcommand(1);
   app.allow_extras();  // named in Spanish below: an unknown subcommand, option or argument
   app.fallthrough();   // --cp1252 after the subcommand too
   // A flag takes no value: "--clasico=no" is refused, not read as CLI11's true or false.
   app.option_defaults()->disable_flag_override();
-  app.add_flag("--cp1252", cp1252, Texto("Lee y escribe Windows-1252 en lugar de UTF-8"));
+  app.add_flag("--cp1252", cp1252, "Lee y escribe Windows-1252 en lugar de UTF-8");
 
   std::list<OrdenAnadida> ordenes;  // at fixed addresses: CLI11 keeps the values' address
   for (const Orden& fila : kOrdenes) {
-    CLI::App* orden = app.add_subcommand(fila.nombre, Texto(fila.ayuda));
+    CLI::App* orden = app.add_subcommand(fila.nombre, std::string(fila.ayuda));
     OrdenAnadida& anadida = ordenes.emplace_back(OrdenAnadida{fila, orden, {}});
-    orden->group(Texto("\xD3rdenes"));
+    orden->group("Órdenes");
     orden->get_help_ptr()->group("Opciones");
-    orden->footer(Texto(fila.ejemplo));
+    orden->footer(std::string(fila.ejemplo));
     orden
         ->add_option("valores", anadida.valores,
-                     Texto("Los valores; sin ninguno, uno por l\xEDnea de la entrada est\xE1ndar"))
-        ->type_name(Texto("VALOR"));
+                     "Los valores; sin ninguno, uno por línea de la entrada estándar")
+        ->type_name("VALOR");
     if ((fila.opciones & kGenero) != 0) {
       OpcionDePalabras(*orden, "--genero",
-                       "Masculino ante un nombre (m: un, veinti\xFAn), femenino (f) o masculino "
+                       "Masculino ante un nombre (m: un, veintiún), femenino (f) o masculino "
                        "completo (completo: uno, veintiuno; por defecto)",
                        {{"m", moneda::kGeneroMasculino},
                         {"f", moneda::kGeneroFemenino},
@@ -221,20 +220,20 @@ int Moneda(int argc, const char* const* argv) {
     }
     if ((fila.opciones & kCaso) != 0) {
       OpcionDePalabras(*orden, "--caso",
-                       "May\xFAsculas, min\xFAsculas o tal cual (por defecto: las de hoy en "
-                       "min\xFAsculas, las cl\xE1sicas como las escribe la biblioteca)",
+                       "Mayúsculas, minúsculas o tal cual (por defecto: las de hoy en "
+                       "minúsculas, las clásicas como las escribe la biblioteca)",
                        {{"mayusculas", moneda::kCasoMayusculas},
                         {"minusculas", moneda::kCasoMinusculas},
                         {"tal-cual", moneda::kCasoTalCual}},
                        opciones.caso);
     }
     if ((fila.opciones & kLetras) != 0) {
-      orden->add_flag("--letras", opciones.en_letras, Texto("La fecha en palabras"));
+      orden->add_flag("--letras", opciones.en_letras, "La fecha en palabras");
     }
     if ((fila.opciones & kClasico) != 0) {
       orden->add_flag("--clasico", opciones.clasico,
-                      Texto("Las palabras cl\xE1sicas de la biblioteca, byte a byte (como "
-                            "NumeroALetras), en lugar de las de hoy"));
+                      std::string("Las palabras clásicas de la biblioteca, byte a byte (como "
+                                  "NumeroALetras), en lugar de las de hoy"));
     }
   }
 
@@ -243,7 +242,7 @@ int Moneda(int argc, const char* const* argv) {
   } catch (const CLI::CallForHelp& e) {
     app.exit(e);
     if (std::cout.flush()) return moneda::cli::kTodosValidos;
-    std::cerr << Texto("moneda: no se puede escribir la ayuda en la salida est\xE1ndar\n");
+    std::cerr << "moneda: no se puede escribir la ayuda en la salida estándar\n";
     return moneda::cli::kErrorDeEntradaSalida;
   } catch (const CLI::ParseError& e) {
     // No subcommand: CLI11 says one is required before it names what it did not know.

@@ -15,7 +15,7 @@
 namespace moneda::cli {
 namespace {
 
-constexpr std::string_view kMarcaUtf8 = "\xEF\xBB\xBF";
+constexpr std::string_view kMarcaUtf8 = "\uFEFF";  // the byte order mark, in UTF-8
 
 // Windows hands the arguments over as characters, which main() gives in UTF-8 (en_windows.h);
 // elsewhere they are bytes, in UTF-8 or Windows-1252 as --cp1252 says.
@@ -88,7 +88,7 @@ void Escapar(std::string_view texto, std::string& escapado) {
 // Why a read or write failed, in Spanish.
 std::string Motivo(int error) {
   switch (error) {
-    case EBADF: return "no est\xE1 abierta";
+    case EBADF: return "no está abierta";
     case ENOSPC: return "no queda sitio en el dispositivo";
     case EPIPE: return "nadie lee al otro lado";
     case EISDIR: return "es un directorio";
@@ -104,22 +104,26 @@ class Lineas {
       : salida_(salida), conversion_(conversion), opciones_(opciones) {}
 
   // Handles one value, in UTF-8 or else in Windows-1252, and writes its line; false when it was
-  // not correct. `donde` and `numero` say where the value came from ("argumento", 2).
+  // not correct. `donde` and `numero` say where the value came from ("argumento", 2). The
+  // conversions read UTF-8; a value in UTF-8 must also be one Windows-1252 can hold, as the
+  // classic routines and --cp1252 need.
   bool Valor(std::string_view donde, int64_t numero, std::string_view valor, bool utf8) {
-    std::string_view ansi = valor;
-    if (utf8 && !EsAscii(valor)) {
-      if (!DesdeUtf8(valor, ansi_)) {
+    std::string_view leido = valor;
+    if (!EsAscii(valor)) {
+      if (utf8 && PrimerErrorUtf8(valor) >= 0) {
         Escribir(Donde(donde, numero) + ": no se puede leer: el byte " +
                  std::to_string(PrimerErrorUtf8(valor) + 1) +
-                 " no es UTF-8 v\xE1lido o su car\xE1"
-                 "cter no existe en Windows-1252");
+                 " no es UTF-8 válido o su carácter no existe en Windows-1252");
         return false;
       }
-      ansi = ansi_;
+      if (!utf8) {
+        utf8_ = Utf8DesdeWindows1252(valor);
+        leido = utf8_;
+      }
     }
-    const Veredicto veredicto = conversion_(ansi, opciones_, texto_);
+    const Veredicto veredicto = conversion_(leido, opciones_, texto_);
     if (veredicto == Veredicto::ilegible) {
-      Escribir(Donde(donde, numero) + ": \xAB" + Recortado(ansi) + "\xBB " + texto_);
+      Escribir(Donde(donde, numero) + ": «" + Recortado(leido) + "» " + texto_);
     } else {
       Escribir(texto_);
     }
@@ -146,7 +150,7 @@ class Lineas {
   Conversion conversion_;
   const Opciones& opciones_;
   // Kept from value to value, so that a value needs no allocation of its own.
-  std::string ansi_;
+  std::string utf8_;
   std::string texto_;
   std::string escapado_;
 };
@@ -170,19 +174,17 @@ Estado Procesar(const std::vector<std::string>& valores, int entrada, int salida
     for (int64_t numero = 1; escritor.Error() == 0 && lector.Linea(linea); ++numero) {
       if (numero == 1 && linea.starts_with(kMarcaUtf8)) linea.remove_prefix(kMarcaUtf8.size());
       if (linea.ends_with('\r')) linea.remove_suffix(1);
-      todos = lineas.Valor("l\xEDnea", numero, linea, !cp1252) && todos;
+      todos = lineas.Valor("línea", numero, linea, !cp1252 || lector.Caracteres()) && todos;
     }
     error_lectura = lector.Error();
   }
   if (!escritor.Vaciar()) {
-    std::cerr << AUtf8("moneda: no se puede escribir en la salida est\xE1ndar: " +
-                       Motivo(escritor.Error()))
+    std::cerr << "moneda: no se puede escribir en la salida estándar: " << Motivo(escritor.Error())
               << '\n';
     return kErrorDeEntradaSalida;
   }
   if (error_lectura != 0) {
-    std::cerr << AUtf8("moneda: no se puede leer la entrada est\xE1ndar: " + Motivo(error_lectura))
-              << '\n';
+    std::cerr << "moneda: no se puede leer la entrada estándar: " << Motivo(error_lectura) << '\n';
     return kErrorDeEntradaSalida;
   }
   return todos ? kTodosValidos : kAlgunoNoValido;

@@ -27,7 +27,7 @@ enum Estado : int {
 // Runs `conversion` on each of `valores` or, when there is none, on each line of the file
 // descriptor `entrada` (a final "\r" dropped), and writes one line for each to `salida`, in
 // order: the result, the value and why it is not valid, or where an unreadable value was
-// ("argumento 2", "l\xEDnea 7") and what was expected. Values come and lines go in UTF-8, or in
+// ("argumento 2", "línea 7") and what was expected. Values come and lines go in UTF-8, or in
 // Windows-1252 with `cp1252`; on Windows the arguments are always UTF-8, and a console is written
 // as characters (en_windows.h). Reads and writes go in large blocks (bloques.h). A failed read or
 // write ends the run with a message on standard error.

@@ -47,6 +47,7 @@ if(WIN32)
   set(CPACK_NSIS_DISPLAY_NAME Tamsel)
   set(CPACK_NSIS_UNINSTALL_NAME Desinstalar)
   set(CPACK_NSIS_MUI_ICON ${PROJECT_SOURCE_DIR}/tamsel/res/tamsel.ico)
+  set(CPACK_TAMSEL_NSIS_LATERAL ${PROJECT_SOURCE_DIR}/tamsel/res/instalador.bmp)  # side picture
   set(CPACK_TAMSEL_NSIS_PROGRAMA Tamsel.exe)  # the shortcut's, the icon's and the finish page's
   if(CMAKE_SIZEOF_VOID_P EQUAL 4)
     set(CPACK_TAMSEL_NSIS_TARGET x86-unicode)

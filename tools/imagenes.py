@@ -7,7 +7,16 @@ for the transparent pixels of an icon) and one section per file:
     bitmap NAME.bmp    one block of rows: a 16-colour bitmap (4 bits per pixel), written also at
                        two and three times its size as NAME_2x.bmp and NAME_3x.bmp, every pixel
                        a square of 2 x 2 or 3 x 3 (nearest neighbour: no new colours, no blur)
-    icon NAME.ico      one block of rows per image, blocks separated by a blank line
+    icon NAME.ico      one block of rows per image, blocks separated by a blank line, and then
+    sizes N N ...      the sizes the icon file holds, largest first: each drawn size as it is
+                       drawn, each other one scaled nearest-neighbour (no new colours, no blur)
+                       from the drawn image it is a multiple of, the largest such, or else from
+                       the largest drawn image smaller than it; a size of 256 is stored as a PNG
+                       image (32-bit colour with alpha), as Windows wants it
+    panel NAME.bmp W H C ICON SIDE X Y
+                       a 16-colour bitmap of W x H pixels of colour C (a legend character)
+                       with ICON at SIDE x SIDE (as the icon file holds it, or scaled as its
+                       sizes are) at X, Y, its transparent pixels of colour C
 
 Every row holds one character per pixel, top row first. The files are written beside the source.
 
@@ -20,6 +29,7 @@ import argparse
 import pathlib
 import struct
 import sys
+import zlib
 
 # The standard 16-colour palette, in palette order.
 PALETTE = [
@@ -55,7 +65,8 @@ class SourceError(Exception):
 
 
 def parse(text):
-    """Returns [(kind, file name, [image, ...])], each image a list of rows of palette indices."""
+    """Returns [(kind, file name, [image, ...], [size, ...])], each image a list of rows of palette
+    indices; the sizes are an icon's (empty for a bitmap)."""
     legend = {}
     sections = []
     block = None  # rows of the image being read, or None between images
@@ -85,12 +96,35 @@ def parse(text):
         elif word in ("bitmap", "icon"):
             if not rest.endswith("." + ("bmp" if word == "bitmap" else "ico")):
                 fail(number, f"unexpected file name for a {word}: {rest}")
-            sections.append((word, rest, []))
+            sections.append((word, rest, [], []))
+            block = None
+        elif word == "panel":
+            fields = rest.split()
+            if len(fields) != 8 or not fields[0].endswith(".bmp") or fields[3] not in legend or \
+                    not all(field.isdigit() for field in fields[1:3] + fields[5:]):
+                fail(number, f"expected 'panel NAME.bmp W H C ICON SIDE X Y': {line}")
+            width, height, side, x, y = (int(field) for field in fields[1:3] + fields[5:])
+            if x + side > width or y + side > height:
+                fail(number, f"the icon does not fit the panel: {line}")
+            sections.append(("panel", fields[0], [], (width, height, legend[fields[3]], fields[4],
+                                                        side, x, y)))
+            block = None
+        elif word == "sizes":
+            if not sections or sections[-1][0] != "icon" or sections[-1][3]:
+                fail(number, f"sizes follow an icon's images, once: {line}")
+            try:
+                sizes = [int(size) for size in rest.split()]
+            except ValueError:
+                fail(number, f"expected 'sizes N N ...': {line}")
+            if not sizes or sizes != sorted(set(sizes), reverse=True) or not 0 < sizes[-1] <= 256 \
+                    or sizes[0] > 256:
+                fail(number, f"sizes from 1 to 256, largest first, each once: {line}")
+            sections[-1][3].extend(sizes)
             block = None
         else:
             if not sections:
                 fail(number, f"pixel row before the first bitmap or icon: {line}")
-            kind, name, images = sections[-1]
+            kind, name, images, _ = sections[-1]
             if block is None:
                 if kind == "bitmap" and images:
                     fail(number, f"{name} takes one image")
@@ -107,12 +141,23 @@ def parse(text):
                 row.append(legend[char])
             block.append(row)
 
-    for kind, name, images in sections:
+    for kind, name, images, sizes in sections:
+        if kind == "panel":
+            if not any(other[:2] == ("icon", sizes[3]) for other in sections):
+                raise SourceError(f"{SOURCE.name}: {name}: no icon {sizes[3]}")
+            continue
         if not images:
             raise SourceError(f"{SOURCE.name}: {name} has no rows")
         for image in images:
             if kind == "icon" and not (len(image) == len(image[0]) <= 256):
                 raise SourceError(f"{SOURCE.name}: {name}: icon images are square, 256 at most")
+        if kind == "icon":
+            drawn = {len(image) for image in images}
+            if not sizes:
+                raise SourceError(f"{SOURCE.name}: {name} has no sizes line")
+            if not drawn <= set(sizes) or sizes[-1] < min(drawn):
+                raise SourceError(f"{SOURCE.name}: {name}: the sizes must hold every drawn size "
+                                  "and none below the smallest")
     return sections
 
 
@@ -162,13 +207,48 @@ def bitmap_file(rows):
     return struct.pack("<2sIHHI", b"BM", 14 + len(body), 0, 0, offset) + body
 
 
+def png(rows):
+    """The image as a PNG file: 8-bit RGBA, transparent pixels with alpha 0."""
+    def chunk(kind, data):
+        return (struct.pack(">I", len(data)) + kind + data +
+                struct.pack(">I", zlib.crc32(kind + data)))
+
+    def rgba(pixel):
+        return bytes(4) if pixel == TRANSPARENT else bytes(PALETTE[pixel][1]) + b"\xff"
+
+    raw = b"".join(b"\0" + b"".join(rgba(pixel) for pixel in row) for row in rows)  # filter 0
+    header = struct.pack(">IIBBBBB", len(rows[0]), len(rows), 8, 6, 0, 0, 0)
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(raw, 9)) +
+            chunk(b"IEND", b""))
+
+
+def scaled(rows, size):
+    """The square image `rows` at `size` x `size`, nearest neighbour: pixel x of the new image is
+    pixel x * width // size of the old (a whole multiple makes every pixel a square)."""
+    side = len(rows)
+    return [[rows[y * side // size][x * side // size] for x in range(size)] for y in range(size)]
+
+
+def icon_images(images, sizes):
+    """The icon's image at each of `sizes`, from the drawn one it is a multiple of (the largest), or
+    else from the largest drawn one below it."""
+    drawn = {len(image): image for image in images}
+    result = []
+    for size in sizes:
+        multiples = [side for side in drawn if size % side == 0]
+        source = max(multiples) if multiples else max(side for side in drawn if side < size)
+        result.append(scaled(drawn[source], size))
+    return result
+
+
 def icon_file(images):
-    bodies = [dib(rows, with_mask=True) for rows in images]
+    bodies = [png(rows) if len(rows) == 256 else dib(rows, with_mask=True) for rows in images]
     directory = struct.pack("<HHH", 0, 1, len(images))  # reserved, type 1 = icon, count
     offset = 6 + 16 * len(images)
     for rows, body in zip(images, bodies):
         size = len(rows) % 256  # 0 stands for 256
-        directory += struct.pack("<BBBBHHII", size, size, len(PALETTE), 0, 1, 4, len(body), offset)
+        colours, bits = (0, 32) if len(rows) == 256 else (len(PALETTE), 4)
+        directory += struct.pack("<BBBBHHII", size, size, colours, 0, 1, bits, len(body), offset)
         offset += len(body)
     return directory + b"".join(bodies)
 
@@ -187,7 +267,7 @@ def scaled_name(name, factor):
 def bitmaps(sections):
     """Returns {file name: rows} for every bitmap of parse()'s sections, at every size written."""
     rows = {}
-    for kind, name, images in sections:
+    for kind, name, images, _ in sections:
         if kind == "bitmap":
             rows[name] = images[0]
             for factor in SCALES:
@@ -195,11 +275,27 @@ def bitmaps(sections):
     return rows
 
 
+def panel(sections, width, height, colour, icon, side, left, top):
+    """The rows of a panel: `colour` with the icon at `side` x `side` at `left`, `top`."""
+    images = next(images for kind, name, images, _ in sections if (kind, name) == ("icon", icon))
+    picture = icon_images(images, [side])[0]
+    rows = [[colour] * width for _ in range(height)]
+    for y, row in enumerate(picture):
+        for x, pixel in enumerate(row):
+            if pixel != TRANSPARENT:
+                rows[top + y][left + x] = pixel
+    return rows
+
+
 def pictures(text):
     """Returns {file name: bytes} for every picture of the source."""
     sections = parse(text)
     files = {name: bitmap_file(rows) for name, rows in bitmaps(sections).items()}
-    files.update({name: icon_file(images) for kind, name, images in sections if kind == "icon"})
+    for kind, name, images, sizes in sections:
+        if kind == "icon":
+            files[name] = icon_file(icon_images(images, sizes))
+        elif kind == "panel":
+            files[name] = bitmap_file(panel(sections, *sizes))
     return files
 
 

@@ -24,7 +24,8 @@ std::string Factura(std::size_t largo) {
 }
 
 void BM_AUtf8(benchmark::State& state) {
-  medida::PorByte(state, Factura, [](const std::string& t) { return moneda::AUtf8(t); });
+  medida::PorByte(state, Factura,
+                  [](const std::string& t) { return moneda::Utf8DesdeWindows1252(t); });
 }
 BENCHMARK(BM_AUtf8)->Apply(medida::Largos);
 
@@ -32,9 +33,10 @@ void BM_DesdeUtf8(benchmark::State& state) {
   // The same invoice in UTF-8, cut where a character ends.
   std::string ansi;
   medida::PorByte(
-      state, [](std::size_t largo) { return moneda::AUtf8(Factura(largo * 95 / 100)); },
+      state,
+      [](std::size_t largo) { return moneda::Utf8DesdeWindows1252(Factura(largo * 95 / 100)); },
       [&ansi](const std::string& t) {
-        const bool bien = moneda::DesdeUtf8(t, ansi);
+        const bool bien = moneda::Windows1252DesdeUtf8(t, ansi);
         benchmark::DoNotOptimize(ansi.data());
         return bien;
       });

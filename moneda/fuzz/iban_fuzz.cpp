@@ -21,10 +21,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, std::size_t largo) {
   fuzz::Exigir(valido == moneda::referencia::IBANPlano(texto));
   // The verdict: valid exactly where the check is, and its check digits mend the IBAN.
   const moneda::VeredictoIBAN veredicto = moneda::ExaminarIBAN(texto);
-  fuzz::Exigir((veredicto.motivo == moneda::MotivoIBAN::valido) == valido);
-  if (veredicto.motivo == moneda::MotivoIBAN::control) {
-    std::string enmendado = moneda::QuitarBlancos(texto);
-    enmendado.replace(2, 2, veredicto.control.data(), 2);
+  fuzz::Exigir((veredicto.motivo == moneda::Motivo::valido) == valido);
+  if (veredicto.motivo == moneda::Motivo::control && veredicto.lugar == moneda::kLugarControlIBAN) {
+    std::string enmendado = moneda::QuitarCaracteres(moneda::kSeparadores, texto);
+    enmendado.replace(moneda::kLugarControlIBAN, 2, veredicto.control.data(), 2);
     fuzz::Exigir(moneda::IBANValido(enmendado));
   }
 
@@ -49,7 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, std::size_t largo) {
 
   const std::string iban = moneda::IBANDesdeCuenta(texto);
   const moneda::VeredictoCuenta cuenta_leida = moneda::ExaminarCuenta(texto);
-  fuzz::Exigir(iban.empty() != (cuenta_leida.motivo == moneda::MotivoCuenta::valido));
+  fuzz::Exigir(iban.empty() != (cuenta_leida.motivo == moneda::Motivo::valido));
   if (!iban.empty()) {
     fuzz::Exigir(moneda::IBANValido(iban));
     fuzz::Exigir(moneda::CuentaDesdeIBAN(iban) == moneda::QuitarCaracteres(" -", texto));

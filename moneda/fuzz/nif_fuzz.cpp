@@ -38,11 +38,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, std::size_t largo) {
   fuzz::Exigir(moneda::NIFValido(texto) == (clase != moneda::ClaseNIF::ninguna));
   // The verdict: valid exactly where there is a kind, and its control makes the number valid.
   const moneda::VeredictoNIF veredicto = moneda::ExaminarNIF(texto);
-  fuzz::Exigir((veredicto.motivo == moneda::MotivoNIF::valido) ==
+  fuzz::Exigir((veredicto.motivo == moneda::Motivo::valido) ==
                (clase != moneda::ClaseNIF::ninguna));
   fuzz::Exigir(clase == moneda::ClaseNIF::ninguna || veredicto.clase == clase);
-  fuzz::Exigir((veredicto.control != '\0') == (veredicto.motivo == moneda::MotivoNIF::control));
-  if (veredicto.motivo == moneda::MotivoNIF::control) {
+  fuzz::Exigir((veredicto.control != '\0') == (veredicto.motivo == moneda::Motivo::control));
+  if (veredicto.motivo == moneda::Motivo::control) {
     std::string enmendado = normal;
     enmendado.back() = veredicto.control;
     fuzz::Exigir(moneda::ClasificarNIF(enmendado) == veredicto.clase);

@@ -29,31 +29,34 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, std::size_t largo) {
                  por_camino.control == veredicto.control &&
                  por_camino.suma_once == veredicto.suma_once);
   }
-  fuzz::Exigir(valido == (veredicto.motivo == moneda::MotivoLibro::largo
+  // The dialog passes over the characters the verdict names.
+  fuzz::Exigir(veredicto.motivo == moneda::Motivo::caracter ||
+               valido == (veredicto.motivo == moneda::Motivo::largo
                               ? veredicto.suma_once
-                              : veredicto.motivo == moneda::MotivoLibro::valido));
+                              : veredicto.motivo == moneda::Motivo::valido));
   fuzz::Exigir((veredicto.clase == moneda::ClaseLibro::ninguna) ==
-               (veredicto.motivo == moneda::MotivoLibro::largo ||
-                veredicto.motivo == moneda::MotivoLibro::prefijo));
-  fuzz::Exigir((veredicto.control != '\0') == (veredicto.motivo == moneda::MotivoLibro::control));
+               (veredicto.motivo == moneda::Motivo::caracter ||
+                veredicto.motivo == moneda::Motivo::largo ||
+                veredicto.motivo == moneda::Motivo::forma));
+  fuzz::Exigir((veredicto.control != '\0') == (veredicto.motivo == moneda::Motivo::control));
 
   std::string limpio = moneda::QuitarCaracteres(moneda::kSeparadores, texto);
   if (!limpio.empty() && limpio.back() == 'x') limpio.back() = 'X';
   // A valid ISBN has its other form, wherever there is one (not for 979), read as the check reads
   // it: the digits and a final X, which the conversions give back.
   const std::string caracteres = moneda::detail::CaracteresLibro(texto);
-  if (veredicto.motivo == moneda::MotivoLibro::valido) {
+  if (veredicto.motivo == moneda::Motivo::valido) {
     fuzz::Exigir(moneda::ISBN13DesdeISBN10(texto).empty() ==
                  (veredicto.clase != moneda::ClaseLibro::isbn10));
     fuzz::Exigir(moneda::ISBN10DesdeISBN13(texto).empty() ==
                  (veredicto.clase != moneda::ClaseLibro::isbn13 || caracteres.starts_with("979")));
   }
   // Its check character mends a number of digits and separators only.
-  if (veredicto.motivo == moneda::MotivoLibro::control &&
+  if (veredicto.motivo == moneda::Motivo::control &&
       limpio.find_first_not_of("0123456789X") == std::string::npos) {
     std::string enmendado = limpio;
     enmendado.back() = veredicto.control;
-    fuzz::Exigir(moneda::ExaminarNumeroLibro(enmendado).motivo == moneda::MotivoLibro::valido);
+    fuzz::Exigir(moneda::ExaminarNumeroLibro(enmendado).motivo == moneda::Motivo::valido);
   }
   const std::string isbn13 = moneda::ISBN13DesdeISBN10(texto);
   if (!isbn13.empty()) {

@@ -10,7 +10,7 @@
 #include <cstring>
 #include <string>
 
-#include "detail/mayusculas.h"  // MayusculaWindows1252
+#include "detail/mayusculas.h"  // MayusculasUtf8
 #include "exigir.h"
 #include "moneda/ordinales.h"
 
@@ -24,12 +24,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, std::size_t largo) {
 
   const std::string palabras = moneda::OrdinalEnPalabras(valor, genero);
   fuzz::Exigir(palabras.empty() == (valor <= 0));
+  // The first letter is always one of ASCII.
   std::string capitales = palabras;
-  for (std::size_t i = 0; i < capitales.size(); ++i) {
-    if (mayusculas == moneda::Mayusculas::todas ||
-        (mayusculas == moneda::Mayusculas::primera && i == 0)) {
-      capitales[i] = moneda::detail::MayusculaWindows1252(capitales[i]);
-    }
+  if (mayusculas == moneda::Mayusculas::todas) {
+    moneda::detail::MayusculasUtf8(capitales.data(), capitales.data() + capitales.size());
+  } else if (mayusculas == moneda::Mayusculas::primera && !capitales.empty()) {
+    moneda::detail::MayusculasUtf8(capitales.data(), capitales.data() + 1);
   }
   fuzz::Exigir(moneda::OrdinalEnPalabras(valor, genero, mayusculas) == capitales);
 
@@ -46,9 +46,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, std::size_t largo) {
     fuzz::Exigir(abreviado.empty());
   } else {
     const std::string cifras = std::to_string(valor) + ".";
-    const std::string letras = genero == moneda::Genero::femenino ? "\xAA"
+    const std::string letras = genero == moneda::Genero::femenino ? "ª"
                                : palabras.ends_with("er")         ? "er"
-                                                                  : "\xBA";
+                                                                  : "º";
     fuzz::Exigir(abreviado == cifras + letras);
   }
   return 0;

@@ -19,12 +19,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::Exigir(valido == 0 || largo == 11 || largo == 12);
   // The verdict: valid only where the check is, and its control digits mend the number.
   const moneda::VeredictoSeguridadSocial veredicto = moneda::ExaminarNumeroSeguridadSocial(texto);
-  if (veredicto.motivo == moneda::MotivoSeguridadSocial::valido) fuzz::Exigir(valido == 1);
-  if (veredicto.motivo == moneda::MotivoSeguridadSocial::control) {
+  if (veredicto.motivo == moneda::Motivo::valido) fuzz::Exigir(valido == 1);
+  if (veredicto.motivo == moneda::Motivo::control) {
     std::string enmendado = moneda::QuitarCaracteres(moneda::kSeparadores, texto);
     enmendado.replace(enmendado.size() - 2, 2, veredicto.control.data(), 2);
-    fuzz::Exigir(moneda::ExaminarNumeroSeguridadSocial(enmendado).motivo ==
-                 moneda::MotivoSeguridadSocial::valido);
+    fuzz::Exigir(moneda::ExaminarNumeroSeguridadSocial(enmendado).motivo == moneda::Motivo::valido);
   }
   return 0;
 }

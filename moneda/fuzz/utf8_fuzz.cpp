@@ -12,21 +12,21 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, std::size_t largo) {
   const std::string texto(reinterpret_cast<const char*>(datos), largo);
-  const std::string utf8 = moneda::AUtf8(texto);
+  const std::string utf8 = moneda::Utf8DesdeWindows1252(texto);
   fuzz::Exigir(utf8 == moneda::referencia::AUtf8Plano(texto));
   std::string ansi;
-  fuzz::Exigir(moneda::DesdeUtf8(utf8, ansi) && ansi == texto);
+  fuzz::Exigir(moneda::Windows1252DesdeUtf8(utf8, ansi) && ansi == texto);
 
   // The same bytes read as UTF-8.
   std::string plano;
   const int64_t posicion = moneda::referencia::DesdeUtf8Plano(texto, plano);
-  fuzz::Exigir(moneda::DesdeUtf8(texto, ansi) == (posicion < 0) && ansi == plano);
+  fuzz::Exigir(moneda::Windows1252DesdeUtf8(texto, ansi) == (posicion < 0) && ansi == plano);
   fuzz::Exigir(moneda::PrimerErrorUtf8(texto) == posicion);
-  fuzz::Exigir(posicion >= 0 || moneda::AUtf8(ansi) == texto);
+  fuzz::Exigir(posicion >= 0 || moneda::Utf8DesdeWindows1252(ansi) == texto);
 
   for (const moneda::prueba::Camino& camino : moneda::prueba::kCaminos) {
     if (!moneda::detail::Disponible(camino.camino)) continue;
-    fuzz::Exigir(moneda::detail::AUtf8(texto, camino.camino) == utf8);
+    fuzz::Exigir(moneda::detail::Utf8DesdeWindows1252(texto, camino.camino) == utf8);
     fuzz::Exigir(moneda::detail::DeUtf8(utf8, ansi, camino.camino) == -1 && ansi == texto);
     fuzz::Exigir(moneda::detail::DeUtf8(texto, ansi, camino.camino) == posicion);
     fuzz::Exigir(posicion >= 0 || ansi == plano);

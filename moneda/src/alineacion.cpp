@@ -6,7 +6,7 @@
 #include "detail/rodear.h"
 #include "moneda/division.h"  // DivisionEntera, RestoDivision
 
-namespace moneda {
+namespace moneda::clasico {
 namespace {
 
 // The width as a count of characters, 0 for a width of 0 or less.
@@ -46,4 +46,4 @@ std::string Espacios(int32_t n) {
   return Blancos(n);
 }
 
-}  // namespace moneda
+}  // namespace moneda::clasico

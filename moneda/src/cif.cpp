@@ -4,27 +4,28 @@
 #include <string>
 #include <string_view>
 
-#include "detail/ascii.h"    // Mayuscula, SoloCifras
-#include "moneda/filtros.h"  // QuitarCaracteres, kSeparadores
+#include "detail/ascii.h"           // Mayuscula, SoloCifras
+#include "detail/en_windows1252.h"  // En1252
+#include "moneda/filtros.h"         // QuitarCaracteres, kSeparadores
 
-namespace moneda {
+namespace moneda::clasico {
 
 std::string TipoEntidadCIF(char letra) {
   switch (detail::Mayuscula(letra)) {
-    case 'A': return "Sociedad An\xF3nima";
+    case 'A': return std::string(detail::En1252<"Sociedad Anónima">());
     case 'B': return "Sociedad de Responsabiliad Limitada";
     case 'C': return "Sociedad Colectiva";
     case 'D': return "Sociedad Comanditaria";
     case 'E': return "Comunidad de Bienes";
     case 'F': return "Sociedad Cooperativa";
-    case 'G': return "Asociaci\xF3n u otro tipo no definido";
+    case 'G': return std::string(detail::En1252<"Asociación u otro tipo no definido">());
     case 'H': return "Comunidades de Propietarios";
     case 'K':
     case 'L':
     case 'M': return "";
-    case 'P': return "Corporaci\xF3n Local";
-    case 'Q': return "Organismo Aut\xF3nomo";
-    case 'S': return "Organo de la Administraci\xF3n";
+    case 'P': return std::string(detail::En1252<"Corporación Local">());
+    case 'Q': return std::string(detail::En1252<"Organismo Autónomo">());
+    case 'S': return std::string(detail::En1252<"Organo de la Administración">());
     case 'X': return "Extrangero Ver NIE";
     default: return "Error en primera letra";
   }
@@ -46,4 +47,4 @@ int32_t CIFValido(std::string_view cif) {
   return t[8] == esperado ? 1 : 0;
 }
 
-}  // namespace moneda
+}  // namespace moneda::clasico

@@ -15,7 +15,7 @@
 #include "moneda/escritura.h"  // FormatearEntero, FormatearImporte
 #include "moneda/letras.h"     // NumeroALetras
 
-namespace moneda {
+namespace moneda::clasico {
 namespace {
 
 constexpr double kPesetasPorEuro = 166.386;
@@ -145,4 +145,4 @@ CMoneda CMoneda::MenosQuincePorCiento() const {
   return DesdeCifra(-detail::ComoDouble(detail::ComoDouble(Euros() * 15.0) / 100.0));
 }
 
-}  // namespace moneda
+}  // namespace moneda::clasico

@@ -6,7 +6,7 @@
 
 #include "detail/clave_codificacion.h"
 
-namespace moneda {
+namespace moneda::clasico {
 
 std::string CodificarTexto(std::string_view texto) {
   std::string guardado;
@@ -39,4 +39,4 @@ std::string DecodificarTexto(std::string_view texto) {
   return plano;
 }
 
-}  // namespace moneda
+}  // namespace moneda::clasico

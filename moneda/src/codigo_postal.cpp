@@ -14,26 +14,22 @@ namespace {
 
 // The provinces by their statistics office (INE) code, 01 to 52; none for 00.
 constexpr std::array<std::string_view, 53> kProvincias = {
-    "",                  // 00
-    "Araba/\xC1lava",    // 01
-    "Albacete",          // 02
-    "Alicante/Alacant",  // 03
-    ("Almer\xED"
-     "a"),            // 04
-    "\xC1vila",       // 05
-    "Badajoz",        // 06
-    "Illes Balears",  // 07
-    "Barcelona",      // 08
-    "Burgos",         // 09
-    ("C\xE1"
-     "ceres"),  // 10
-    ("C\xE1"
-     "diz"),                     // 11
-    "Castell\xF3n/Castell\xF3",  // 12
-    "Ciudad Real",               // 13
-    "C\xF3rdoba",                // 14
-    ("A Coru\xF1"
-     "a"),                     // 15
+    "",                        // 00
+    "Araba/Álava",             // 01
+    "Albacete",                // 02
+    "Alicante/Alacant",        // 03
+    "Almería",                 // 04
+    "Ávila",                   // 05
+    "Badajoz",                 // 06
+    "Illes Balears",           // 07
+    "Barcelona",               // 08
+    "Burgos",                  // 09
+    "Cáceres",                 // 10
+    "Cádiz",                   // 11
+    "Castellón/Castelló",      // 12
+    "Ciudad Real",             // 13
+    "Córdoba",                 // 14
+    "A Coruña",                // 15
     "Cuenca",                  // 16
     "Girona",                  // 17
     "Granada",                 // 18
@@ -41,13 +37,13 @@ constexpr std::array<std::string_view, 53> kProvincias = {
     "Gipuzkoa",                // 20
     "Huelva",                  // 21
     "Huesca",                  // 22
-    "Ja\xE9n",                 // 23
-    "Le\xF3n",                 // 24
+    "Jaén",                    // 23
+    "León",                    // 24
     "Lleida",                  // 25
     "La Rioja",                // 26
     "Lugo",                    // 27
     "Madrid",                  // 28
-    "M\xE1laga",               // 29
+    "Málaga",                  // 29
     "Murcia",                  // 30
     "Navarra",                 // 31
     "Ourense",                 // 32
@@ -64,7 +60,7 @@ constexpr std::array<std::string_view, 53> kProvincias = {
     "Tarragona",               // 43
     "Teruel",                  // 44
     "Toledo",                  // 45
-    "Valencia/Val\xE8ncia",    // 46
+    "Valencia/València",       // 46
     "Valladolid",              // 47
     "Bizkaia",                 // 48
     "Zamora",                  // 49

@@ -5,10 +5,11 @@
 #include <string>
 
 #include "detail/centesimas.h"
-#include "moneda/letras.h"  // NumeroALetras
+#include "detail/en_windows1252.h"  // En1252
+#include "moneda/letras.h"          // NumeroALetras
 #include "moneda/ole_currency.h"
 
-namespace moneda {
+namespace moneda::clasico {
 
 std::string CurrencyEnLetras(COleCurrency importe) {
   const detail::Centesimas partes = detail::PartirCentesimas(importe.m_cur);
@@ -23,8 +24,8 @@ std::string CurrencyEnLetras(COleCurrency importe) {
   }
   texto +=
       NumeroALetras(static_cast<int32_t>(partes.centesimas), kGeneroMasculino, kCasoMinusculas);
-  texto += " c\xE9ntimos";
+  texto += detail::En1252<" céntimos">();
   return texto;
 }
 
-}  // namespace moneda
+}  // namespace moneda::clasico

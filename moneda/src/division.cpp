@@ -6,7 +6,7 @@
 #include "detail/rodear.h"
 #include "moneda/escritura.h"
 
-namespace moneda {
+namespace moneda::clasico {
 namespace {
 
 // The quotient and remainder in 64 bits, where INT32_MIN / -1 has room.
@@ -61,4 +61,4 @@ std::string RellenarCeros(int32_t valor, int32_t ancho) {
   return RellenarCeros(FormatearEntero(valor, kSinRelleno, 0), ancho);
 }
 
-}  // namespace moneda
+}  // namespace moneda::clasico

@@ -8,7 +8,7 @@
 #include "detail/ocho_cifras.h"  // Palabra, OchoCifras
 #include "moneda/lectura.h"      // NumeroANumero
 
-namespace moneda {
+namespace moneda::clasico {
 
 char LetraDNI(int32_t numero) {
   return numero < 0 ? '\0' : detail::kLetrasDNI[static_cast<std::size_t>(numero % 23)];
@@ -23,4 +23,4 @@ char LetraDNI(std::string_view texto) {
   return LetraDNI(NumeroANumero(texto));
 }
 
-}  // namespace moneda
+}  // namespace moneda::clasico

@@ -4,7 +4,7 @@
 #include "detail/ascii.h"     // Mayuscula
 #include "detail/busqueda.h"  // Buscar
 
-namespace moneda {
+namespace moneda::clasico {
 namespace {
 
 // The text of one character, as "%c" formats it into a C string: '\0' ends it at once. A view
@@ -39,4 +39,4 @@ std::string PrimeraMayuscula(std::string_view texto) {
   return resultado;
 }
 
-}  // namespace moneda
+}  // namespace moneda::clasico

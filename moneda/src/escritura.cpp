@@ -87,6 +87,8 @@ int64_t Redondear(double valor) {
 
 }  // namespace
 
+namespace clasico {
+
 std::string FormatearEntero(int64_t valor, int32_t relleno, int32_t ancho) {
   // The '.' goes before the 4th, 7th, 10th and 13th digits only: four groups at most.
   Cifras cifras;
@@ -105,17 +107,6 @@ std::string FormatearImporte(double importe, int32_t relleno, int32_t ancho) {
   // every double is whole, so the rounding cannot leave the range.
   if (!(centesimas >= -0x1p63 && centesimas < 0x1p63)) return "";
   return FormatearCentesimas(Redondear(centesimas), relleno, ancho);
-}
-
-std::string FormatearCentesimas(int64_t centesimas, int32_t relleno, int32_t ancho) {
-  const uint64_t m = detail::Magnitud(centesimas);
-  Cifras cifras;
-  static_cast<void>(cifras.PonerGrupo(m % 100, 2));  // the hundredths, "dd"
-  cifras.Poner(',');
-  // At least "0,dd": three digits.
-  const int32_t n = 2 + cifras.PonerAgrupado(m / 100, Cifras::kTodos);
-  if (centesimas < 0) cifras.Poner('-');
-  return ConRelleno(cifras.Texto(), n, relleno, ancho);
 }
 
 std::string EnteroATexto(int32_t valor) {
@@ -145,6 +136,19 @@ std::string DoubleATexto(double valor) {
   // Each product by 10 is exact or rounded: at most 1074 digits.
   while (fraccion > 0) texto += static_cast<char>('0' + detail::SiguienteCifra(fraccion));
   return texto;
+}
+
+}  // namespace clasico
+
+std::string FormatearCentesimas(int64_t centesimas, int32_t relleno, int32_t ancho) {
+  const uint64_t m = detail::Magnitud(centesimas);
+  Cifras cifras;
+  static_cast<void>(cifras.PonerGrupo(m % 100, 2));  // the hundredths, "dd"
+  cifras.Poner(',');
+  // At least "0,dd": three digits.
+  const int32_t n = 2 + cifras.PonerAgrupado(m / 100, Cifras::kTodos);
+  if (centesimas < 0) cifras.Poner('-');
+  return ConRelleno(cifras.Texto(), n, relleno, ancho);
 }
 
 }  // namespace moneda

@@ -8,7 +8,7 @@
 #include "moneda/fechas.h"  // NombreMes
 #include "moneda/letras.h"  // NumeroALetras
 
-namespace moneda {
+namespace moneda::clasico {
 namespace {
 
 // The days of the month, 1 to 31, as a date names them: lower case, no accents.
@@ -34,4 +34,4 @@ std::string FechaEnLetras(COleDateTime fecha) {
   return texto;
 }
 
-}  // namespace moneda
+}  // namespace moneda::clasico

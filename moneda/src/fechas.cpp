@@ -7,7 +7,7 @@
 #include "moneda/division.h"   // RellenarCeros
 #include "moneda/escritura.h"  // EnteroATexto
 
-namespace moneda {
+namespace moneda::clasico {
 namespace {
 
 constexpr std::array<std::string_view, 12> kMeses = {
@@ -65,4 +65,4 @@ std::string SufijoAnio(COleDateTime fecha) {
   return texto;
 }
 
-}  // namespace moneda
+}  // namespace moneda::clasico

@@ -3,7 +3,7 @@
 
 #include "detail/filtrar.h"
 
-namespace moneda {
+namespace moneda::clasico {
 
 // Each filter works in place on the text it returns, a copy of the one it reads.
 
@@ -25,4 +25,4 @@ std::string QuitarCaracteres(std::string_view caracteres, std::string_view texto
   return resultado;
 }
 
-}  // namespace moneda
+}  // namespace moneda::clasico

@@ -13,6 +13,7 @@
 #include "detail/numero_libro.h"  // CaracteresLibro
 #include "detail/rangos_isbn.h"   // kGruposRegistro, kRangosRegistrantes
 #include "moneda/numero_libro.h"
+#include "moneda/utf8.h"  // Utf8DesdeWindows1252
 
 namespace moneda {
 namespace {
@@ -118,7 +119,8 @@ std::string FormatearISBN(std::string_view texto) {
 
 std::string GrupoISBN(std::string_view texto) {
   const detail::GrupoRegistro* grupo = BuscarGrupo(LeerIsbn(texto));
-  return grupo == nullptr ? "" : std::string(grupo->nombre);
+  // The table keeps the agency's names in Windows-1252.
+  return grupo == nullptr ? "" : Utf8DesdeWindows1252(grupo->nombre);
 }
 
 }  // namespace moneda

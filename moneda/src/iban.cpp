@@ -9,9 +9,10 @@
 #include "detail/ascii.h"           // EsDigito, SoloCifras
 #include "detail/control_cuenta.h"  // DigitosControlCCC
 #include "detail/ocho_cifras.h"     // Palabra, OchoCifras, ValorOchoCifras
-#include "detail/paises_iban.h"     // kLargoIBAN
+#include "detail/paises_iban.h"     // kPaisesIBAN, kLargoIBAN
+#include "detail/separadores.h"     // kEsSeparador
 #include "moneda/cuenta.h"          // ExaminarCuenta
-#include "moneda/filtros.h"         // QuitarCaracteres
+#include "moneda/filtros.h"         // QuitarCaracteres, kSeparadores
 
 namespace moneda {
 namespace {
@@ -20,13 +21,15 @@ constexpr std::size_t kLargoMaximo = 34;  // ISO 13616: no IBAN is longer
 constexpr std::string_view kCaracteres = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
 
 // The value of each byte in the check: '0'-'9' 0 to 9, a letter of either case 10 to 35; a
-// blank is passed over and every other byte ends the reading.
-constexpr uint8_t kBlanco = 0xFE;
+// separator is passed over and every other byte ends the reading.
+constexpr uint8_t kSeparador = 0xFE;
 constexpr uint8_t kOtro = 0xFF;
 constexpr std::array<uint8_t, 256> kValor = [] {
   std::array<uint8_t, 256> valor{};
   valor.fill(kOtro);
-  valor[' '] = kBlanco;
+  for (std::size_t b = 0; b < 256; ++b) {
+    if (detail::kEsSeparador[b]) valor[b] = kSeparador;
+  }
   for (std::size_t v = 0; v < kCaracteres.size(); ++v) {
     const auto c = static_cast<unsigned char>(kCaracteres[v]);
     valor[c] = static_cast<uint8_t>(v);
@@ -87,12 +90,23 @@ constexpr std::array<char, 2> kNinguno{};
                                                       uint64_t resto_con_ceros) {
   if (EsEspanol(t)) {
     const std::array<char, 2> digitos = detail::DigitosControlCCC(t.substr(4));
-    if (t[12] != digitos[0] || t[13] != digitos[1]) return {MotivoIBAN::cuenta, digitos};
+    if (t[kLugarControlCuenta] != digitos[0] || t[kLugarControlCuenta + 1] != digitos[1]) {
+      return {Motivo::control, digitos, kLugarControlCuenta};
+    }
   }
   const std::array<char, 2> esperado = DigitosControl(resto_con_ceros);
-  if (t[2] != esperado[0] || t[3] != esperado[1]) return {MotivoIBAN::control, esperado};
-  return {MotivoIBAN::valido, kNinguno};
+  if (t[kLugarControlIBAN] != esperado[0] || t[kLugarControlIBAN + 1] != esperado[1]) {
+    return {Motivo::control, esperado, kLugarControlIBAN};
+  }
+  return {Motivo::valido, kNinguno, 0};
 }
+
+// Whether some country of the registry has IBANs of `largo` characters.
+constexpr std::array<bool, kLargoMaximo + 1> kLargoDeAlguno = [] {
+  std::array<bool, kLargoMaximo + 1> hay{};
+  for (const detail::PaisIBAN& pais : detail::kPaisesIBAN) hay[pais.largo] = true;
+  return hay;
+}();
 
 // 10^n modulo 97.
 constexpr uint64_t DiezALa(int n) {
@@ -112,7 +126,8 @@ struct Electronico {
 [[gnu::always_inline]] inline Electronico LeerElectronico(std::string_view texto) {
   constexpr std::size_t kLargoEspanol = 24;
   constexpr uint64_t kEspanaConCeros = (kValor['E'] * 100 + kValor['S']) * 100;
-  if (texto.size() != kLargoEspanol) return {false, {MotivoIBAN::largo, kNinguno}};
+  constexpr Electronico kNoLeido = {false, {Motivo::largo, kNinguno, 0}};
+  if (texto.size() != kLargoEspanol) return kNoLeido;
   const char* const t = texto.data();
   const uint64_t primera = detail::Palabra(t);
   const uint64_t ultima = detail::Palabra(t + 16);
@@ -120,7 +135,7 @@ struct Electronico {
   if ((primera & 0xFFFF) != ('E' | 'S' << 8) ||
       !detail::OchoCifras((primera & ~uint64_t{0xFFFF}) | 0x3030) ||
       !detail::OchoCifras(detail::Palabra(t + 8)) || !detail::OchoCifras(ultima)) {
-    return {false, {MotivoIBAN::largo, kNinguno}};
+    return kNoLeido;
   }
   // C is the high half of the last word, behind four zeros.
   const auto a = static_cast<uint64_t>(detail::ValorOchoCifras(detail::Palabra(t + 4)));
@@ -132,17 +147,20 @@ struct Electronico {
   return {true, Controles(texto, resto)};
 }
 
-// Reads the IBAN in `texto` into `iban`: its characters in capitals without the blanks, `n` of
-// them. Gives the verdict; the characters read are the IBAN only where it is valido. A fixed
-// buffer: no allocation.
+// Reads the IBAN in `texto` into `iban`: its characters in capitals without the separators, `n`
+// of them. Gives the verdict, by the reasons' order; the characters read are the IBAN only where
+// it is valido. A fixed buffer: no allocation.
 using CaracteresIBAN = std::array<char, kLargoMaximo>;
 VeredictoIBAN LeerIBAN(std::string_view texto, CaracteresIBAN& iban, std::size_t& n) {
+  constexpr VeredictoIBAN kCaracter = {Motivo::caracter, kNinguno, 0};
+  constexpr VeredictoIBAN kLargo = {Motivo::largo, kNinguno, 0};
+  constexpr VeredictoIBAN kForma = {Motivo::forma, kNinguno, 0};
   n = 0;
   std::size_t i = 0;
   Resto97 resto;  // of the characters after the first four, read as they come
   while (i < texto.size()) {
     // After the first four, runs of eight digits, the bulk of most account numbers, at once.
-    if (n >= 4 && texto.size() - i >= 8 && kLargoMaximo - n >= 8) {
+    if (n >= 4 && texto.size() - i >= 8 && n + 8 <= kLargoMaximo) {
       const uint64_t palabra = detail::Palabra(texto.data() + i);
       if (detail::OchoCifras(palabra)) {
         resto.OchoCifras(palabra);
@@ -153,29 +171,32 @@ VeredictoIBAN LeerIBAN(std::string_view texto, CaracteresIBAN& iban, std::size_t
       }
     }
     const uint8_t v = kValor[static_cast<unsigned char>(texto[i++])];
-    if (v == kBlanco) continue;
-    if (v == kOtro) return {MotivoIBAN::caracter, kNinguno};
-    if (n == kLargoMaximo) return {MotivoIBAN::largo, kNinguno};
-    if (n >= 4) resto.Caracter(v);
-    iban[n++] = kCaracteres[v];
+    if (v == kSeparador) continue;
+    if (v == kOtro) return kCaracter;
+    // Past the longest IBAN the characters are only counted, to look at every one.
+    if (n < kLargoMaximo) {
+      if (n >= 4) resto.Caracter(v);
+      iban[n] = kCaracteres[v];
+    }
+    ++n;
   }
+  if (n > kLargoMaximo) return kLargo;
   const std::string_view t(iban.data(), n);
-  // The country's two letters, its length, and two check digits.
-  if (n < 2) return {MotivoIBAN::largo, kNinguno};
-  if (t[0] < 'A' || t[1] < 'A') return {MotivoIBAN::caracter, kNinguno};
+  // The length of the country its two letters name, or of any country for two that name none.
+  const bool letras = n >= 2 && t[0] >= 'A' && t[1] >= 'A';
   const uint8_t largo_pais =
-      detail::kLargoIBAN[static_cast<std::size_t>((t[0] - 'A') * 26 + (t[1] - 'A'))];
-  if (largo_pais == 0) return {MotivoIBAN::pais, kNinguno};
-  if (largo_pais != n) return {MotivoIBAN::largo, kNinguno};
-  if (!detail::EsDigito(t[2]) || !detail::EsDigito(t[3])) return {MotivoIBAN::caracter, kNinguno};
-  if (EsEspanol(t) && !detail::SoloCifras(t.substr(4))) return {MotivoIBAN::caracter, kNinguno};
+      letras ? detail::kLargoIBAN[static_cast<std::size_t>((t[0] - 'A') * 26 + (t[1] - 'A'))] : 0;
+  if (largo_pais != 0 ? largo_pais != n : !kLargoDeAlguno[n]) return kLargo;
+  // The country, two check digits, and for Spain an account of digits.
+  if (largo_pais == 0 || !detail::EsDigito(t[2]) || !detail::EsDigito(t[3])) return kForma;
+  if (EsEspanol(t) && !detail::SoloCifras(t.substr(4))) return kForma;
   return Controles(t, RestoConCeros(resto, t[0], t[1]));
 }
 
 // The IBAN's characters read from `texto` where it is valid; the empty view otherwise.
 std::string_view IBANLeido(std::string_view texto, CaracteresIBAN& iban) {
   std::size_t largo;
-  const bool valido = LeerIBAN(texto, iban, largo).motivo == MotivoIBAN::valido;
+  const bool valido = LeerIBAN(texto, iban, largo).motivo == Motivo::valido;
   return {iban.data(), valido ? largo : 0};
 }
 
@@ -200,14 +221,14 @@ VeredictoIBAN ExaminarIBAN(std::string_view texto) {
 }
 
 bool IBANValido(std::string_view texto) {
-  return Examinar(texto).motivo == MotivoIBAN::valido;
+  return Examinar(texto).motivo == Motivo::valido;
 }
 
 std::string IBANDesdeCuenta(std::string_view ccc) {
-  if (ExaminarCuenta(ccc).motivo != MotivoCuenta::valido) return "";
+  if (ExaminarCuenta(ccc).motivo != Motivo::valido) return "";
   // "ES00" and the account: the verdict gives the right check digits ("00" never is).
   std::string iban = "ES00";
-  iban += QuitarCaracteres(" -", ccc);
+  iban += QuitarCaracteres(kSeparadores, ccc);
   const VeredictoIBAN veredicto = ExaminarIBAN(iban);
   iban[2] = veredicto.control[0];
   iban[3] = veredicto.control[1];

@@ -12,7 +12,7 @@
 #include "detail/ascii.h"
 #include "detail/como_double.h"
 
-namespace moneda {
+namespace moneda::clasico {
 namespace {
 
 // One digit more on a double: valor * 10 + the digit, each operation rounded as written.
@@ -238,4 +238,4 @@ double Potencia(double base, int32_t exponente) {
   return resultado;
 }
 
-}  // namespace moneda
+}  // namespace moneda::clasico

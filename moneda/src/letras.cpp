@@ -14,7 +14,7 @@
 #include "detail/magnitud.h"
 #include "detail/mil_letras.h"
 
-namespace moneda {
+namespace moneda::clasico {
 namespace {
 
 using detail::Copiar;
@@ -25,24 +25,26 @@ using detail::kMinusculas;
 using detail::kOtroGenero;
 using detail::kTalCual;
 using detail::Texto;
+constexpr auto kClasica = detail::Codificacion::windows1252;
 
-// The words outside the groups, by case class.
+// The words outside the groups, by case class, in Windows-1252.
 constexpr std::array<Texto, 3> PorCaso(std::string_view deletreado) {
-  return {detail::EnCaso(deletreado, kMayusculas), detail::EnCaso(deletreado, kMinusculas),
-          detail::EnCaso(deletreado, kTalCual)};
+  return {detail::En1252(detail::EnCaso(deletreado, kMayusculas)),
+          detail::En1252(detail::EnCaso(deletreado, kMinusculas)),
+          detail::En1252(detail::EnCaso(deletreado, kTalCual))};
 }
 constexpr std::array<Texto, 3> kCero = PorCaso(" Cero");
 constexpr std::array<Texto, 3> kMil = PorCaso(" Mil");
 constexpr std::array<Texto, 3> kMillones = PorCaso(" Millones");
-constexpr std::array<Texto, 3> kUnMillon = PorCaso(" Un Milll\xF3n");
+constexpr std::array<Texto, 3> kUnMillon = PorCaso(" Un Milllón");
 
 // The tables by gender class (the three gender codes and kOtroGenero for any other code), then
 // case class (the three case codes).
 constexpr detail::Grupos kGrupos[kOtroGenero + 1][3] = {
-    {GruposDe<0, 0>(), GruposDe<0, 1>(), GruposDe<0, 2>()},
-    {GruposDe<1, 0>(), GruposDe<1, 1>(), GruposDe<1, 2>()},
-    {GruposDe<2, 0>(), GruposDe<2, 1>(), GruposDe<2, 2>()},
-    {GruposDe<3, 0>(), GruposDe<3, 1>(), GruposDe<3, 2>()},
+    {GruposDe<0, 0, kClasica>(), GruposDe<0, 1, kClasica>(), GruposDe<0, 2, kClasica>()},
+    {GruposDe<1, 0, kClasica>(), GruposDe<1, 1, kClasica>(), GruposDe<1, 2, kClasica>()},
+    {GruposDe<2, 0, kClasica>(), GruposDe<2, 1, kClasica>(), GruposDe<2, 2, kClasica>()},
+    {GruposDe<3, 0, kClasica>(), GruposDe<3, 1, kClasica>(), GruposDe<3, 2, kClasica>()},
 };
 
 // The longest text: 13 pieces at most for 64 bits, none longer than 33 bytes.
@@ -95,4 +97,4 @@ std::string NumeroALetras(int32_t valor, int32_t genero, int32_t caso) {
   return NumeroALetras(int64_t{valor}, genero, caso);
 }
 
-}  // namespace moneda
+}  // namespace moneda::clasico

@@ -9,13 +9,13 @@
 #include "detail/ascii.h"        // Mayuscula, EsDigito
 #include "detail/letra_dni.h"    // LetraOchoCifras
 #include "detail/ocho_cifras.h"  // Palabra, OchoEntre, OchoCifras
-#include "moneda/filtros.h"      // kSeparadoresIdentificador
+#include "detail/separadores.h"  // kEsSeparador, EsSeparador
 
 namespace moneda {
 namespace {
 
 // Each byte as NormalizarNIF() keeps it (ASCII letters in upper case), and whether it keeps it:
-// blanks and the separators '-', '.' and '/' go.
+// the separators of kSeparadores go.
 constexpr std::array<char, 256> kMayuscula = [] {
   std::array<char, 256> mayuscula{};
   for (std::size_t b = 0; b < 256; ++b) mayuscula[b] = detail::Mayuscula(static_cast<char>(b));
@@ -23,10 +23,7 @@ constexpr std::array<char, 256> kMayuscula = [] {
 }();
 constexpr std::array<uint8_t, 256> kSeQueda = [] {
   std::array<uint8_t, 256> queda{};
-  queda.fill(1);
-  for (const char c : std::string_view(kSeparadoresIdentificador)) {
-    queda[static_cast<unsigned char>(c)] = 0;
-  }
+  for (std::size_t b = 0; b < 256; ++b) queda[b] = detail::kEsSeparador[b] ? 0 : 1;
   return queda;
 }();
 
@@ -54,12 +51,12 @@ constexpr std::string_view SinPrefijo(std::string_view texto) {
 constexpr std::size_t kLargoCorto = 12;  // "ES", nine characters and one more
 std::string_view Corto(std::string_view texto, std::array<char, kLargoCorto>& corto) {
   // Eight or nine digits and capitals with no "ES" in front, the form most numbers come in, are
-  // normal already: the bytes from '0' to '`' hold no blank, separator or small letter. The last
-  // eight are read as one word (as a copy of the text most likely wrote them), the first alone.
+  // normal already: the bytes from '0' to 'Z' hold no separator or small letter. The last eight
+  // are read as one word (as a copy of the text most likely wrote them), the first alone.
   if (texto.size() == 8 || texto.size() == 9) {
     const char primera = texto[0];
-    if (primera >= '0' && primera <= '`' && !(primera == 'E' && texto[1] == 'S') &&
-        detail::OchoEntre(detail::Palabra(texto.data() + texto.size() - 8), '0', '`')) {
+    if (primera >= '0' && primera <= 'Z' && !(primera == 'E' && texto[1] == 'S') &&
+        detail::OchoEntre(detail::Palabra(texto.data() + texto.size() - 8), '0', 'Z')) {
       return texto;
     }
   }
@@ -153,31 +150,42 @@ struct Lectura {
   return {true, primera.clase, escrito, ControlEsperado(primera.formas, palabra, escrito)};
 }
 
-// The verdict on a normalised text whose length, first character or digits are not what a tax
-// number's are. Apart from the check, which reads only what a valid number needs.
-[[gnu::cold]] VeredictoNIF SinForma(std::string_view t) {
-  if (t.size() != 9 && (t.size() != 8 || !detail::EsDigito(t[0]))) {
-    return {ClaseNIF::ninguna, MotivoNIF::largo, '\0'};
+// Does the text hold only what a tax number is written with: letters of either case, digits and
+// separators?
+bool SoloCaracteresNIF(std::string_view texto) {
+  for (const char c : texto) {
+    if (!detail::EsDigito(c) && !EsMayuscula(detail::Mayuscula(c)) && !detail::EsSeparador(c)) {
+      return false;
+    }
   }
-  const ClaseNIF clase =
-      t.size() == 8 ? ClaseNIF::dni : kPrimera[static_cast<unsigned char>(t[0])].clase;
-  if (clase == ClaseNIF::ninguna && EsMayuscula(t[0])) {
-    return {ClaseNIF::ninguna, MotivoNIF::entidad, '\0'};
-  }
-  return {clase, MotivoNIF::caracter, '\0'};
+  return true;
 }
 
-// The verdict on a normalised text.
-VeredictoNIF Examinar(std::string_view t) {
-  const Lectura lectura = Leer(t);
-  if (!lectura.forma) return SinForma(t);
-  if (lectura.escrito == lectura.esperado) return {lectura.clase, MotivoNIF::valido, '\0'};
+// The verdict on a text (`normal` as NormalizarNIF() leaves `texto`, perhaps cut short) whose
+// characters, length, first character or digits are not what a tax number's are, by the reasons'
+// order. Apart from the check, which reads only what a valid number needs.
+[[gnu::cold]] VeredictoNIF SinForma(std::string_view texto, std::string_view normal) {
+  if (!SoloCaracteresNIF(texto)) return {ClaseNIF::ninguna, Motivo::caracter, '\0'};
+  if (normal.size() != 9 && (normal.size() != 8 || !detail::EsDigito(normal[0]))) {
+    return {ClaseNIF::ninguna, Motivo::largo, '\0'};
+  }
+  const ClaseNIF clase =
+      normal.size() == 8 ? ClaseNIF::dni : kPrimera[static_cast<unsigned char>(normal[0])].clase;
+  return {clase, Motivo::forma, '\0'};
+}
+
+// The verdict on `normal`, NormalizarNIF(texto).
+VeredictoNIF Examinar(std::string_view texto, std::string_view normal) {
+  const Lectura lectura = Leer(normal);
+  if (!lectura.forma) return SinForma(texto, normal);
+  if (lectura.escrito == lectura.esperado) return {lectura.clase, Motivo::valido, '\0'};
   // A wrong control where it is a character of the control's form.
   if (EsMayuscula(lectura.escrito) ||
       (lectura.clase == ClaseNIF::cif && detail::EsDigito(lectura.escrito))) {
-    return {lectura.clase, MotivoNIF::control, lectura.esperado};
+    return {lectura.clase, Motivo::control, lectura.esperado};
   }
-  return {lectura.clase, MotivoNIF::caracter, '\0'};
+  if (!detail::EsDigito(lectura.escrito)) return {ClaseNIF::ninguna, Motivo::caracter, '\0'};
+  return {lectura.clase, Motivo::forma, '\0'};
 }
 
 // The verdict on NormalizarNIF(texto). Most numbers come written plainly, and a valid number as
@@ -186,12 +194,12 @@ VeredictoNIF Examinar(std::string_view t) {
 // ones keep only what their answer needs; any other text is read again once normalised.
 [[gnu::noinline]] VeredictoNIF ExaminarNormalizado(std::string_view texto) {
   std::array<char, kLargoCorto> corto;
-  return Examinar(Corto(texto, corto));
+  return Examinar(texto, Corto(texto, corto));
 }
 [[gnu::always_inline]] inline VeredictoNIF ExaminarTexto(std::string_view texto) {
   const Lectura lectura = Leer(texto);
   if (lectura.forma && lectura.escrito == lectura.esperado) {
-    return {lectura.clase, MotivoNIF::valido, '\0'};
+    return {lectura.clase, Motivo::valido, '\0'};
   }
   return ExaminarNormalizado(texto);
 }
@@ -212,11 +220,11 @@ VeredictoNIF ExaminarNIF(std::string_view texto) {
 
 ClaseNIF ClasificarNIF(std::string_view texto) {
   const VeredictoNIF veredicto = ExaminarTexto(texto);
-  return veredicto.motivo == MotivoNIF::valido ? veredicto.clase : ClaseNIF::ninguna;
+  return veredicto.motivo == Motivo::valido ? veredicto.clase : ClaseNIF::ninguna;
 }
 
 bool NIFValido(std::string_view texto) {
-  return ExaminarTexto(texto).motivo == MotivoNIF::valido;
+  return ExaminarTexto(texto).motivo == Motivo::valido;
 }
 
 char LetraNIE(std::string_view texto) {
@@ -240,8 +248,8 @@ std::string NIFDesdeDNI(std::string_view texto) {
   const std::string_view v = Corto(texto, corto);
   std::string nif(9, '0');
   if (v.empty() || v.size() > 8 || !detail::SoloCifras(v)) {
-    const VeredictoNIF veredicto = Examinar(v);
-    if (veredicto.clase != ClaseNIF::dni || veredicto.motivo != MotivoNIF::valido) return "";
+    const VeredictoNIF veredicto = Examinar(v, v);
+    if (veredicto.clase != ClaseNIF::dni || veredicto.motivo != Motivo::valido) return "";
     v.copy(nif.data() + nif.size() - v.size(), v.size());
     return nif;
   }
@@ -254,23 +262,21 @@ std::string EntidadNIF(std::string_view texto) {
   std::array<char, kLargoCorto> corto;
   const std::string_view v = Corto(texto, corto);
   switch (v.empty() ? '\0' : v[0]) {
-    case 'A': return "Sociedad an\xF3nima";
+    case 'A': return "Sociedad anónima";
     case 'B': return "Sociedad de responsabilidad limitada";
     case 'C': return "Sociedad colectiva";
     case 'D': return "Sociedad comanditaria";
     case 'E': return "Comunidad de bienes o herencia yacente";
     case 'F': return "Sociedad cooperativa";
-    case 'G': return "Asociaci\xF3n";
+    case 'G': return "Asociación";
     case 'H': return "Comunidad de propietarios";
     case 'J': return "Sociedad civil";
     case 'N': return "Entidad extranjera";
-    case 'P': return "Corporaci\xF3n local";
-    case 'Q':
-      return "Organismo p\xFA"
-             "blico";
-    case 'R': return "Congregaci\xF3n o instituci\xF3n religiosa";
-    case 'S': return "\xD3rgano de la Administraci\xF3n del Estado o de una comunidad aut\xF3noma";
-    case 'U': return "Uni\xF3n temporal de empresas";
+    case 'P': return "Corporación local";
+    case 'Q': return "Organismo público";
+    case 'R': return "Congregación o institución religiosa";
+    case 'S': return "Órgano de la Administración del Estado o de una comunidad autónoma";
+    case 'U': return "Unión temporal de empresas";
     case 'V': return "Otro tipo de entidad";
     case 'W': return "Establecimiento permanente de una entidad no residente";
     default: return "";

@@ -267,31 +267,47 @@ template <Suma (*kSumar)(std::string_view)>
   return {x_final, suma, x_final ? ConUltimo(suma, 10) : suma.ponderada};
 }
 
+// Does the text hold only digits, separators and a final X (x_final)? Where it does, the digits
+// the check sums are every character of the number.
+bool SoloCaracteresLibro(std::string_view texto, bool x_final) {
+  std::size_t fin = texto.size();
+  if (x_final) {
+    while (detail::EsSeparador(texto[fin - 1])) --fin;
+    --fin;
+  }
+  for (std::size_t i = 0; i < fin; ++i) {
+    if (!detail::EsDigito(texto[i]) && !detail::EsSeparador(texto[i])) return false;
+  }
+  return true;
+}
+
 // The verdict.
 template <Suma (*kSumar)(std::string_view)>
 [[gnu::always_inline]] inline VeredictoLibro Examinar(std::string_view texto) {
   const Lectura l = Leer<kSumar>(texto);
+  if (!SoloCaracteresLibro(texto, l.x_final)) {
+    return {ClaseLibro::ninguna, Motivo::caracter, '\0', l.SumaOnce()};
+  }
   if (l.Ean()) {
-    if (!PrefijoLibro(texto))
-      return {ClaseLibro::ninguna, MotivoLibro::prefijo, '\0', l.SumaOnce()};
+    if (!PrefijoLibro(texto)) return {ClaseLibro::ninguna, Motivo::forma, '\0', l.SumaOnce()};
     const uint32_t ean = SumaEan(texto);
-    if (ean == 0) return {ClaseLibro::isbn13, MotivoLibro::valido, '\0', l.SumaOnce()};
+    if (ean == 0) return {ClaseLibro::isbn13, Motivo::valido, '\0', l.SumaOnce()};
     // The last digit weighs 1: the right one takes the sum to a multiple of 10.
     const uint32_t control = (UltimaCifra(texto) + 10 - ean) % 10;
-    return {ClaseLibro::isbn13, MotivoLibro::control, static_cast<char>('0' + control),
-            l.SumaOnce()};
+    return {ClaseLibro::isbn13, Motivo::control, static_cast<char>('0' + control), l.SumaOnce()};
   }
   if (l.suma.digitos + (l.x_final ? 1 : 0) != 10) {
-    return {ClaseLibro::ninguna, MotivoLibro::largo, '\0', l.SumaOnce()};
+    return {ClaseLibro::ninguna, Motivo::largo, '\0', l.SumaOnce()};
   }
-  if (l.SumaOnce()) return {ClaseLibro::isbn10, MotivoLibro::valido, '\0', true};
-  return {ClaseLibro::isbn10, MotivoLibro::control,
+  if (l.SumaOnce()) return {ClaseLibro::isbn10, Motivo::valido, '\0', true};
+  return {ClaseLibro::isbn10, Motivo::control,
           CaracterControl(l.ponderada, l.x_final ? 10 : UltimaCifra(texto)), false};
 }
 
-// The dialog's answer, the verdict's as ExaminarNumeroLibro() says (valido, or the ten-digit sum
-// where the count of digits is no ISBN's), taken straight from the reading: every count of
-// digits but a book's thirteen takes the ten-digit sum, ten digits as any other count.
+// The dialog's answer, which passes over every character but the digits and a final X: the
+// verdict's valido on the digits (or the ten-digit sum where their count is no ISBN's), taken
+// straight from the reading: every count of digits but a book's thirteen takes the ten-digit
+// sum, ten digits as any other count.
 template <Suma (*kSumar)(std::string_view)>
 [[gnu::always_inline]] inline bool Validar(std::string_view texto) {
   const Lectura l = Leer<kSumar>(texto);
@@ -331,9 +347,13 @@ char ControlISBN10(std::string_view nueve) {
 
 }  // namespace
 
+namespace clasico {
+
 bool ValidarNumeroLibro(std::string_view texto) {
   return Validar(texto, detail::kCaminoCompilado);
 }
+
+}  // namespace clasico
 
 VeredictoLibro ExaminarNumeroLibro(std::string_view texto) {
   return Examinar(texto, detail::kCaminoCompilado);

@@ -2,7 +2,8 @@
 //
 // Every ordinal word is a stem and an ending: 'o' in the masculine, 'a' in the feminine, none for
 // the apocope ("primer", "tercer"). A count before a power of a thousand is today's cardinal
-// (NumeroEnPalabras(), palabras.h).
+// (NumeroEnPalabras(), palabras.h), joined to it in one word without its accents, as the Real
+// Academia writes it: "dosmilésimo", "veintiunmilésimo". UTF-8 throughout.
 #include "moneda/ordinales.h"
 
 #include <array>
@@ -11,37 +12,65 @@
 #include <string>
 #include <string_view>
 
-#include "detail/mayusculas.h"  // MayusculaWindows1252
+#include "detail/ascii.h"       // Mayuscula
+#include "detail/mayusculas.h"  // MayusculasUtf8
 #include "moneda/palabras.h"
 
 namespace moneda {
 namespace {
 
-// The stems, Windows-1252 bytes: of the units, of 10 to 19, of the tens from 20, of the hundreds,
+// The stems: of the units, of 10 to 19, of the tens from 20, of the hundreds,
 // and of the powers of a thousand that take a count before them, from the highest, with their
 // values.
 // clang-format off
 constexpr std::array<std::string_view, 10> kUnidades = {
-    "", "primer", "segund", "tercer", "cuart", "quint", "sext", "s\xE9ptim", "octav", "noven"};
+    "", "primer", "segund", "tercer", "cuart", "quint", "sext", "séptim", "octav", "noven"};
 constexpr std::array<std::string_view, 10> kDiez = {
-    ("d\xE9" "cim"), ("und\xE9" "cim"), ("duod\xE9" "cim"), "decimotercer", "decimocuart",
-    "decimoquint", "decimosext", "decimos\xE9ptim", "decimoctav", "decimonoven"};
+    "décim", "undécim", "duodécim", "decimotercer", "decimocuart",
+    "decimoquint", "decimosext", "decimoséptim", "decimoctav", "decimonoven"};
 constexpr std::array<std::string_view, 10> kDecenas = {
-    "", "", "vig\xE9sim", "trig\xE9sim", "cuadrag\xE9sim", "quincuag\xE9sim", "sexag\xE9sim",
-    "septuag\xE9sim", "octog\xE9sim", "nonag\xE9sim"};
+    "", "", "vigésim", "trigésim", "cuadragésim", "quincuagésim", "sexagésim",
+    "septuagésim", "octogésim", "nonagésim"};
 constexpr std::array<std::string_view, 10> kCentenas = {
-    "", "cent\xE9sim", "ducent\xE9sim", "tricent\xE9sim", "cuadringent\xE9sim", "quingent\xE9sim",
-    "sexcent\xE9sim", "septingent\xE9sim", "octingent\xE9sim", "noningent\xE9sim"};
+    "", "centésim", "ducentésim", "tricentésim", "cuadringentésim", "quingentésim",
+    "sexcentésim", "septingentésim", "octingentésim", "noningentésim"};
 constexpr std::array<std::string_view, 4> kPotencias = {
-    "trillon\xE9sim", "billon\xE9sim", "millon\xE9sim", "mil\xE9sim"};
+    "trillonésim", "billonésim", "millonésim", "milésim"};
 constexpr std::array<uint64_t, 4> kValores = {1000000000000000000, 1000000000000, 1000000, 1000};
 // clang-format on
+
+// The vowel of an accented small vowel in UTF-8, by the low five bits of its second byte.
+constexpr std::array<char, 32> kSinTilde = [] {
+  std::array<char, 32> vocal{};
+  vocal[0xA1 & 0x1F] = 'a';
+  vocal[0xA9 & 0x1F] = 'e';
+  vocal[0xAD & 0x1F] = 'i';
+  vocal[0xB3 & 0x1F] = 'o';
+  vocal[0xBA & 0x1F] = 'u';
+  return vocal;
+}();
 
 // Appends one ordinal word: a blank after the words before it, the stem and the form's ending.
 void Palabra(std::string& texto, std::string_view raiz, char terminacion) {
   if (!texto.empty()) texto += ' ';
   texto += raiz;
   texto += terminacion;
+}
+
+// Appends the count `cuenta` (2 or more) of a power of a thousand as the first part of its
+// ordinal word: its cardinal words, masculine, without blanks or accents ("veintiún" and
+// "milésimo" make "veintiunmilésimo").
+void Cuenta(std::string& texto, uint64_t cuenta) {
+  const std::string palabras = NumeroEnPalabras(static_cast<int64_t>(cuenta), Genero::masculino);
+  for (std::size_t i = 0; i < palabras.size(); ++i) {
+    if (palabras[i] == ' ') continue;
+    // á, é, í, ó and ú are C3 A1, A9, AD, B3 and BA; the counts hold no other accented letter.
+    if (static_cast<unsigned char>(palabras[i]) == 0xC3) {
+      texto += kSinTilde[static_cast<unsigned char>(palabras[++i]) & 0x1F];
+      continue;
+    }
+    texto += palabras[i];
+  }
 }
 
 // Appends the ordinal words of 1 to 999.
@@ -65,21 +94,21 @@ std::string OrdinalEnPalabras(int64_t valor, Genero genero, Mayusculas mayuscula
   for (std::size_t i = 0; i < kPotencias.size(); ++i) {
     const uint64_t cuenta = resto / kValores[i];
     if (cuenta == 0) continue;
-    if (cuenta > 1) {
-      if (!texto.empty()) texto += ' ';
-      texto += NumeroEnPalabras(static_cast<int64_t>(cuenta), Genero::masculino);
-    }
-    Palabra(texto, kPotencias[i], terminacion);
+    if (!texto.empty()) texto += ' ';
+    if (cuenta > 1) Cuenta(texto, cuenta);
+    texto += kPotencias[i];
+    texto += terminacion;
     resto %= kValores[i];
   }
   if (resto > 0) MenorDeMil(texto, static_cast<std::size_t>(resto), terminacion);  // below 1000
   // The apocope before a masculine noun: of all the words, only "primero" and "tercero" end in
   // "ero", and they lose the "o" only as the last word.
   if (genero == Genero::masculino && texto.ends_with("ero")) texto.pop_back();
+  // Every first word begins with a letter of ASCII.
   if (mayusculas == Mayusculas::todas) {
-    for (char& c : texto) c = detail::MayusculaWindows1252(c);
+    detail::MayusculasUtf8(texto.data(), texto.data() + texto.size());
   } else if (mayusculas == Mayusculas::primera) {
-    texto[0] = detail::MayusculaWindows1252(texto[0]);
+    texto[0] = detail::Mayuscula(texto[0]);
   }
   return texto;
 }
@@ -87,11 +116,11 @@ std::string OrdinalEnPalabras(int64_t valor, Genero genero, Mayusculas mayuscula
 std::string OrdinalAbreviado(int64_t valor, Genero genero) {
   if (valor <= 0) return std::string();
   std::string texto = std::to_string(valor) + '.';
-  if (genero == Genero::femenino) return texto + '\xAA';
+  if (genero == Genero::femenino) return texto + "ª";
   if (genero == Genero::masculino && OrdinalEnPalabras(valor, genero).ends_with("er")) {
     return texto + "er";
   }
-  return texto + '\xBA';
+  return texto + "º";
 }
 
 std::string NumeroAOrdinal(int64_t valor, int32_t genero) {

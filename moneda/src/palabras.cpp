@@ -12,10 +12,11 @@
 #include <string>
 #include <string_view>
 
+#include "detail/ascii.h"  // Mayuscula
 #include "detail/magnitud.h"
-#include "detail/mayusculas.h"  // MayusculaWindows1252
+#include "detail/mayusculas.h"  // MayusculasUtf8
 #include "detail/mil_letras.h"
-#include "moneda/fechas.h"  // NombreMes
+#include "moneda/fechas.h"  // NombreMes, which has no accents
 #include "moneda/ole_date_time.h"
 
 namespace moneda {
@@ -30,6 +31,7 @@ using detail::kMasculinoConTilde;
 using detail::kMayusculasConTildes;
 using detail::kMinusculas;
 using detail::Texto;
+constexpr auto kUtf8 = detail::Codificacion::utf8;
 
 // The tables' case classes, in the order of the case index used below: lower, then upper case.
 constexpr std::size_t kBaja = 0;
@@ -60,35 +62,35 @@ constexpr Palabra kMil(" mil");
 constexpr Palabra kDe(" de");
 constexpr Palabra kCon(" con");
 constexpr Nombre kEuro = {Palabra(" euro"), Palabra(" euros")};
-constexpr Nombre kCentimo = {Palabra(" c\xE9ntimo"), Palabra(" c\xE9ntimos")};
+constexpr Nombre kCentimo = {Palabra(" céntimo"), Palabra(" céntimos")};
 constexpr Nombre kPeseta = {Palabra(" peseta"), Palabra(" pesetas")};
 
 // The long scale, by the power of a million: 10^6, 10^12, 10^18.
 constexpr std::array<Nombre, 3> kEscala = {{
-    {Palabra(" mill\xF3n"), Palabra(" millones")},
-    {Palabra(" bill\xF3n"), Palabra(" billones")},
-    {Palabra(" trill\xF3n"), Palabra(" trillones")},
+    {Palabra(" millón"), Palabra(" millones")},
+    {Palabra(" billón"), Palabra(" billones")},
+    {Palabra(" trillón"), Palabra(" trillones")},
 }};
 
-// The tables by form (the value of Genero), then case index.
+// The tables by form (the value of Genero), then case index, in UTF-8.
 constexpr std::size_t kIndiceCompleto = static_cast<std::size_t>(Genero::masculino_completo);
 constexpr std::size_t kIndiceMasculino = static_cast<std::size_t>(Genero::masculino);
 constexpr std::size_t kIndiceFemenino = static_cast<std::size_t>(Genero::femenino);
 constexpr detail::Grupos kGrupos[3][2] = {
-    {GruposDe<kMasculinoCompleto, kMinusculas>(),
-     GruposDe<kMasculinoCompleto, kMayusculasConTildes>()},
-    {GruposDe<kMasculinoConTilde, kMinusculas>(),
-     GruposDe<kMasculinoConTilde, kMayusculasConTildes>()},
-    {GruposDe<kFemenino, kMinusculas>(), GruposDe<kFemenino, kMayusculasConTildes>()},
+    {GruposDe<kMasculinoCompleto, kMinusculas, kUtf8>(),
+     GruposDe<kMasculinoCompleto, kMayusculasConTildes, kUtf8>()},
+    {GruposDe<kMasculinoConTilde, kMinusculas, kUtf8>(),
+     GruposDe<kMasculinoConTilde, kMayusculasConTildes, kUtf8>()},
+    {GruposDe<kFemenino, kMinusculas, kUtf8>(), GruposDe<kFemenino, kMayusculasConTildes, kUtf8>()},
 };
 
 // Room for the longest text: " menos", seven groups, three " mil", three scale words, " de",
-// " euros", " con", the cents and " c\xE9ntimos" are 20 pieces of at most 33 bytes, and the last
+// " euros", " con", the cents and " céntimos" are 20 pieces of at most 33 bytes, and the last
 // copy writes kLargoMaximo bytes.
 constexpr std::size_t kLargoTexto = 24 * kLargoMaximo;
 
 // Writes `valor`, below a million, at `destino` in form `forma`; nothing for 0. A count of
-// thousands keeps a feminine form and takes the masculine apocope otherwise: "veinti\xFAn mil".
+// thousands keeps a feminine form and takes the masculine apocope otherwise: "veintiún mil".
 char* HastaUnMillon(char* destino, uint64_t valor, std::size_t forma, std::size_t caso) {
   const uint64_t miles = valor / 1000;
   if (miles > 1) {
@@ -136,10 +138,11 @@ char* Cantidad(char* destino, uint64_t unidades, const Nombre& nombre, std::size
   return Copiar(destino, (unidades == 1 ? nombre.singular : nombre.plural).caso[caso]);
 }
 
-// The words from `texto` to `fin` less their first blank, with the first capital if asked.
+// The words from `texto` to `fin` less their first blank, with the first capital if asked (every
+// first word begins with a letter of ASCII).
 std::string Resultado(const char* texto, const char* fin, Mayusculas mayusculas) {
   std::string palabras(texto + 1, static_cast<std::size_t>(fin - texto) - 1);
-  if (mayusculas == Mayusculas::primera) palabras[0] = detail::MayusculaWindows1252(palabras[0]);
+  if (mayusculas == Mayusculas::primera) palabras[0] = detail::Mayuscula(palabras[0]);
   return palabras;
 }
 
@@ -181,9 +184,7 @@ std::string FechaEnPalabras(COleDateTime fecha, Mayusculas mayusculas) {
   if (dia < 1) return std::string();
   std::string texto = NumeroEnPalabras(dia, Genero::masculino_completo, mayusculas);
   std::string mes = " de " + NombreMes(fecha) + " de ";
-  if (mayusculas == Mayusculas::todas) {
-    for (char& c : mes) c = detail::MayusculaWindows1252(c);
-  }
+  if (mayusculas == Mayusculas::todas) detail::MayusculasUtf8(mes.data(), mes.data() + mes.size());
   texto += mes;
   texto += NumeroEnPalabras(fecha.GetYear(), Genero::masculino_completo,
                             mayusculas == Mayusculas::todas ? mayusculas : Mayusculas::ninguna);

@@ -6,9 +6,10 @@
 #include <string>
 #include <string_view>
 
-#include "detail/ascii.h"    // EsDigito
-#include "moneda/filtros.h"  // QuitarCaracteres, kSeparadores
-#include "moneda/lectura.h"  // NumeroANumeroInt64, NumeroANumeroDouble
+#include "detail/ascii.h"        // EsDigito
+#include "detail/separadores.h"  // EsSeparador
+#include "moneda/filtros.h"      // QuitarCaracteres, kSeparadores
+#include "moneda/lectura.h"      // NumeroANumeroInt64, NumeroANumeroDouble
 
 namespace moneda {
 namespace {
@@ -21,6 +22,8 @@ std::size_t InicioNumero(std::string_view t) {
 
 }  // namespace
 
+namespace clasico {
+
 int32_t NumeroSeguridadSocialValido(std::string_view numero) {
   const std::string t = QuitarCaracteres(kSeparadores, numero);
   if (t.size() != 11 && t.size() != 12) return 0;
@@ -32,16 +35,18 @@ int32_t NumeroSeguridadSocialValido(std::string_view numero) {
   return NumeroANumeroDouble(t.substr(t.size() - 2)) == static_cast<double>(resto) ? 1 : 0;
 }
 
+}  // namespace clasico
+
 VeredictoSeguridadSocial ExaminarNumeroSeguridadSocial(std::string_view numero) {
   std::array<char, 12> cifras;
   std::size_t n = 0;
   for (const char c : numero) {
-    if (std::string_view(kSeparadores).find(c) != std::string_view::npos) continue;
-    if (!detail::EsDigito(c)) return {MotivoSeguridadSocial::caracter, {}};
+    if (detail::EsSeparador(c)) continue;
+    if (!detail::EsDigito(c)) return {Motivo::caracter, {}};
     if (n < cifras.size()) cifras[n] = c;
     ++n;
   }
-  if (n != 11 && n != 12) return {MotivoSeguridadSocial::largo, {}};
+  if (n != 11 && n != 12) return {Motivo::largo, {}};
   const std::string_view t(cifras.data(), n);
   // Province, then the number: at most ten digits.
   auto base = static_cast<uint64_t>((t[0] - '0') * 10 + (t[1] - '0'));
@@ -52,9 +57,9 @@ VeredictoSeguridadSocial ExaminarNumeroSeguridadSocial(std::string_view numero) 
   const std::array<char, 2> control = {static_cast<char>('0' + resto / 10),
                                        static_cast<char>('0' + resto % 10)};
   if (t[n - 2] != control[0] || t[n - 1] != control[1]) {
-    return {MotivoSeguridadSocial::control, control};
+    return {Motivo::control, control};
   }
-  return {MotivoSeguridadSocial::valido, {}};
+  return {Motivo::valido, {}};
 }
 
 }  // namespace moneda

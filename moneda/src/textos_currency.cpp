@@ -63,6 +63,8 @@ std::optional<int64_t> Diezmilesimas(double valor) {
 
 }  // namespace detail
 
+namespace clasico {
+
 namespace {
 
 // The sign and the whole units with their thousands points. Units are at most 2^63 / 10^4 + 1.
@@ -117,4 +119,5 @@ COleCurrency TextoACurrency(std::string_view texto) {
   return importe;
 }
 
+}  // namespace clasico
 }  // namespace moneda

@@ -390,7 +390,7 @@ Paso DeUtf8EnBloques([[maybe_unused]] Camino camino, [[maybe_unused]] const char
 
 namespace detail {
 
-std::string AUtf8(std::string_view texto, Camino camino) {
+std::string Utf8DesdeWindows1252(std::string_view texto, Camino camino) {
   // One allocation of the size counted first; the text goes through a buffer on the stack a piece
   // at a time (each byte is a character of its own), so the result is written once and never
   // filled beforehand.
@@ -417,15 +417,15 @@ int64_t DeUtf8(std::string_view utf8, std::string& ansi, Camino camino) {
 
 }  // namespace detail
 
-std::string AUtf8(std::string_view texto) {
-  return detail::AUtf8(texto, detail::CaminoDeLaMaquina());
+std::string Utf8DesdeWindows1252(std::string_view texto) {
+  return detail::Utf8DesdeWindows1252(texto, detail::CaminoDeLaMaquina());
 }
 
-bool DesdeUtf8(std::string_view utf8, std::string& ansi) {
+bool Windows1252DesdeUtf8(std::string_view utf8, std::string& ansi) {
   // A view of `ansi` itself, which the conversion overwrites, is read from a copy.
   const std::less<const char*> antes;
   if (!antes(utf8.data(), ansi.data()) && antes(utf8.data(), ansi.data() + ansi.size())) {
-    return DesdeUtf8(std::string(utf8), ansi);
+    return Windows1252DesdeUtf8(std::string(utf8), ansi);
   }
   if (detail::DeUtf8(utf8, ansi, detail::CaminoDeLaMaquina()) < 0) return true;
   ansi.clear();

@@ -17,24 +17,18 @@ struct Caso {
 TEST(ProvinciaCodigoPostal, NamesTheProvinceOfTheFirstTwoDigits) {
   const Caso casos[] = {
       // both ends of the range, and the provinces whose names carry an accent or an article
-      {"01000", "Araba/\xC1lava"},
-      {"01001", "Araba/\xC1lava"},
-      {"04001",
-       "Almer\xED"
-       "a"},
+      {"01000", "Araba/Álava"},
+      {"01001", "Araba/Álava"},
+      {"04001", "Almería"},
       {"08001", "Barcelona"},
-      {"10001",
-       "C\xE1"
-       "ceres"},
-      {"15001",
-       "A Coru\xF1"
-       "a"},
+      {"10001", "Cáceres"},
+      {"15001", "A Coruña"},
       {"26001", "La Rioja"},
       {"28001", "Madrid"},
       {"28999", "Madrid"},
       {"35001", "Las Palmas"},
       {"38001", "Santa Cruz de Tenerife"},
-      {"46001", "Valencia/Val\xE8ncia"},
+      {"46001", "Valencia/València"},
       {"50001", "Zaragoza"},
       {"51001", "Ceuta"},
       {"52999", "Melilla"},
@@ -51,11 +45,9 @@ TEST(ProvinciaCodigoPostal, NamesTheProvinceOfTheFirstTwoDigits) {
 }
 
 TEST(ProvinciaCodigoPostal, GivesNothingForAnythingElse) {
-  for (const std::string texto : {"00000", "00999", "53000", "99999", "8001", "080010", "", "-----",
-                                  "E-28001", "28001E", "2800l", "\t28001", "28001\n",
-                                  "28\xA0"
-                                  "001",
-                                  "280 01 1"}) {
+  for (const std::string texto :
+       {"00000", "00999", "53000", "99999", "8001", "080010", "", "-----", "E-28001", "28001E",
+        "2800l", "\t28001", "28001\n", "28 001", "280 01 1"}) {
     SCOPED_TRACE(texto);
     EXPECT_EQ(ProvinciaCodigoPostal(texto), "");
   }

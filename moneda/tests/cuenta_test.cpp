@@ -82,31 +82,32 @@ TEST(CuentaValida, ChecksTheGivenDigits) {
 
 struct CasoVeredicto {
   std::string texto;
-  MotivoCuenta motivo;
+  Motivo motivo;
   std::string_view control;  // the two right check digits, or empty
 };
 
 TEST(ExaminarCuenta, GivesTheReasonACccFails) {
   const CasoVeredicto casos[] = {
-      // valid, blanks and '-' passed over
-      {"21000418450200051332", MotivoCuenta::valido, ""},
-      {"2100 0418 45 0200051332", MotivoCuenta::valido, ""},
-      {"1234-5678-06-1234567890", MotivoCuenta::valido, ""},
-      {"00000000000000000000", MotivoCuenta::valido, ""},
+      // valid, separators passed over
+      {"21000418450200051332", Motivo::valido, ""},
+      {"2100 0418 45 0200051332", Motivo::valido, ""},
+      {"1234-5678-06-1234567890", Motivo::valido, ""},
+      {"2100.0418/45_0200,051332", Motivo::valido, ""},
+      {"00000000000000000000", Motivo::valido, ""},
       // wrong check digits: either or both
-      {"2100 0418 46 0200051332", MotivoCuenta::control, "45"},
-      {"2100 0418 55 0200051332", MotivoCuenta::control, "45"},
-      {"1234 5678 60 1234567890", MotivoCuenta::control, "06"},
+      {"2100 0418 46 0200051332", Motivo::control, "45"},
+      {"2100 0418 55 0200051332", Motivo::control, "45"},
+      {"1234 5678 60 1234567890", Motivo::control, "06"},
       // other than twenty digits
-      {"", MotivoCuenta::largo, ""},
-      {"2100 0418 45 020005133", MotivoCuenta::largo, ""},
-      {"2100 0418 45 02000513320", MotivoCuenta::largo, ""},
+      {"", Motivo::largo, ""},
+      {"2100 0418 45 020005133", Motivo::largo, ""},
+      {"2100 0418 45 02000513320", Motivo::largo, ""},
       // any other character, however many digits
-      {"2100.0418.45.0200051332", MotivoCuenta::caracter, ""},
-      {"2100/0418/45/0200051332", MotivoCuenta::caracter, ""},
-      {"2100 0418 45 020005133A", MotivoCuenta::caracter, ""},
-      {"ES9121000418450200051332", MotivoCuenta::caracter, ""},
-      {"x", MotivoCuenta::caracter, ""},
+      {"2100*0418*45*0200051332", Motivo::caracter, ""},
+      {"2100 0418 45 0200051332\t", Motivo::caracter, ""},
+      {"2100 0418 45 020005133A", Motivo::caracter, ""},
+      {"ES9121000418450200051332", Motivo::caracter, ""},
+      {"x", Motivo::caracter, ""},
   };
   for (const auto& caso : casos) {
     SCOPED_TRACE(caso.texto);
@@ -132,7 +133,7 @@ TEST(ExaminarCuenta, AgreesWithCuentaValida) {
     const bool valida =
         CuentaValida(ccc.substr(0, 4), ccc.substr(4, 4), ccc.substr(8, 2), ccc.substr(10)) == 1;
     const VeredictoCuenta veredicto = ExaminarCuenta(ccc);
-    ASSERT_EQ(veredicto.motivo, valida ? MotivoCuenta::valido : MotivoCuenta::control);
+    ASSERT_EQ(veredicto.motivo, valida ? Motivo::valido : Motivo::control);
     if (!valida) {
       ASSERT_EQ(std::string(veredicto.control.data(), 2), digitos);
     }

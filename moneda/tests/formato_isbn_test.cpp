@@ -8,6 +8,7 @@
 
 #include "detail/rangos_isbn.h"
 #include "moneda/numero_libro.h"
+#include "moneda/utf8.h"  // Utf8DesdeWindows1252
 #include "referencia/formato_isbn_plano.h"
 #include "referencia/numero_libro_plano.h"
 
@@ -30,9 +31,7 @@ TEST(FormatearISBN, HyphenatesByTheAgencysRanges) {
       {"9784000000000", "978-4-00-000000-0", "Japan"},
       {"9789870000006", "978-987-00-0000-6", "Argentina"},
       {"9789899890008", "978-989-98900-0-8", "Portugal"},
-      {"9789990400007", "978-99904-0-000-7",
-       "Cura\xE7"
-       "ao"},
+      {"9789990400007", "978-99904-0-000-7", "Curaçao"},
       // 979: the groups of one and of two digits, a registrant of seven digits
       {"9791090636071", "979-10-90636-07-1", "France"},
       {"9798220000009", "979-8-220-00000-9", "United States"},
@@ -145,7 +144,7 @@ TEST(FormatearISBN, AgreesWithThePlainReadingOnRandomNumbers) {
       SCOPED_TRACE(isbn);
       const referencia::IsbnPlano plano = referencia::PartirISBNPlano(isbn);
       ASSERT_EQ(FormatearISBN(isbn), plano.formateado);
-      ASSERT_EQ(GrupoISBN(isbn), plano.grupo);
+      ASSERT_EQ(GrupoISBN(isbn), Utf8DesdeWindows1252(plano.grupo));  // the table's bytes
     }
   }
 }

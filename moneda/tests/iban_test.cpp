@@ -11,6 +11,7 @@
 #include "detail/ascii.h"
 #include "moneda/blancos.h"
 #include "moneda/cuenta.h"
+#include "moneda/filtros.h"
 #include "referencia/iban_plano.h"
 
 namespace moneda {
@@ -129,7 +130,7 @@ TEST(IBANValido, AcceptsTheRegistryExampleOfEveryCountry) {
   }
 }
 
-TEST(IBANValido, AcceptsBlanksAnywhereAndLowerCase) {
+TEST(IBANValido, AcceptsSeparatorsAnywhereAndLowerCase) {
   const Caso casos[] = {
       {"ES91 2100 0418 4502 0005 1332", true},
       {"es91 2100 0418 4502 0005 1332", true},
@@ -138,10 +139,11 @@ TEST(IBANValido, AcceptsBlanksAnywhereAndLowerCase) {
       {"GB82 WEST 1234 5698 7654 32", true},  // the ISO 13616 example
       {"gb82 west 1234 5698 7654 32", true},
       {"DE89 3704 0044 0532 0130 00", true},
-      // no other separator
-      {"ES91-2100-0418-4502-0005-1332", false},
-      {"ES91.2100.0418.4502.0005.1332", false},
+      // every separator of kSeparadores, and no other character
+      {"ES91-2100-0418-4502-0005-1332", true},
+      {"ES91.2100/0418_4502,0005 1332", true},
       {"ES91\t2100 0418 4502 0005 1332", false},
+      {"ES91*2100 0418 4502 0005 1332", false},
       {"IBAN ES91 2100 0418 4502 0005 1332", false},
   };
   Comprobar(casos);
@@ -265,8 +267,9 @@ TEST(IBANValido, AgreesWithThePlainCheckOnRandomTexts) {
 
 struct CasoVeredicto {
   std::string texto;
-  MotivoIBAN motivo;
+  Motivo motivo;
   std::string_view control;  // the two right check digits, or empty
+  uint8_t lugar = 0;         // where they go
 };
 
 // Each row through the verdict, and through IBANValido(), which stands on it.
@@ -278,7 +281,8 @@ void ComprobarVeredictos(const Tabla& casos) {
     EXPECT_EQ(veredicto.motivo, caso.motivo);
     const std::string control(veredicto.control.data(), veredicto.control[0] == '\0' ? 0 : 2);
     EXPECT_EQ(control, caso.control);
-    EXPECT_EQ(IBANValido(caso.texto), caso.motivo == MotivoIBAN::valido);
+    EXPECT_EQ(veredicto.lugar, caso.lugar);
+    EXPECT_EQ(IBANValido(caso.texto), caso.motivo == Motivo::valido);
   }
 }
 
@@ -286,49 +290,54 @@ TEST(ExaminarIBAN, GivesTheReasonAnIbanFails) {
   using namespace std::string_literals;
   const CasoVeredicto casos[] = {
       // valid
-      {"ES91 2100 0418 4502 0005 1332", MotivoIBAN::valido, ""},
-      {"gb82 west 1234 5698 7654 32", MotivoIBAN::valido, ""},
-      // a byte that is no letter, digit or blank
-      {"ES91-2100-0418-4502-0005-1332", MotivoIBAN::caracter, ""},
-      {"ES91 2100 0418 4502 0005 1332\0"s, MotivoIBAN::caracter, ""},
-      {"\xC9S91 2100 0418 4502 0005 1332", MotivoIBAN::caracter, ""},
-      // a digit where the country goes, letters where the check digits go, in a Spanish account
-      {"1291 2100 0418 4502 0005 1332", MotivoIBAN::caracter, ""},
-      {"ESAB 2100 0418 4502 0005 1332", MotivoIBAN::caracter, ""},
-      {"ES54 2100 0418 4502 0005 133A", MotivoIBAN::caracter, ""},
+      {"ES91 2100 0418 4502 0005 1332", Motivo::valido, ""},
+      {"gb82 west 1234 5698 7654 32", Motivo::valido, ""},
+      // separators anywhere
+      {"ES91-2100-0418-4502-0005-1332", Motivo::valido, ""},
+      {"E/S_9,1.2100 0418 4502 0005 1332", Motivo::valido, ""},
+      // a byte that is no letter, digit or separator, even past the longest IBAN
+      {"ES91*2100*0418*4502*0005*1332", Motivo::caracter, ""},
+      {std::string(40, '1') + "*", Motivo::caracter, ""},
+      {"ES91 2100 0418 4502 0005 1332\0"s, Motivo::caracter, ""},
+      {"\xC9S91 2100 0418 4502 0005 1332", Motivo::caracter, ""},
+
       // a length that is not the country's, or no IBAN's
-      {"", MotivoIBAN::largo, ""},
-      {"E", MotivoIBAN::largo, ""},
-      {"ES12", MotivoIBAN::largo, ""},
-      {"ES91 2100 0418 4502 0005 133", MotivoIBAN::largo, ""},
-      {"DE89 3704 0044 0532 0130 0000", MotivoIBAN::largo, ""},
-      {std::string(35, '1'), MotivoIBAN::largo, ""},
-      // no country of the registry
-      {"US91 2100 0418 4502 0005 1332", MotivoIBAN::pais, ""},
-      {"AA91", MotivoIBAN::pais, ""},
+      {"", Motivo::largo, ""},
+      {"E", Motivo::largo, ""},
+      {"ES12", Motivo::largo, ""},
+      {"ES91 2100 0418 4502 0005 133", Motivo::largo, ""},
+      {"DE89 3704 0044 0532 0130 0000", Motivo::largo, ""},
+      {std::string(35, '1'), Motivo::largo, ""},
+      {"AA91", Motivo::largo, ""},
+      // no country of the registry, a digit where the country goes, letters where the check
+      // digits go or in a Spanish account
+      {"US91 2100 0418 4502 0005 1332", Motivo::forma, ""},
+      {"1291 2100 0418 4502 0005 1332", Motivo::forma, ""},
+      {"ESAB 2100 0418 4502 0005 1332", Motivo::forma, ""},
+      {"ES54 2100 0418 4502 0005 133A", Motivo::forma, ""},
       // a Spanish account whose own check digits are wrong, checked first
-      {"ES29 2100 0418 4602 0005 1332", MotivoIBAN::cuenta, "45"},
-      {"ES91 2100 0418 4602 0005 1332", MotivoIBAN::cuenta, "45"},
+      {"ES29 2100 0418 4602 0005 1332", Motivo::control, "45", kLugarControlCuenta},
+      {"ES91 2100 0418 4602 0005 1332", Motivo::control, "45", kLugarControlCuenta},
       // wrong check digits, those the rule never gives among them
-      {"ES92 2100 0418 4502 0005 1332", MotivoIBAN::control, "91"},
-      {"ES19 2100 0418 4502 0005 1332", MotivoIBAN::control, "91"},
-      {"GB28 WEST 1234 5698 7654 32", MotivoIBAN::control, "82"},
-      {"ES00 9348 0309 7488 5760 3941", MotivoIBAN::control, "97"},
-      {"ES01 8644 3632 1975 7503 8095", MotivoIBAN::control, "98"},
-      {"ES99 3853 9895 5820 9934 9203", MotivoIBAN::control, "02"},
+      {"ES92 2100 0418 4502 0005 1332", Motivo::control, "91", kLugarControlIBAN},
+      {"ES19 2100 0418 4502 0005 1332", Motivo::control, "91", kLugarControlIBAN},
+      {"GB28 WEST 1234 5698 7654 32", Motivo::control, "82", kLugarControlIBAN},
+      {"ES00 9348 0309 7488 5760 3941", Motivo::control, "97", kLugarControlIBAN},
+      {"ES01 8644 3632 1975 7503 8095", Motivo::control, "98", kLugarControlIBAN},
+      {"ES99 3853 9895 5820 9934 9203", Motivo::control, "02", kLugarControlIBAN},
       // the electronic form, which is read by words: each reason the same
-      {"ES9121000418450200051332", MotivoIBAN::valido, ""},
-      {"es9121000418450200051332", MotivoIBAN::valido, ""},
-      {"ES9221000418450200051332", MotivoIBAN::control, "91"},
-      {"ES0093480309748857603941", MotivoIBAN::control, "97"},
-      {"ES9921000418450200051332", MotivoIBAN::control, "91"},
-      {"ES9121000418460200051332", MotivoIBAN::cuenta, "45"},
-      {"ES912100041845020005133A", MotivoIBAN::caracter, ""},
-      {"ES91210004184502000513:2", MotivoIBAN::caracter, ""},
-      {"ES9/21000418450200051332", MotivoIBAN::caracter, ""},
+      {"ES9121000418450200051332", Motivo::valido, ""},
+      {"es9121000418450200051332", Motivo::valido, ""},
+      {"ES9221000418450200051332", Motivo::control, "91", kLugarControlIBAN},
+      {"ES0093480309748857603941", Motivo::control, "97", kLugarControlIBAN},
+      {"ES9921000418450200051332", Motivo::control, "91", kLugarControlIBAN},
+      {"ES9121000418460200051332", Motivo::control, "45", kLugarControlCuenta},
+      {"ES912100041845020005133A", Motivo::forma, ""},
+      {"ES91210004184502000513:2", Motivo::caracter, ""},
+      {"ES9*21000418450200051332", Motivo::caracter, ""},
       {"ES¹"
        "121000418450200051332",
-       MotivoIBAN::caracter, ""},
+       Motivo::caracter, ""},
   };
   ComprobarVeredictos(casos);
 }
@@ -348,9 +357,9 @@ TEST(ExaminarIBAN, AgreesWithThePlainCheckAndItsDigitsMendTheIban) {
     texto[donde] = i % 3 == 0 ? static_cast<char>(byte(azar)) : alfabeto[letra(azar)];
     SCOPED_TRACE(texto);
     const VeredictoIBAN veredicto = ExaminarIBAN(texto);
-    ASSERT_EQ(veredicto.motivo == MotivoIBAN::valido, referencia::IBANPlano(texto));
-    if (veredicto.motivo == MotivoIBAN::control) {
-      std::string enmendado = QuitarBlancos(texto);
+    ASSERT_EQ(veredicto.motivo == Motivo::valido, referencia::IBANPlano(texto));
+    if (veredicto.motivo == Motivo::control && veredicto.lugar == kLugarControlIBAN) {
+      std::string enmendado = QuitarCaracteres(kSeparadores, texto);
       enmendado.replace(2, 2, veredicto.control.data(), 2);
       ASSERT_TRUE(IBANValido(enmendado)) << enmendado;
       ++enmendados;
@@ -395,13 +404,13 @@ TEST(IBANDesdeCuenta, PrefixesESAndTheCheckDigits) {
       {"2100-0418-45-0200051332", "ES9121000418450200051332"},
       {" 2100 - 0418 - 45 - 0200051332 ", "ES9121000418450200051332"},
       {"1234-5678-06-1234567890", "ES6812345678061234567890"},
+      {"2100.0418/45_0200,051332", "ES9121000418450200051332"},
       {"00000000000000000000", "ES8200000000000000000000"},
       // not a valid CCC
       {"2100 0418 46 0200051332", ""},
       {"2100 0418 45 020005133", ""},
       {"2100 0418 45 02000513321", ""},
-      {"2100.0418.45.0200051332", ""},
-      {"2100/0418/45/0200051332", ""},
+      {"2100*0418*45*0200051332", ""},
       {"ES9121000418450200051332", ""},
       {"", ""},
   };
@@ -465,9 +474,10 @@ TEST(FormatearIBAN, GroupsByFour) {
       {"NO9386011117947", "NO93 8601 1117 947"},
       {"BE68539007547034", "BE68 5390 0754 7034"},
       {"RU0304452522540817810538091310419", "RU03 0445 2522 5408 1781 0538 0913 1041 9"},
+      {"ES91-2100-0418-4502-0005-1332", "ES91 2100 0418 4502 0005 1332"},
       // not a valid IBAN
       {"ES92 2100 0418 4502 0005 1332", ""},
-      {"ES91-2100-0418-4502-0005-1332", ""},
+      {"ES91*2100*0418*4502*0005*1332", ""},
       {"", ""},
   };
   for (const auto& caso : casos) {

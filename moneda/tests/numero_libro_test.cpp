@@ -189,7 +189,7 @@ TEST(ValidarNumeroLibro, AgreesWithThePlainCheckAtEveryLengthAndPlace) {
 struct CasoVeredicto {
   std::string texto;
   ClaseLibro clase;
-  MotivoLibro motivo;
+  Motivo motivo;
   char control;
   bool suma_once;
 };
@@ -204,41 +204,54 @@ void ComprobarVeredictos(const Tabla& casos) {
     EXPECT_EQ(veredicto.motivo, caso.motivo);
     EXPECT_EQ(veredicto.control, caso.control);
     EXPECT_EQ(veredicto.suma_once, caso.suma_once);
-    EXPECT_EQ(ValidarNumeroLibro(caso.texto), caso.motivo == MotivoLibro::largo
-                                                  ? caso.suma_once
-                                                  : caso.motivo == MotivoLibro::valido);
+    // The dialog passes over the characters the verdict names.
+    if (caso.motivo == Motivo::caracter) continue;
+    EXPECT_EQ(ValidarNumeroLibro(caso.texto),
+              caso.motivo == Motivo::largo ? caso.suma_once : caso.motivo == Motivo::valido);
   }
 }
 
 TEST(ExaminarNumeroLibro, TellsBothFormsApart) {
   const CasoVeredicto casos[] = {
-      {"0-306-40615-2", ClaseLibro::isbn10, MotivoLibro::valido, '\0', true},
-      {"0-8044-2957-x", ClaseLibro::isbn10, MotivoLibro::valido, '\0', true},
-      {"ISBN 0-306-40615-2", ClaseLibro::isbn10, MotivoLibro::valido, '\0', true},
-      {"978-0-306-40615-7", ClaseLibro::isbn13, MotivoLibro::valido, '\0', false},
-      {"979-10-90636-07-1", ClaseLibro::isbn13, MotivoLibro::valido, '\0', false},
+      {"0-306-40615-2", ClaseLibro::isbn10, Motivo::valido, '\0', true},
+      {"0-8044-2957-x", ClaseLibro::isbn10, Motivo::valido, '\0', true},
+      {"0/306_40615,2", ClaseLibro::isbn10, Motivo::valido, '\0', true},
+      {"978-0-306-40615-7", ClaseLibro::isbn13, Motivo::valido, '\0', false},
+      {"979-10-90636-07-1", ClaseLibro::isbn13, Motivo::valido, '\0', false},
   };
   ComprobarVeredictos(casos);
 }
 
 TEST(ExaminarNumeroLibro, GivesTheRightCheckCharacterOfAWrongOne) {
   const CasoVeredicto casos[] = {
-      {"0-306-40615-3", ClaseLibro::isbn10, MotivoLibro::control, '2', false},
-      {"0-306-40615-X", ClaseLibro::isbn10, MotivoLibro::control, '2', false},
-      {"84-376-0494-6", ClaseLibro::isbn10, MotivoLibro::control, 'X', false},
-      {"0-8044-2958-X", ClaseLibro::isbn10, MotivoLibro::control, '8', false},
-      {"978-0-306-40615-8", ClaseLibro::isbn13, MotivoLibro::control, '7', false},
-      {"978-84-376-0494-0", ClaseLibro::isbn13, MotivoLibro::control, '7', false},
-      {"979-10-90636-07-2", ClaseLibro::isbn13, MotivoLibro::control, '1', true},
+      {"0-306-40615-3", ClaseLibro::isbn10, Motivo::control, '2', false},
+      {"0-306-40615-X", ClaseLibro::isbn10, Motivo::control, '2', false},
+      {"84-376-0494-6", ClaseLibro::isbn10, Motivo::control, 'X', false},
+      {"0-8044-2958-X", ClaseLibro::isbn10, Motivo::control, '8', false},
+      {"978-0-306-40615-8", ClaseLibro::isbn13, Motivo::control, '7', false},
+      {"978-84-376-0494-0", ClaseLibro::isbn13, Motivo::control, '7', false},
+      {"979-10-90636-07-2", ClaseLibro::isbn13, Motivo::control, '1', true},
+  };
+  ComprobarVeredictos(casos);
+}
+
+TEST(ExaminarNumeroLibro, NamesACharacterOtherThanDigitsSeparatorsAndAFinalX) {
+  const CasoVeredicto casos[] = {
+      {"ISBN 0-306-40615-2", ClaseLibro::ninguna, Motivo::caracter, '\0', true},
+      {"0-306-40615-2*", ClaseLibro::ninguna, Motivo::caracter, '\0', true},
+      {"0-306-X0615-2", ClaseLibro::ninguna, Motivo::caracter, '\0', true},
+      {"0-8044-2957-XX", ClaseLibro::ninguna, Motivo::caracter, '\0', true},
+      {"0-8044-2957-x -", ClaseLibro::isbn10, Motivo::valido, '\0', true},
+      {"abc", ClaseLibro::ninguna, Motivo::caracter, '\0', true},
   };
   ComprobarVeredictos(casos);
 }
 
 TEST(ExaminarNumeroLibro, KnowsThirteenDigitsOfAnotherPrefixAreNoBook) {
   const CasoVeredicto casos[] = {
-      {"4006381333931", ClaseLibro::ninguna, MotivoLibro::prefijo, '\0', false},
-      {"4006381333939", ClaseLibro::ninguna, MotivoLibro::prefijo, '\0', true},
-      {"977-0-306-40615-7", ClaseLibro::ninguna, MotivoLibro::prefijo, '\0', false},
+      {"4006381333931", ClaseLibro::ninguna, Motivo::forma, '\0', false},
+      {"4006381333939", ClaseLibro::ninguna, Motivo::forma, '\0', true},
+      {"977-0-306-40615-7", ClaseLibro::ninguna, Motivo::forma, '\0', false},
   };
   ComprobarVeredictos(casos);
 }
@@ -246,16 +259,15 @@ TEST(ExaminarNumeroLibro, KnowsThirteenDigitsOfAnotherPrefixAreNoBook) {
 TEST(ExaminarNumeroLibro, NamesAnyOtherCountOfDigits) {
   const CasoVeredicto casos[] = {
       // the dialog judges them by the ten-digit rule: suma_once
-      {"", ClaseLibro::ninguna, MotivoLibro::largo, '\0', true},
-      {"abc", ClaseLibro::ninguna, MotivoLibro::largo, '\0', true},
-      {"19", ClaseLibro::ninguna, MotivoLibro::largo, '\0', true},
-      {"12", ClaseLibro::ninguna, MotivoLibro::largo, '\0', false},
-      {"X", ClaseLibro::ninguna, MotivoLibro::largo, '\0', false},
-      {"030640615", ClaseLibro::ninguna, MotivoLibro::largo, '\0', false},
-      {"978030640615", ClaseLibro::ninguna, MotivoLibro::largo, '\0', false},
+      {"", ClaseLibro::ninguna, Motivo::largo, '\0', true},
+      {"19", ClaseLibro::ninguna, Motivo::largo, '\0', true},
+      {"12", ClaseLibro::ninguna, Motivo::largo, '\0', false},
+      {"X", ClaseLibro::ninguna, Motivo::largo, '\0', false},
+      {"030640615", ClaseLibro::ninguna, Motivo::largo, '\0', false},
+      {"978030640615", ClaseLibro::ninguna, Motivo::largo, '\0', false},
       // an X counts as a digit, and makes no ISBN-13
-      {"030640615-2-X", ClaseLibro::ninguna, MotivoLibro::largo, '\0', false},
-      {"9780306406157X", ClaseLibro::ninguna, MotivoLibro::largo, '\0', false},
+      {"030640615-2-X", ClaseLibro::ninguna, Motivo::largo, '\0', false},
+      {"9780306406157X", ClaseLibro::ninguna, Motivo::largo, '\0', false},
   };
   ComprobarVeredictos(casos);
 }
@@ -274,8 +286,13 @@ TEST(ExaminarNumeroLibro, ItsCheckCharacterMendsTheNumber) {
     SCOPED_TRACE(texto);
     const VeredictoLibro veredicto = ExaminarNumeroLibro(texto);
     ASSERT_EQ(ValidarNumeroLibro(texto), referencia::NumeroLibroPlano(texto));
-    ASSERT_EQ(veredicto.control != '\0', veredicto.motivo == MotivoLibro::control);
-    if (veredicto.motivo != MotivoLibro::control) continue;
+    ASSERT_EQ(veredicto.control != '\0', veredicto.motivo == Motivo::control);
+    // Digits, separators and one X, where it stands last, are the only characters read.
+    const std::size_t x = texto.find_first_of("Xx");
+    const bool solo_caracteres_libro =
+        x == std::string::npos || x == texto.find_last_not_of(kSeparadores);
+    ASSERT_EQ(veredicto.motivo == Motivo::caracter, !solo_caracteres_libro);
+    if (veredicto.motivo != Motivo::control) continue;
     std::string limpio = QuitarCaracteres(kSeparadores, SoloDigitos(texto));
     if (texto.find_last_not_of(kSeparadores) != std::string::npos &&
         (texto[texto.find_last_not_of(kSeparadores)] | 0x20) == 'x') {
@@ -283,7 +300,7 @@ TEST(ExaminarNumeroLibro, ItsCheckCharacterMendsTheNumber) {
     }
     limpio.back() = veredicto.control;
     const VeredictoLibro enmendado = ExaminarNumeroLibro(limpio);
-    ASSERT_EQ(enmendado.motivo, MotivoLibro::valido) << limpio;
+    ASSERT_EQ(enmendado.motivo, Motivo::valido) << limpio;
     ASSERT_EQ(enmendado.clase, veredicto.clase) << limpio;
     ++enmendados;
   }

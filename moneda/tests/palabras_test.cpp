@@ -8,6 +8,7 @@
 #include <random>
 #include <string>
 
+#include "detail/en_windows1252.h"  // En1252
 #include "moneda/cmoneda.h"
 #include "moneda/letras.h"
 #include "moneda/ole_date_time.h"
@@ -53,15 +54,15 @@ TEST(NumeroEnPalabras, WritesTheAccentsAndTheGender) {
       {1, kMasculino, kNinguna, "un"},
       {1, kFemenino, kNinguna, "una"},
       {21, kCompleto, kNinguna, "veintiuno"},
-      {21, kMasculino, kNinguna, "veinti\xFAn"},
+      {21, kMasculino, kNinguna, "veintiún"},
       {21, kFemenino, kNinguna, "veintiuna"},
       {31, kMasculino, kNinguna, "treinta y un"},
       {101, kCompleto, kNinguna, "ciento uno"},
       // The accents of 16, 22, 23 and 26.
-      {16, kCompleto, kNinguna, "diecis\xE9is"},
-      {22, kMasculino, kNinguna, "veintid\xF3s"},
-      {23, kFemenino, kNinguna, "veintitr\xE9s"},
-      {26, kCompleto, kNinguna, "veintis\xE9is"},
+      {16, kCompleto, kNinguna, "dieciséis"},
+      {22, kMasculino, kNinguna, "veintidós"},
+      {23, kFemenino, kNinguna, "veintitrés"},
+      {26, kCompleto, kNinguna, "veintiséis"},
       // Hundreds: cien alone, ciento before more; the feminine hundreds.
       {100, kCompleto, kNinguna, "cien"},
       {999, kCompleto, kNinguna, "novecientos noventa y nueve"},
@@ -70,7 +71,7 @@ TEST(NumeroEnPalabras, WritesTheAccentsAndTheGender) {
       // Thousands: no word for one thousand; the count apocopated, or feminine.
       {1000, kCompleto, kNinguna, "mil"},
       {1001, kCompleto, kNinguna, "mil uno"},
-      {21000, kCompleto, kNinguna, "veinti\xFAn mil"},
+      {21000, kCompleto, kNinguna, "veintiún mil"},
       {21000, kFemenino, kNinguna, "veintiuna mil"},
       {200000, kFemenino, kNinguna, "doscientas mil"},
       {200000, kMasculino, kNinguna, "doscientos mil"},
@@ -82,33 +83,33 @@ TEST(NumeroEnPalabras, WritesTheAccentsAndTheGender) {
 
 TEST(NumeroEnPalabras, WritesTheLongScale) {
   constexpr CasoNumero kCasos[] = {
-      {1000000, kCompleto, kNinguna, "un mill\xF3n"},
-      {1000000, kFemenino, kNinguna, "un mill\xF3n"},
-      {1000001, kCompleto, kNinguna, "un mill\xF3n uno"},
+      {1000000, kCompleto, kNinguna, "un millón"},
+      {1000000, kFemenino, kNinguna, "un millón"},
+      {1000001, kCompleto, kNinguna, "un millón uno"},
       {2000000, kCompleto, kNinguna, "dos millones"},
-      {21000000, kFemenino, kNinguna, "veinti\xFAn millones"},
+      {21000000, kFemenino, kNinguna, "veintiún millones"},
       {201000000, kFemenino, kNinguna, "doscientos un millones"},
       {1000000000, kCompleto, kNinguna, "mil millones"},
-      {21000000000, kCompleto, kNinguna, "veinti\xFAn mil millones"},
+      {21000000000, kCompleto, kNinguna, "veintiún mil millones"},
       {1234567, kFemenino, kNinguna,
-       "un mill\xF3n doscientas treinta y cuatro mil quinientas sesenta y siete"},
-      {1000000000000, kCompleto, kNinguna, "un bill\xF3n"},
-      {1000001000000, kCompleto, kNinguna, "un bill\xF3n un mill\xF3n"},
+       "un millón doscientas treinta y cuatro mil quinientas sesenta y siete"},
+      {1000000000000, kCompleto, kNinguna, "un billón"},
+      {1000001000000, kCompleto, kNinguna, "un billón un millón"},
       {2000000000021, kFemenino, kNinguna, "dos billones veintiuna"},
-      {21000000000000, kCompleto, kNinguna, "veinti\xFAn billones"},
+      {21000000000000, kCompleto, kNinguna, "veintiún billones"},
       {1000000000000000, kCompleto, kNinguna, "mil billones"},
       {999999999999999999, kCompleto, kNinguna,
        "novecientos noventa y nueve mil novecientos noventa y nueve billones novecientos noventa "
        "y nueve mil novecientos noventa y nueve millones novecientos noventa y nueve mil "
        "novecientos noventa y nueve"},
       // From 10^18 on, trillones, where ICU writes the digits.
-      {1000000000000000000, kCompleto, kNinguna, "un trill\xF3n"},
+      {1000000000000000000, kCompleto, kNinguna, "un trillón"},
       {INT64_MAX, kCompleto, kNinguna,
-       "nueve trillones doscientos veintitr\xE9s mil trescientos setenta y dos billones treinta y "
+       "nueve trillones doscientos veintitrés mil trescientos setenta y dos billones treinta y "
        "seis mil ochocientos cincuenta y cuatro millones setecientos setenta y cinco mil "
        "ochocientos siete"},
       {INT64_MIN, kCompleto, kNinguna,
-       "menos nueve trillones doscientos veintitr\xE9s mil trescientos setenta y dos billones "
+       "menos nueve trillones doscientos veintitrés mil trescientos setenta y dos billones "
        "treinta y seis mil ochocientos cincuenta y cuatro millones setecientos setenta y cinco "
        "mil ochocientos ocho"},
   };
@@ -117,14 +118,14 @@ TEST(NumeroEnPalabras, WritesTheLongScale) {
 
 TEST(NumeroEnPalabras, CapitalsKeepTheAccents) {
   constexpr CasoNumero kCasos[] = {
-      {16, kCompleto, kTodas, "DIECIS\xC9IS"},
-      {21, kMasculino, kTodas, "VEINTI\xDAN"},
-      {-1000000, kCompleto, kTodas, "MENOS UN MILL\xD3N"},
+      {16, kCompleto, kTodas, "DIECISÉIS"},
+      {21, kMasculino, kTodas, "VEINTIÚN"},
+      {-1000000, kCompleto, kTodas, "MENOS UN MILLÓN"},
       {2345, kCompleto, kPrimera, "Dos mil trescientos cuarenta y cinco"},
       {-5, kCompleto, kPrimera, "Menos cinco"},
       {0, kFemenino, kPrimera, "Cero"},
       {0, kFemenino, kTodas, "CERO"},
-      {-16, kMasculino, kTodas, "MENOS DIECIS\xC9IS"},
+      {-16, kMasculino, kTodas, "MENOS DIECISÉIS"},
   };
   for (const CasoNumero& c : kCasos) Comprobar(c);
 }
@@ -135,7 +136,7 @@ TEST(NumeroEnPalabras, DefaultsToTheCountingFormInLowerCase) {
   // Values outside the named ones read as the first of each type.
   EXPECT_EQ(NumeroEnPalabras(201021, static_cast<Genero>(7), static_cast<Mayusculas>(9)),
             "doscientos un mil veintiuno");
-  EXPECT_EQ(EurosEnPalabras(2100, static_cast<Mayusculas>(255)), "veinti\xFAn euros");
+  EXPECT_EQ(EurosEnPalabras(2100, static_cast<Mayusculas>(255)), "veintiún euros");
 }
 
 struct CasoImporte {
@@ -147,35 +148,35 @@ struct CasoImporte {
 TEST(EurosEnPalabras, WritesEurosAndCents) {
   constexpr CasoImporte kCasos[] = {
       {0, kNinguna, "cero euros"},
-      {1, kNinguna, "cero euros con un c\xE9ntimo"},
-      {-50, kNinguna, "menos cero euros con cincuenta c\xE9ntimos"},
+      {1, kNinguna, "cero euros con un céntimo"},
+      {-50, kNinguna, "menos cero euros con cincuenta céntimos"},
       {100, kNinguna, "un euro"},
-      {101, kNinguna, "un euro con un c\xE9ntimo"},
-      {2100, kNinguna, "veinti\xFAn euros"},
-      {2121, kNinguna, "veinti\xFAn euros con veinti\xFAn c\xE9ntimos"},
-      {123456, kNinguna, "mil doscientos treinta y cuatro euros con cincuenta y seis c\xE9ntimos"},
+      {101, kNinguna, "un euro con un céntimo"},
+      {2100, kNinguna, "veintiún euros"},
+      {2121, kNinguna, "veintiún euros con veintiún céntimos"},
+      {123456, kNinguna, "mil doscientos treinta y cuatro euros con cincuenta y seis céntimos"},
       {-123456, kNinguna,
-       "menos mil doscientos treinta y cuatro euros con cincuenta y seis c\xE9ntimos"},
+       "menos mil doscientos treinta y cuatro euros con cincuenta y seis céntimos"},
       {20000000, kNinguna, "doscientos mil euros"},
       // "de" after a round million, cents or not.
-      {100000000, kNinguna, "un mill\xF3n de euros"},
-      {100000050, kNinguna, "un mill\xF3n de euros con cincuenta c\xE9ntimos"},
+      {100000000, kNinguna, "un millón de euros"},
+      {100000050, kNinguna, "un millón de euros con cincuenta céntimos"},
       {200000000000, kNinguna, "dos mil millones de euros"},
-      {100000000000000, kNinguna, "un bill\xF3n de euros"},
-      {100000100, kNinguna, "un mill\xF3n un euros"},
+      {100000000000000, kNinguna, "un billón de euros"},
+      {100000100, kNinguna, "un millón un euros"},
       // Capitals.
-      {2100, kPrimera, "Veinti\xFAn euros"},
-      {123456, kTodas, "MIL DOSCIENTOS TREINTA Y CUATRO EUROS CON CINCUENTA Y SEIS C\xC9NTIMOS"},
-      {-1, kPrimera, "Menos cero euros con un c\xE9ntimo"},
+      {2100, kPrimera, "Veintiún euros"},
+      {123456, kTodas, "MIL DOSCIENTOS TREINTA Y CUATRO EUROS CON CINCUENTA Y SEIS CÉNTIMOS"},
+      {-1, kPrimera, "Menos cero euros con un céntimo"},
       // Every cent of the 64-bit range, exactly.
       {INT64_MAX, kNinguna,
        "noventa y dos mil doscientos treinta y tres billones setecientos veinte mil trescientos "
        "sesenta y ocho millones quinientos cuarenta y siete mil setecientos cincuenta y ocho euros "
-       "con siete c\xE9ntimos"},
+       "con siete céntimos"},
       {INT64_MIN, kNinguna,
        "menos noventa y dos mil doscientos treinta y tres billones setecientos veinte mil "
        "trescientos sesenta y ocho millones quinientos cuarenta y siete mil setecientos "
-       "cincuenta y ocho euros con ocho c\xE9ntimos"},
+       "cincuenta y ocho euros con ocho céntimos"},
   };
   for (const CasoImporte& c : kCasos) {
     SCOPED_TRACE(testing::Message() << "EurosEnPalabras(" << c.cantidad << ")");
@@ -192,9 +193,9 @@ TEST(PesetasEnPalabras, WritesFeminineWords) {
       {166, kNinguna, "ciento sesenta y seis pesetas"},
       {21000, kNinguna, "veintiuna mil pesetas"},
       {200000, kNinguna, "doscientas mil pesetas"},
-      {1000000, kNinguna, "un mill\xF3n de pesetas"},
-      {21000000, kPrimera, "Veinti\xFAn millones de pesetas"},
-      {1200201, kNinguna, "un mill\xF3n doscientas mil doscientas una pesetas"},
+      {1000000, kNinguna, "un millón de pesetas"},
+      {21000000, kPrimera, "Veintiún millones de pesetas"},
+      {1200201, kNinguna, "un millón doscientas mil doscientas una pesetas"},
   };
   for (const CasoImporte& c : kCasos) {
     SCOPED_TRACE(testing::Message() << "PesetasEnPalabras(" << c.cantidad << ")");
@@ -219,9 +220,9 @@ TEST(FechaEnPalabras, WritesTheDateAsTheAcademiaDoes) {
   const Caso kCasos[] = {
       {COleDateTime(2024, 2, 5), kNinguna, "cinco de febrero de dos mil veinticuatro"},
       {COleDateTime(2021, 3, 1), kNinguna, "uno de marzo de dos mil veintiuno"},
-      {COleDateTime(2022, 2, 22), kPrimera, "Veintid\xF3s de febrero de dos mil veintid\xF3s"},
+      {COleDateTime(2022, 2, 22), kPrimera, "Veintidós de febrero de dos mil veintidós"},
       {COleDateTime(1998, 12, 16), kTodas,
-       "DIECIS\xC9IS DE DICIEMBRE DE MIL NOVECIENTOS NOVENTA Y OCHO"},
+       "DIECISÉIS DE DICIEMBRE DE MIL NOVECIENTOS NOVENTA Y OCHO"},
       {COleDateTime(100, 1, 31), kNinguna, "treinta y uno de enero de cien"},
       {COleDateTime(9999, 12, 21), kNinguna,
        "veintiuno de diciembre de nueve mil novecientos noventa y nueve"},
@@ -310,8 +311,9 @@ TEST(ImportesEnPalabras, EqualThePlainRulesForRandomAmounts) {
 TEST(NumeroEnPalabras, LeavesTheClassicWordsAsTheyWere) {
   // Both routines share the tables of 0 to 999; the classic text keeps its spelling.
   EXPECT_EQ(NumeroALetras(int64_t{21}, kGeneroMasculino, kCasoTalCual), " Veintiun");
-  EXPECT_EQ(NumeroEnPalabras(21, kMasculino), "veinti\xFAn");
-  EXPECT_EQ(NumeroALetras(int64_t{16}, kGeneroMasculino, kCasoMayusculas), " DIECIS\xE9IS");
+  EXPECT_EQ(NumeroEnPalabras(21, kMasculino), "veintiún");
+  EXPECT_EQ(NumeroALetras(int64_t{16}, kGeneroMasculino, kCasoMayusculas),
+            detail::En1252<" DIECISéIS">());
 }
 
 }  // namespace

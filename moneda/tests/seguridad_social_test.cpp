@@ -57,31 +57,31 @@ TEST(NumeroSeguridadSocialValido, ChecksTheControlDigits) {
 
 struct CasoVeredicto {
   std::string numero;
-  MotivoSeguridadSocial motivo;
+  Motivo motivo;
   std::string_view control;  // the two right control digits, or empty
 };
 
 TEST(ExaminarNumeroSeguridadSocial, GivesTheReasonANumberFails) {
   const CasoVeredicto casos[] = {
       // valid, in both forms, separators passed over
-      {"281234567840", MotivoSeguridadSocial::valido, ""},
-      {"28/12345678/40", MotivoSeguridadSocial::valido, ""},
-      {"28.1234_5678,40", MotivoSeguridadSocial::valido, ""},
-      {"280123456742", MotivoSeguridadSocial::valido, ""},
-      {"28 1234567 42", MotivoSeguridadSocial::valido, ""},
-      {"081234571105", MotivoSeguridadSocial::valido, ""},
+      {"281234567840", Motivo::valido, ""},
+      {"28/12345678/40", Motivo::valido, ""},
+      {"28.1234_5678,40", Motivo::valido, ""},
+      {"280123456742", Motivo::valido, ""},
+      {"28 1234567 42", Motivo::valido, ""},
+      {"081234571105", Motivo::valido, ""},
       // wrong control digits
-      {"281234567841", MotivoSeguridadSocial::control, "40"},
-      {"280123456761", MotivoSeguridadSocial::control, "42"},  // the zero is dropped
-      {"28123456740", MotivoSeguridadSocial::control, "42"},
-      {"081234571150", MotivoSeguridadSocial::control, "05"},
+      {"281234567841", Motivo::control, "40"},
+      {"280123456761", Motivo::control, "42"},  // the zero is dropped
+      {"28123456740", Motivo::control, "42"},
+      {"081234571150", Motivo::control, "05"},
       // other than eleven or twelve digits
-      {"", MotivoSeguridadSocial::largo, ""},
-      {"2812345678", MotivoSeguridadSocial::largo, ""},
-      {"2812345678400", MotivoSeguridadSocial::largo, ""},
+      {"", Motivo::largo, ""},
+      {"2812345678", Motivo::largo, ""},
+      {"2812345678400", Motivo::largo, ""},
       // any other character, which NumeroSeguridadSocialValido() passes over
-      {"28a234567818", MotivoSeguridadSocial::caracter, ""},
-      {"28:12345678:40", MotivoSeguridadSocial::caracter, ""},
+      {"28a234567818", Motivo::caracter, ""},
+      {"28:12345678:40", Motivo::caracter, ""},
   };
   for (const auto& caso : casos) {
     SCOPED_TRACE(caso.numero);
@@ -89,7 +89,7 @@ TEST(ExaminarNumeroSeguridadSocial, GivesTheReasonANumberFails) {
     EXPECT_EQ(veredicto.motivo, caso.motivo);
     const std::string control(veredicto.control.data(), veredicto.control[0] == '\0' ? 0 : 2);
     EXPECT_EQ(control, caso.control);
-    if (caso.motivo == MotivoSeguridadSocial::valido) {
+    if (caso.motivo == Motivo::valido) {
       EXPECT_EQ(NumeroSeguridadSocialValido(caso.numero), 1);
     }
   }
@@ -107,8 +107,7 @@ TEST(ExaminarNumeroSeguridadSocial, AgreesWithTheCheckOnDigits) {
     SCOPED_TRACE(numero);
     const VeredictoSeguridadSocial veredicto = ExaminarNumeroSeguridadSocial(numero);
     const bool valido = NumeroSeguridadSocialValido(numero) == 1;
-    ASSERT_EQ(veredicto.motivo,
-              valido ? MotivoSeguridadSocial::valido : MotivoSeguridadSocial::control);
+    ASSERT_EQ(veredicto.motivo, valido ? Motivo::valido : Motivo::control);
     if (!valido) {
       numero.replace(numero.size() - 2, 2, veredicto.control.data(), 2);
       ASSERT_EQ(NumeroSeguridadSocialValido(numero), 1);

@@ -1,4 +1,5 @@
-// moneda/tests/utf8_test.cpp: tests of the UTF-8 bridge: AUtf8, DesdeUtf8 and PrimerErrorUtf8.
+// moneda/tests/utf8_test.cpp: tests of the UTF-8 bridge: Utf8DesdeWindows1252, Windows1252DesdeUtf8
+// and PrimerErrorUtf8.
 #include "moneda/utf8.h"
 
 #include <gtest/gtest.h>
@@ -21,7 +22,7 @@ struct CasoByte {
   const char* utf8;
 };
 
-TEST(AUtf8, MapsEveryByteAsTheWhatwgTableDoes) {
+TEST(Utf8DesdeWindows1252, MapsEveryByteAsTheWhatwgTableDoes) {
   const CasoByte kCasos[] = {
       // ASCII is itself
       {0x00, "\x00"},
@@ -72,34 +73,34 @@ TEST(AUtf8, MapsEveryByteAsTheWhatwgTableDoes) {
   for (const CasoByte& caso : kCasos) {
     SCOPED_TRACE(static_cast<int>(caso.byte));
     const std::string utf8 = caso.byte == 0 ? std::string(1, '\0') : std::string(caso.utf8);
-    EXPECT_EQ(AUtf8(std::string(1, static_cast<char>(caso.byte))), utf8);
+    EXPECT_EQ(Utf8DesdeWindows1252(std::string(1, static_cast<char>(caso.byte))), utf8);
   }
 }
 
-TEST(AUtf8, ConvertsWholeTexts) {
-  EXPECT_EQ(AUtf8(""), "");
-  EXPECT_EQ(AUtf8(" Diecis\xE9is"), " Diecis\xC3\xA9is");
-  EXPECT_EQ(AUtf8("1.234,56 \x80 a\xF1o"), "1.234,56 \xE2\x82\xAC a\xC3\xB1o");
+TEST(Utf8DesdeWindows1252, ConvertsWholeTexts) {
+  EXPECT_EQ(Utf8DesdeWindows1252(""), "");
+  EXPECT_EQ(Utf8DesdeWindows1252(" Diecis\xE9is"), " Diecis\xC3\xA9is");
+  EXPECT_EQ(Utf8DesdeWindows1252("1.234,56 \x80 a\xF1o"), "1.234,56 \xE2\x82\xAC a\xC3\xB1o");
   // Long runs of characters of two and three bytes: the room counted for them in words of eight
   // bytes, past the 255 words after which the counters are added up.
   std::string dos;
   for (int k = 0; k < 5000; ++k) dos += "\xC3\xA9";
-  EXPECT_EQ(AUtf8(std::string(5000, '\xE9')), dos);
-  EXPECT_EQ(AUtf8(std::string(5000, '\x80')).size(), 15000u);
+  EXPECT_EQ(Utf8DesdeWindows1252(std::string(5000, '\xE9')), dos);
+  EXPECT_EQ(Utf8DesdeWindows1252(std::string(5000, '\x80')).size(), 15000u);
 }
 
-TEST(DesdeUtf8, RoundTripsEveryByte) {
+TEST(Windows1252DesdeUtf8, RoundTripsEveryByte) {
   std::string todos;
   for (int byte = 0; byte < 256; ++byte) {
     SCOPED_TRACE(byte);
     const std::string uno(1, static_cast<char>(byte));
     std::string ansi;
-    EXPECT_TRUE(DesdeUtf8(AUtf8(uno), ansi));
+    EXPECT_TRUE(Windows1252DesdeUtf8(Utf8DesdeWindows1252(uno), ansi));
     EXPECT_EQ(ansi, uno);
     todos += uno;
   }
   std::string ansi;
-  EXPECT_TRUE(DesdeUtf8(AUtf8(todos + todos + "tail"), ansi));
+  EXPECT_TRUE(Windows1252DesdeUtf8(Utf8DesdeWindows1252(todos + todos + "tail"), ansi));
   EXPECT_EQ(ansi, todos + todos + "tail");
 }
 
@@ -108,7 +109,7 @@ struct CasoBueno {
   const char* ansi;
 };
 
-TEST(DesdeUtf8, ConvertsWhatWindows1252Holds) {
+TEST(Windows1252DesdeUtf8, ConvertsWhatWindows1252Holds) {
   const CasoBueno kCasos[] = {
       {"", ""},
       {"Diecis\xC3\xA9is", "Diecis\xE9is"},
@@ -122,7 +123,7 @@ TEST(DesdeUtf8, ConvertsWhatWindows1252Holds) {
   for (const CasoBueno& caso : kCasos) {
     SCOPED_TRACE(caso.utf8);
     std::string ansi = "old";
-    EXPECT_TRUE(DesdeUtf8(caso.utf8, ansi));
+    EXPECT_TRUE(Windows1252DesdeUtf8(caso.utf8, ansi));
     EXPECT_EQ(ansi, caso.ansi);
     EXPECT_EQ(PrimerErrorUtf8(caso.utf8), -1);
   }
@@ -133,7 +134,7 @@ struct CasoMalo {
   int64_t posicion;
 };
 
-TEST(DesdeUtf8, RejectsWhatItCannotTakeAndTellsWhere) {
+TEST(Windows1252DesdeUtf8, RejectsWhatItCannotTakeAndTellsWhere) {
   const CasoMalo kCasos[] = {
       // malformed
       {"ab\xC3", 2},                // cut short at the end
@@ -163,14 +164,14 @@ TEST(DesdeUtf8, RejectsWhatItCannotTakeAndTellsWhere) {
   for (const CasoMalo& caso : kCasos) {
     SCOPED_TRACE(caso.utf8);
     std::string ansi = "old";
-    EXPECT_FALSE(DesdeUtf8(caso.utf8, ansi));
+    EXPECT_FALSE(Windows1252DesdeUtf8(caso.utf8, ansi));
     EXPECT_EQ(ansi, "");
     EXPECT_EQ(PrimerErrorUtf8(caso.utf8), caso.posicion);
   }
 }
 
 // The text may be a view of the output itself: it is read whole before the output is written.
-TEST(DesdeUtf8, ReadsAViewOfItsOwnOutput) {
+TEST(Windows1252DesdeUtf8, ReadsAViewOfItsOwnOutput) {
   struct Caso {
     std::string ansi;
     std::size_t desde;  // the view: from here to the end
@@ -187,7 +188,7 @@ TEST(DesdeUtf8, ReadsAViewOfItsOwnOutput) {
   for (const Caso& caso : kCasos) {
     SCOPED_TRACE(caso.ansi);
     std::string ansi = caso.ansi;
-    EXPECT_EQ(DesdeUtf8(std::string_view(ansi).substr(caso.desde), ansi), caso.valido);
+    EXPECT_EQ(Windows1252DesdeUtf8(std::string_view(ansi).substr(caso.desde), ansi), caso.valido);
     EXPECT_EQ(ansi, caso.esperado);
   }
 }
@@ -217,7 +218,7 @@ std::string TextoAlAzar(std::mt19937& azar) {
   return texto;
 }
 
-TEST(DesdeUtf8, EqualsThePlainConversionOnRandomTexts) {
+TEST(Windows1252DesdeUtf8, EqualsThePlainConversionOnRandomTexts) {
   std::mt19937 azar(1252);
   for (int vuelta = 0; vuelta < 20000; ++vuelta) {
     const std::string texto = TextoAlAzar(azar);
@@ -225,17 +226,17 @@ TEST(DesdeUtf8, EqualsThePlainConversionOnRandomTexts) {
     std::string ansi;
     std::string ansi_plano;
     const int64_t posicion = referencia::DesdeUtf8Plano(texto, ansi_plano);
-    ASSERT_EQ(DesdeUtf8(texto, ansi), posicion < 0);
+    ASSERT_EQ(Windows1252DesdeUtf8(texto, ansi), posicion < 0);
     ASSERT_EQ(ansi, ansi_plano);
     ASSERT_EQ(PrimerErrorUtf8(texto), posicion);
-    ASSERT_EQ(AUtf8(texto), referencia::AUtf8Plano(texto));
+    ASSERT_EQ(Utf8DesdeWindows1252(texto), referencia::AUtf8Plano(texto));
   }
 }
 
 // Both directions on `camino` equal the plain conversion on `texto`, read as Windows-1252 and as
 // UTF-8; the offset of the first error included.
 void ComprobarCamino(const std::string& texto, detail::Camino camino) {
-  ASSERT_EQ(detail::AUtf8(texto, camino), referencia::AUtf8Plano(texto));
+  ASSERT_EQ(detail::Utf8DesdeWindows1252(texto, camino), referencia::AUtf8Plano(texto));
   std::string ansi;
   std::string ansi_plano;
   const int64_t posicion = referencia::DesdeUtf8Plano(texto, ansi_plano);
@@ -300,7 +301,7 @@ TEST(Utf8, EveryPathConvertsLongInvoiceText) {
   for (const prueba::Camino& camino : prueba::kCaminos) {
     if (!detail::Disponible(camino.camino)) continue;
     SCOPED_TRACE(camino.nombre);
-    EXPECT_EQ(detail::AUtf8(factura, camino.camino), utf8);
+    EXPECT_EQ(detail::Utf8DesdeWindows1252(factura, camino.camino), utf8);
     std::string ansi;
     EXPECT_EQ(detail::DeUtf8(utf8, ansi, camino.camino), -1);
     EXPECT_EQ(ansi, factura);

@@ -92,11 +92,11 @@ const Lector kLectores[] = {
     {"NumeroSeguridadSocialValido",
      [](std::string_view t) { return std::to_string(NumeroSeguridadSocialValido(t)); }},
     {"TextoACurrency", [](std::string_view t) { return Texto(TextoACurrency(t)); }},
-    {"AUtf8", [](std::string_view t) { return AUtf8(t); }},
-    {"DesdeUtf8",
+    {"Utf8DesdeWindows1252", [](std::string_view t) { return Utf8DesdeWindows1252(t); }},
+    {"Windows1252DesdeUtf8",
      [](std::string_view t) {
        std::string ansi;
-       return ansi + (DesdeUtf8(t, ansi) ? "+" : "-") + ansi;
+       return ansi + (Windows1252DesdeUtf8(t, ansi) ? "+" : "-") + ansi;
      }},
     {"PrimerErrorUtf8", [](std::string_view t) { return std::to_string(PrimerErrorUtf8(t)); }},
     {"ValidarNumeroLibro",

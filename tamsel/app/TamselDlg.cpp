@@ -3,6 +3,7 @@
 
 #include "app/Tamsel.h"           // theApp
 #include "app/enlaces.h"          // AbrirEnlace and the stored targets
+#include "app/linea.h"            // LineaVeredicto
 #include "moneda/numero_libro.h"  // moneda::ValidarNumeroLibro
 #include "ui/aplicacion.h"        // AfxLoadString
 #include "ui/menu.h"
@@ -57,6 +58,7 @@ void CTamselDlg::DoDataExchange(CDataExchange* pDX) {
   CDialog::DoDataExchange(pDX);
   DDX_Control(pDX, IDCANCEL, m_btnCancelar);
   DDX_Control(pDX, IDC_VEREDICTO, m_btnVeredicto);
+  DDX_Control(pDX, IDC_LINEA, m_linea);
 }
 
 // clang-format off
@@ -86,6 +88,8 @@ BOOL CTamselDlg::OnInitDialog() {
   SetIcon(m_hIcon, FALSE);
 
   ElegirImagenes();
+  // The hint in words; the picture stays the cross until the first change.
+  Decir(LineaVeredicto(""));
   return TRUE;  // the focus goes to the first tab stop, the Cancel button
 }
 
@@ -145,9 +149,16 @@ void CTamselDlg::ElegirImagenes() {
 }
 
 int CTamselDlg::Validar() {
-  const bool valido = moneda::ValidarNumeroLibro(GetDlgItem(IDC_NUMERO).GetWindowText());
+  const std::string numero = GetDlgItem(IDC_NUMERO).GetWindowText();
+  const bool valido = moneda::ValidarNumeroLibro(numero);
   m_btnVeredicto.SetBitmap(valido ? m_hbmpValido : m_hbmpNoValido);
+  Decir(LineaVeredicto(numero));
   return valido ? 1 : 0;
+}
+
+void CTamselDlg::Decir(std::string_view linea) {
+  m_linea.SetWindowText(linea);
+  m_btnVeredicto.SetWindowText(linea);
 }
 
 POINT PosicionIcono(const RECT& cliente, int ancho, int alto) {

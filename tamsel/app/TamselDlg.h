@@ -2,11 +2,14 @@
 //
 // Classes in this file:
 //   CAboutDlg   the About box (template 100): version, author and two contact buttons
-//   CTamselDlg  the main dialog (template 102): the book-number box and its verdict picture
+//   CTamselDlg  the main dialog (template 102): the book-number box, its verdict picture and the
+//               verdict in words under it
 #ifndef APP_TAMSELDLG_H_
 #define APP_TAMSELDLG_H_
 
 #include <windows.h>
+
+#include <string_view>
 
 #include "res/resource.h"
 #include "ui/controles.h"
@@ -35,7 +38,8 @@ class CTamselDlg : public CDialog {
   explicit CTamselDlg(CWnd* pParent = nullptr);
 
   // Validar(): checks the entry box's text (moneda::ValidarNumeroLibro) and shows the tick (130)
-  // or the cross (129) on button 1001; 1 for valid, 0 for not.
+  // or the cross (129) on button 1001; 1 for valid, 0 for not. The verdict in words
+  // (LineaVeredicto) goes to line 1004 and is the button's name, which a screen reader reads.
   int Validar();
 
   // Dialog data, in this order (members are destroyed in the reverse one). Each picture is held
@@ -51,6 +55,7 @@ class CTamselDlg : public CDialog {
   HBITMAP m_hbmpNoValido;
   CButton m_btnCancelar;   // control 2
   CButton m_btnVeredicto;  // control 1001, the verdict picture
+  CWnd m_linea;            // control 1004, the verdict in words
   HICON m_hIcon;           // icon 128, owned by the system
 
  protected:
@@ -70,6 +75,9 @@ class CTamselDlg : public CDialog {
   // ElegirImagenes(): gives buttons 1001 and 2 the largest size of their pictures that fits in
   // them; the verdict button keeps showing the tick or the cross it showed (at first: the cross).
   void ElegirImagenes();
+
+  // Decir(): shows `linea` (UTF-8) on line 1004 and makes it the verdict button's name.
+  void Decir(std::string_view linea);
 
   DECLARE_MESSAGE_MAP()
 };

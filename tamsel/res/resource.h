@@ -6,7 +6,7 @@
 #define IDD_ABOUTBOX      100  // About box template
 #define IDS_ABOUTBOX      101  // "Acerca de Tamsel", the system menu entry
 #define IDD_TAMSEL_DIALOG 102  // main dialog template
-#define IDR_MAINFRAME     128  // program icon, 32x32 and 16x16
+#define IDR_MAINFRAME     128  // program icon, 16 to 256 pixels
 #define IDB_NOVALIDO      129  // red cross: the number is not valid
 #define IDB_VALIDO        130  // blue tick: the number is valid
 #define IDB_SALIR         133  // emergency-exit sign on the Cancel button
@@ -21,6 +21,7 @@
 #define IDC_VEREDICTO 1001  // verdict picture button
 #define IDC_CORREO    1002  // About box: e-mail contact button
 #define IDC_WEB       1003  // web link button (main dialog and About box)
+#define IDC_LINEA     1004  // the verdict in words, under the number box (read-only)
 
 #define IDM_ABOUTBOX 0x0010  // system menu command; low four bits zero, below 0xF000
 

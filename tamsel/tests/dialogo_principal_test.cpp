@@ -5,6 +5,7 @@
 
 #include "app/Tamsel.h"
 #include "app/TamselDlg.h"
+#include "app/linea.h"
 #include "guion.h"
 #include "moneda/numero_libro.h"
 #include "res/resource.h"
@@ -92,6 +93,72 @@ TEST(DialogoPrincipal, TypingRechecksOnEveryKeyAndTheEmptiedBoxShowsTheTick) {
     for (size_t i = 0; i < std::string("0-306-40615-27").size(); ++i) Teclear(caja, "\b");
     EXPECT_EQ(Texto(dialogo, IDC_NUMERO), "");
     EXPECT_EQ(Imagen(dialogo, IDC_VEREDICTO), dlg.m_hbmpValido);
+    ::PostMessageW(dialogo, WM_COMMAND, IDCANCEL, 0);
+  });
+  dlg.DoModal();
+}
+
+// The verdict in words, under the box and as the verdict button's name (its window text, which a
+// screen reader reads), for every reason and form the library gives.
+struct Linea {
+  const char* numero;
+  const char* linea;  // UTF-8
+};
+constexpr Linea kLineas[] = {
+    // An empty box: the hint.
+    {"", "Escriba un ISBN de 10 o 13 cifras"},
+    // Valid: hyphenated, the other form, the group (in UTF-8 where its name is not ASCII).
+    {"843760494X", "Válido: 84-376-0494-X\r\nISBN-13: 978-84-376-0494-7\r\nGrupo: Spain"},
+    {"978-0-306-40615-7",
+     "Válido: 978-0-306-40615-7\r\nISBN-10: 0-306-40615-2\r\nGrupo: English language"},
+    {"9789990400007", "Válido: 978-99904-0-000-7\r\nISBN-10: 99904-0-000-8\r\nGrupo: Curaçao"},
+    // A 979 number has no ten-digit form; a group without ranges gives no hyphens.
+    {"979-10-90636-07-1", "Válido: 979-10-90636-07-1\r\nGrupo: France"},
+    {"9786110000000", "Válido: 9786110000000\r\nISBN-10: 6110000000\r\nGrupo: Thailand"},
+    // Letters beside the digits: the reason, though the tick keeps the classic sum over the digits.
+    {"ISBN 0-306-40615-2",
+     "Sobran caracteres: un ISBN lleva solo cifras (la última puede ser X) y separadores"},
+    {"abc", "Sobran caracteres: un ISBN lleva solo cifras (la última puede ser X) y separadores"},
+    // A wrong check digit, and the right one (an X for ten).
+    {"0-306-40615-3", "Cifra de control errónea: la correcta es 2"},
+    {"84-376-0494-6", "Cifra de control errónea: la correcta es X"},
+    {"978-0-306-40615-8", "Cifra de control errónea: la correcta es 7"},
+    // Thirteen digits that are no book number.
+    {"4006381333931", "No es de un libro: 13 cifras que no empiezan por 978 ni 979"},
+    // A digit missing, one too many: the count (the tick may still show, by the sum).
+    {"0-306-40615", "Faltan o sobran cifras: un ISBN tiene 10 (la última puede ser X) o 13"},
+    {"0-306-40615-27", "Faltan o sobran cifras: un ISBN tiene 10 (la última puede ser X) o 13"},
+};
+
+TEST(DialogoPrincipal, TheLineAndTheVerdictsNameSayTheLibrarysVerdictInWords) {
+  CTamselDlg dlg;
+  EnModal([&](HWND dialogo) {
+    HWND linea = ::GetDlgItem(dialogo, IDC_LINEA);
+    HWND boton = ::GetDlgItem(dialogo, IDC_VEREDICTO);
+    ASSERT_NE(linea, nullptr);
+    // At the start: the hint, with the cross.
+    EXPECT_EQ(TextoUtf8(linea), kLineas[0].linea);
+    EXPECT_EQ(TextoUtf8(boton), kLineas[0].linea);
+    for (const Linea& caso : kLineas) {
+      SCOPED_TRACE(caso.numero);
+      ::SetDlgItemTextA(dialogo, IDC_NUMERO, "0");  // another verdict first
+      ::SetDlgItemTextA(dialogo, IDC_NUMERO, caso.numero);
+      EXPECT_EQ(TextoUtf8(linea), caso.linea);
+      EXPECT_EQ(TextoUtf8(boton), caso.linea);
+      EXPECT_EQ(LineaVeredicto(caso.numero), caso.linea);
+      // The picture keeps its own rule.
+      EXPECT_EQ(Imagen(dialogo, IDC_VEREDICTO),
+                moneda::ValidarNumeroLibro(caso.numero) ? dlg.m_hbmpValido : dlg.m_hbmpNoValido);
+    }
+    // Read-only, and its words can be selected (for copying).
+    const LONG estilo = ::GetWindowLongW(linea, GWL_STYLE);
+    EXPECT_NE(estilo & ES_READONLY, 0);
+    ::SendMessageW(linea, EM_SETSEL, 0, -1);
+    DWORD desde = 1, hasta = 0;
+    ::SendMessageW(linea, EM_GETSEL, reinterpret_cast<WPARAM>(&desde),
+                   reinterpret_cast<LPARAM>(&hasta));
+    EXPECT_EQ(desde, 0u);
+    EXPECT_EQ(hasta, static_cast<DWORD>(::GetWindowTextLengthW(linea)));
     ::PostMessageW(dialogo, WM_COMMAND, IDCANCEL, 0);
   });
   dlg.DoModal();

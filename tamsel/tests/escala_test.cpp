@@ -11,6 +11,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "app/Tamsel.h"
 #include "app/TamselDlg.h"
 #include "guion.h"
 #include "recursos.h"
@@ -34,7 +35,7 @@ SIZE TamanoCliente(HWND ventana) {
 }
 
 // The client sizes of the verdict button and of the Cancel button at several scales, as Wine lays
-// the main dialog out (8-point MS Sans Serif), and the size of picture each takes.
+// the main dialog out, and the size of picture each takes.
 struct Botones {
   const char* escala;
   SIZE veredicto, salir;
@@ -143,7 +144,7 @@ TEST(BitmapEscalas, RefusesBitmapsThatAreNotTheSamePictureAtTwoAndThreeTimesItsS
 TEST(DialogoAEscala, ControlsStandWhereTheTemplatePutsThemInDialogUnits) {
   const recursos::Plantilla plantilla = recursos::LeerPlantilla(
       recursos::Datos(::GetModuleHandleW(nullptr), recursos::kDialogo, IDD_TAMSEL_DIALOG));
-  ASSERT_EQ(plantilla.controles.size(), 4u);
+  ASSERT_EQ(plantilla.controles.size(), 5u);
   CTamselDlg dlg;
   EnModal([&](HWND dialogo) {
     RECT area = {0, 0, plantilla.cx, plantilla.cy};
@@ -257,3 +258,79 @@ TEST(DialogoAEscala, AfterADpiChangeEachButtonTakesTheSizeThatFitsItsNewSize) {
 }
 
 }  // namespace
+
+// Whether every text of a dialog fits its control at the screen's DPI, measured with the control's
+// own font: a caption on one line within its control (a push button keeps a few pixels of its
+// frame), and the verdict line, wrapped as the edit control wraps it, within its formatting
+// rectangle; every control inside the dialog's client area.
+void TextosCaben(HWND dialogo) {
+  const SIZE cliente = TamanoCliente(dialogo);
+  for (HWND c = ::GetWindow(dialogo, GW_CHILD); c != nullptr; c = ::GetWindow(c, GW_HWNDNEXT)) {
+    const std::string texto = TextoUtf8(c);
+    SCOPED_TRACE("control " + std::to_string(::GetDlgCtrlID(c)) + ": " + texto);
+    RECT r = {};
+    ::GetWindowRect(c, &r);
+    ::MapWindowPoints(HWND_DESKTOP, dialogo, reinterpret_cast<POINT*>(&r), 2);
+    EXPECT_GE(r.left, 0);
+    EXPECT_GE(r.top, 0);
+    EXPECT_LE(r.right, cliente.cx);
+    EXPECT_LE(r.bottom, cliente.cy);
+
+    const LONG estilo = ::GetWindowLongW(c, GWL_STYLE);
+    wchar_t clase[16] = {};
+    ::GetClassNameW(c, clase, 16);
+    const bool boton = ::lstrcmpiW(clase, L"Button") == 0;
+    const bool edicion = ::lstrcmpiW(clase, L"Edit") == 0;
+    if (texto.empty() || (boton && (estilo & BS_BITMAP) != 0)) continue;  // nothing drawn
+
+    std::wstring ancho(static_cast<size_t>(::GetWindowTextLengthW(c)) + 1, L'\0');
+    ancho.resize(
+        static_cast<size_t>(::GetWindowTextW(c, ancho.data(), static_cast<int>(ancho.size()))));
+    HDC dc = ::GetDC(c);
+    HGDIOBJ antes =
+        ::SelectObject(dc, reinterpret_cast<HFONT>(::SendMessageW(c, WM_GETFONT, 0, 0)));
+    RECT hueco = {};
+    ::GetClientRect(c, &hueco);
+    if (edicion) ::SendMessageW(c, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&hueco));
+    if (boton) ::InflateRect(&hueco, -3 * ::GetSystemMetrics(SM_CXEDGE), 0);  // frame, focus
+    RECT medido = {0, 0, hueco.right - hueco.left, 0};
+    const UINT formato =
+        DT_CALCRECT | DT_NOPREFIX |
+        ((estilo & ES_MULTILINE) != 0 && edicion ? DT_WORDBREAK | DT_EDITCONTROL : DT_SINGLELINE);
+    ::DrawTextW(dc, ancho.c_str(), static_cast<int>(ancho.size()), &medido, formato);
+    ::SelectObject(dc, antes);
+    ::ReleaseDC(c, dc);
+    EXPECT_LE(medido.right, hueco.right - hueco.left);
+    EXPECT_LE(medido.bottom, hueco.bottom - hueco.top);
+  }
+}
+
+// At the DPI of the run (96 and 192 in the suite) nothing is clipped: the main dialog with each of
+// the longest verdicts (a valid number's three lines with the longest group name, every reason) and
+// the About box.
+TEST(DialogoAEscala, EveryTextFitsItsControl) {
+  static constexpr const char* kNumeros[] = {
+      "",                   // the hint
+      "9789290000006",      // the longest group name
+      "9789932000005",      // the second longest
+      "978-0-306-40615-7",  // three lines
+      "978-0-306-40615-8",  // a wrong check digit
+      "4006381333931",      // no book number
+      "0-306-40615",        // a digit missing
+  };
+  EnModal([&](HWND dialogo) {
+    SCOPED_TRACE(std::to_string(::GetDpiForWindow(dialogo)) + " DPI");
+    for (const char* numero : kNumeros) {
+      SCOPED_TRACE(numero);
+      ::SetDlgItemTextA(dialogo, IDC_NUMERO, numero);
+      TextosCaben(dialogo);
+    }
+    EnModal([](HWND acerca) {
+      TextosCaben(acerca);
+      ::PostMessageW(acerca, WM_COMMAND, IDOK, 0);
+    });
+    ::SendMessageW(dialogo, WM_SYSCOMMAND, IDM_ABOUTBOX, 0);
+    ::PostMessageW(dialogo, WM_COMMAND, IDCANCEL, 0);
+  });
+  EXPECT_EQ(theApp.InitInstance(), FALSE);  // the About box owned by the main window, as in use
+}

@@ -83,6 +83,19 @@ std::string Texto(HWND dialogo, int id) {
   return std::string(texto, largo);
 }
 
+std::string TextoUtf8(HWND hwnd) {
+  std::wstring ancho(static_cast<size_t>(::GetWindowTextLengthW(hwnd)) + 1, L'\0');
+  ancho.resize(
+      static_cast<size_t>(::GetWindowTextW(hwnd, ancho.data(), static_cast<int>(ancho.size()))));
+  const int largo = static_cast<int>(ancho.size());
+  std::string utf8(static_cast<size_t>(::WideCharToMultiByte(CP_UTF8, 0, ancho.data(), largo,
+                                                             nullptr, 0, nullptr, nullptr)),
+                   '\0');
+  ::WideCharToMultiByte(CP_UTF8, 0, ancho.data(), largo, utf8.data(), static_cast<int>(utf8.size()),
+                        nullptr, nullptr);
+  return utf8;
+}
+
 std::vector<HWND> VentanasVisibles() {
   std::vector<HWND> lista;
   ::EnumThreadWindows(::GetCurrentThreadId(), &AnotarVisible, reinterpret_cast<LPARAM>(&lista));

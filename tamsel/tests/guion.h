@@ -25,6 +25,9 @@ HBITMAP Imagen(HWND dialogo, int id);
 // Texto(): the text of control `id` of `dialogo`.
 std::string Texto(HWND dialogo, int id);
 
+// TextoUtf8(): the text of window `hwnd`, read as UTF-16 and given as UTF-8.
+std::string TextoUtf8(HWND hwnd);
+
 // VentanasVisibles(): the visible top-level windows of this thread.
 std::vector<HWND> VentanasVisibles();
 

@@ -2,13 +2,14 @@
 //
 // The program (named by the TAMSEL_EXE environment variable) is loaded as a data file and its
 // resources are read back (recursos.h) and checked against tables: the two dialog templates field
-// by field, string 101, the icon group, the three bitmaps at their three sizes, the version
-// resource and the manifest, which Windows itself reads into an activation context.
+// by field (in the system's dialog font), string 101, the icon group, the three bitmaps at their
+// three sizes, the version resource and the manifest, which Windows itself reads into an activation
+// context.
 #include <windows.h>
 
 #include <gtest/gtest.h>
 
-#include <algorithm>  // std::count_if
+#include <algorithm>  // std::count_if, std::equal
 #include <cstddef>    // offsetof
 #include <cstdint>
 #include <cstdio>    // std::snprintf
@@ -103,18 +104,20 @@ TEST_F(Recursos, DialogTemplatesReadBackAsWritten) {
     std::vector<ControlEsperado> controles;  // in template order, which is the tab order
   };
   const Fila filas[] = {
-      // The main dialog: extended template, visible, with a taskbar button of its own.
+      // The main dialog: visible, with a taskbar button of its own; under the box the read-only,
+      // multi-line verdict line 1004.
       {102,
-       {true, 0x90C800C0, WS_EX_APPWINDOW, 0, 0, 133, 50, "Tamsel", 1},
+       {true, 0x90C800C8, WS_EX_APPWINDOW, 0, 0, 160, 88, "Tamsel", 1},
        {
            {IDCANCEL, Ordinal(kBoton), Texto("Cancelar"), 0x50010F80},
            {1000, Ordinal(kEdicion), Texto(""), 0x50810080},
            {1001, Ordinal(kBoton), Texto(""), 0x50000F80},
+           {1004, Ordinal(kEdicion), Texto(""), 0x50010804},
            {1003, Ordinal(kBoton), Texto("www.example.com/tamsel"), 0x50010000},
        }},
-      // The About box: standard template, hidden until run; its first static shows icon 128.
+      // The About box: hidden until run; its first static shows icon 128.
       {100,
-       {false, 0x80C800C0, 0, 0, 0, 177, 66, "Acerca de Tamsel", 0},
+       {true, 0x80C800C8, 0, 0, 0, 177, 66, "Acerca de Tamsel", 1},
        {
            {-1, Ordinal(kEstatico), Ordinal(128), 0x50000003},
            {-1, Ordinal(kEstatico), Texto("Tamsel Versi\xF3n 1.0"), 0x50020080},
@@ -144,12 +147,14 @@ TEST_F(Recursos, DialogTemplatesReadBackAsWritten) {
     EXPECT_EQ(p.menu, Campo{});
     EXPECT_EQ(p.clase, Campo{});
     EXPECT_EQ(p.titulo, Ancho(e.titulo));
-    // 8 point "MS Sans Serif", normal weight (0), not italic.
+    // DS_SHELLFONT (0x48 in both styles) and 8 point "MS Shell Dlg 2", the system's dialog font,
+    // normal weight (0), not italic, the default character set (1).
     EXPECT_EQ(p.puntos, 8);
     EXPECT_EQ(p.peso, 0);
     EXPECT_EQ(p.cursiva, 0);
     EXPECT_EQ(p.juego, e.juego);
-    EXPECT_EQ(p.letra, L"MS Sans Serif");
+    EXPECT_EQ(p.estilo & DS_SHELLFONT, static_cast<uint32_t>(DS_SHELLFONT));
+    EXPECT_EQ(p.letra, L"MS Shell Dlg 2");
     ASSERT_EQ(p.controles.size(), f.controles.size());
     for (size_t i = 0; i < f.controles.size(); ++i) {
       const ControlEsperado& ce = f.controles[i];
@@ -184,28 +189,70 @@ TEST_F(Recursos, SystemMenuEntryIsString101) {
   EXPECT_EQ(std::wstring(texto, static_cast<size_t>(largo)), Ancho("Acerca de Tamsel"));
 }
 
-TEST_F(Recursos, IconHasTwoSixteenColourImagesTransparentAroundTheDisc) {
+// The icon at every size Windows asks for up to 300 %: 16 to 64 in 16 colours, drawn at 16 and 32
+// and the others scaled nearest-neighbour from them (pixel x of a size is pixel x * drawn / size of
+// the drawn image: no new colours, no blur), and 256 as a PNG image.
+TEST_F(Recursos, IconHoldsEverySizeFromTheTwoDrawnImages) {
+  struct Tamano {
+    int lado;
+    int dibujado;  // the drawn image it comes from
+  };
+  static constexpr Tamano kTamanos[] = {{256, 32}, {64, 32}, {48, 16}, {40, 32},
+                                        {32, 32},  {24, 16}, {20, 16}, {16, 16}};
   Lector grupo(Datos(kGrupoIconos, 128));
   EXPECT_EQ(grupo.Word(), 0);  // reserved
   EXPECT_EQ(grupo.Word(), 1);  // 1: icons
-  ASSERT_EQ(grupo.Word(), 2);
+  ASSERT_EQ(grupo.Word(), std::size(kTamanos));
 
-  for (const int lado : {32, 16}) {
-    SCOPED_TRACE(std::to_string(lado) + " x " + std::to_string(lado));
-    EXPECT_EQ(grupo.Byte(), lado);
-    EXPECT_EQ(grupo.Byte(), lado);
-    EXPECT_EQ(grupo.Byte(), 16);  // colours
+  struct Leida {
+    int lado;
+    std::span<const uint8_t> datos;
+  };
+  std::vector<Leida> leidas;
+  for (const Tamano& t : kTamanos) {
+    SCOPED_TRACE(std::to_string(t.lado) + " x " + std::to_string(t.lado));
+    const bool png = t.lado == 256;
+    EXPECT_EQ(grupo.Byte(), t.lado % 256);  // 0 stands for 256
+    EXPECT_EQ(grupo.Byte(), t.lado % 256);
+    EXPECT_EQ(grupo.Byte(), png ? 0 : 16);  // colours
     EXPECT_EQ(grupo.Byte(), 0);
-    EXPECT_EQ(grupo.Word(), 1);  // planes
-    EXPECT_EQ(grupo.Word(), 4);  // bits per pixel
+    EXPECT_EQ(grupo.Word(), 1);             // planes
+    EXPECT_EQ(grupo.Word(), png ? 32 : 4);  // bits per pixel
     const uint32_t bytes = grupo.Dword();
     const uint16_t id = grupo.Word();
     ASSERT_FALSE(grupo.Desbordado());
-
     EXPECT_EQ(Idiomas(kIcono, id), std::vector<WORD>{kEspanol});
-    const std::span<const uint8_t> datos = Datos(kIcono, id);
-    EXPECT_EQ(datos.size(), bytes);
-    const Imagen icono(datos, /*con_mascara=*/true);
+    leidas.push_back({t.lado, Datos(kIcono, id)});
+    EXPECT_EQ(leidas.back().datos.size(), bytes);
+  }
+
+  // The PNG image: its signature, then a header of 256 x 256, 8 bits a channel, RGBA (6); and
+  // Windows makes an icon of it.
+  const std::span<const uint8_t> png = leidas[0].datos;
+  static constexpr uint8_t kFirma[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0,
+                                       0,    0,   13,  'I', 'H',  'D',  'R',  0,    0,
+                                       1,    0,   0,   0,   1,    0,    8,    6};
+  ASSERT_GE(png.size(), sizeof kFirma);
+  EXPECT_TRUE(std::equal(std::begin(kFirma), std::end(kFirma), png.begin()));
+  HICON grande =
+      ::CreateIconFromResourceEx(const_cast<PBYTE>(png.data()), static_cast<DWORD>(png.size()),
+                                 TRUE, 0x00030000, 256, 256, LR_DEFAULTCOLOR);
+  ASSERT_NE(grande, nullptr);
+  ICONINFO info = {};
+  ASSERT_TRUE(::GetIconInfo(grande, &info));
+  BITMAP mapa = {};
+  ::GetObjectW(info.hbmColor != nullptr ? info.hbmColor : info.hbmMask, sizeof mapa, &mapa);
+  EXPECT_EQ(mapa.bmWidth, 256);
+  if (info.hbmColor != nullptr) ::DeleteObject(info.hbmColor);
+  ::DeleteObject(info.hbmMask);
+  ::DestroyIcon(grande);
+
+  const Imagen de16(leidas[7].datos, /*con_mascara=*/true);
+  const Imagen de32(leidas[4].datos, /*con_mascara=*/true);
+  for (size_t i = 1; i < leidas.size(); ++i) {
+    const int lado = leidas[i].lado;
+    SCOPED_TRACE(std::to_string(lado) + " x " + std::to_string(lado));
+    const Imagen icono(leidas[i].datos, /*con_mascara=*/true);
     ASSERT_TRUE(icono.Valida());
     EXPECT_EQ(icono.Ancho(), lado);
     EXPECT_EQ(icono.Alto(), lado);
@@ -216,7 +263,10 @@ TEST_F(Recursos, IconHasTwoSixteenColourImagesTransparentAroundTheDisc) {
 
     // Transparent pixels are black in the colour bits (so they vanish over any background); the
     // corners are outside the disc, the middle column is inside it from top to bottom.
+    const Imagen& fuente = kTamanos[i].dibujado == 16 ? de16 : de32;
+    const int f = fuente.Ancho();
     std::set<uint8_t> opacos;
+    int distintos = 0;
     for (int y = 0; y < lado; ++y) {
       for (int x = 0; x < lado; ++x) {
         if (icono.Transparente(x, y)) {
@@ -224,8 +274,12 @@ TEST_F(Recursos, IconHasTwoSixteenColourImagesTransparentAroundTheDisc) {
         } else {
           opacos.insert(icono.Indice(x, y));
         }
+        const int fx = x * f / lado, fy = y * f / lado;
+        distintos += icono.Indice(x, y) != fuente.Indice(fx, fy) ||
+                     icono.Transparente(x, y) != fuente.Transparente(fx, fy);
       }
     }
+    EXPECT_EQ(distintos, 0);
     const int u = lado - 1;
     const std::pair<int, int> esquinas[] = {{0, 0}, {u, 0}, {0, u}, {u, u}};
     for (const auto& [x, y] : esquinas) {
@@ -373,6 +427,53 @@ TEST_F(Recursos, VersionIsOneZeroZeroOneWithTheSpanishStringTable) {
   const Bloque* traduccion = variables->Hijo(L"Translation");
   ASSERT_NE(traduccion, nullptr);
   EXPECT_EQ(traduccion->valor, (std::vector<uint8_t>{0x0A, 0x0C, 0xB0, 0x04}));
+}
+
+// moneda.exe (named by MONEDA_EXE) carries a version resource of the same version, read as
+// Explorer's Details tab and software inventories read it (GetFileVersionInfo, VerQueryValue).
+TEST(RecursosMoneda, VersionIsTheProjectsWithProductCompanyDescriptionAndCopyright) {
+  const char* ruta = std::getenv("MONEDA_EXE");
+  ASSERT_NE(ruta, nullptr) << "MONEDA_EXE must name moneda.exe";
+  DWORD asa = 0;
+  const DWORD largo = ::GetFileVersionInfoSizeA(ruta, &asa);
+  ASSERT_GT(largo, 0u) << ruta;
+  std::vector<uint8_t> datos(largo);
+  ASSERT_TRUE(::GetFileVersionInfoA(ruta, 0, largo, datos.data()));
+
+  void* valor = nullptr;
+  UINT bytes = 0;
+  ASSERT_TRUE(::VerQueryValueW(datos.data(), L"\\", &valor, &bytes));
+  ASSERT_EQ(bytes, sizeof(VS_FIXEDFILEINFO));
+  VS_FIXEDFILEINFO fija{};
+  std::memcpy(&fija, valor, sizeof fija);
+  EXPECT_EQ(fija.dwSignature, 0xFEEF04BDu);
+  EXPECT_EQ(fija.dwFileVersionMS, 0x00010000u);  // 1.0.0.1, as Tamsel.exe and the packages
+  EXPECT_EQ(fija.dwFileVersionLS, 0x00000001u);
+  EXPECT_EQ(fija.dwProductVersionMS, 0x00010000u);
+  EXPECT_EQ(fija.dwProductVersionLS, 0x00000001u);
+  EXPECT_EQ(fija.dwFileType, static_cast<DWORD>(VFT_APP));
+  EXPECT_EQ(fija.dwFileFlags & fija.dwFileFlagsMask, 0u);
+
+  struct Fila {
+    const wchar_t* clave;
+    const wchar_t* valor;
+  };
+  static constexpr Fila kFilas[] = {
+      {L"CompanyName", L"Tamsel"},
+      {L"FileDescription", L"Orden moneda: conversiones de textos comerciales"},
+      {L"FileVersion", L"1, 0, 0, 1"},
+      {L"InternalName", L"moneda"},
+      {L"LegalCopyright", L"Copyright (C) 2026. Licencia MIT"},
+      {L"OriginalFilename", L"moneda.exe"},
+      {L"ProductName", L"Tamsel"},
+      {L"ProductVersion", L"1, 0, 0, 1"},
+  };
+  for (const Fila& f : kFilas) {
+    SCOPED_TRACE(testing::PrintToString(std::wstring(f.clave)));
+    const std::wstring consulta = std::wstring(L"\\StringFileInfo\\0C0A04B0\\") + f.clave;
+    ASSERT_TRUE(::VerQueryValueW(datos.data(), consulta.c_str(), &valor, &bytes));
+    EXPECT_EQ(std::wstring(static_cast<const wchar_t*>(valor)), f.valor);
+  }
 }
 
 // The manifest as Windows reads it: an activation context made from resource 1 of the program. An

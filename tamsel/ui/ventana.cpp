@@ -52,6 +52,18 @@ CWnd CWnd::GetDlgItem(int nID) const {
   return CWnd(m_hWnd != nullptr ? ::GetDlgItem(m_hWnd, nID) : nullptr);
 }
 
+BOOL CWnd::SetWindowText(std::string_view utf8) {
+  ExigirVentana(m_hWnd);
+  if (m_hWnd == nullptr) return FALSE;
+  const int entrada = static_cast<int>(utf8.size());
+  std::wstring ancho(
+      static_cast<size_t>(::MultiByteToWideChar(CP_UTF8, 0, utf8.data(), entrada, nullptr, 0)),
+      L'\0');
+  ::MultiByteToWideChar(CP_UTF8, 0, utf8.data(), entrada, ancho.data(),
+                        static_cast<int>(ancho.size()));
+  return ::SetWindowTextW(m_hWnd, ancho.c_str());
+}
+
 HICON CWnd::SetIcon(HICON hIcon, BOOL bBigIcon) {
   return reinterpret_cast<HICON>(
       SendMessage(WM_SETICON, bBigIcon ? ICON_BIG : ICON_SMALL, reinterpret_cast<LPARAM>(hIcon)));

@@ -13,6 +13,7 @@
 
 #include <source_location>
 #include <string>
+#include <string_view>
 
 #include "ui/mapa_mensajes.h"
 #include "ui/menu.h"
@@ -54,6 +55,9 @@ class CWnd : public CCmdTarget {
   CWnd GetDlgItem(int nID) const;
 
   // Operations
+  // SetWindowText(): sets the window's text (of a control: its caption or contents) from UTF-8,
+  // which the window gets as UTF-16; FALSE when it could not be set.
+  BOOL SetWindowText(std::string_view utf8);
   // SetIcon(): sets the big (title bar, task switch) or small icon; returns the previous one.
   HICON SetIcon(HICON hIcon, BOOL bBigIcon);
   // SendMessage(): sends a message to the window and returns its result.

@@ -16,7 +16,7 @@
 
 #include "moneda/api.h"
 
-namespace moneda {
+namespace moneda::clasico {
 
 // AlinearIzquierda()
 //
@@ -51,6 +51,17 @@ namespace moneda {
 // The same as Blancos(): `n` blanks.
 //   Espacios(3) == "   "     Espacios(-1) == ""
 [[nodiscard]] MONEDA_API std::string Espacios(int32_t n);
+
+}  // namespace moneda::clasico
+
+namespace moneda {
+
+// For the callers of the routines' first names.
+using clasico::AlinearDerecha;
+using clasico::AlinearIzquierda;
+using clasico::Blancos;
+using clasico::Centrar;
+using clasico::Espacios;
 
 }  // namespace moneda
 

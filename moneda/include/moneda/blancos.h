@@ -11,7 +11,7 @@
 
 #include "moneda/api.h"
 
-namespace moneda {
+namespace moneda::clasico {
 
 // QuitarBlancos()
 //
@@ -25,6 +25,14 @@ namespace moneda {
 //   ReducirBlancos("  a   b  ") == " a b"    ReducirBlancos(" a") == " a"
 //   ReducirBlancos("a ") == "a"              ReducirBlancos("   ") == ""
 [[nodiscard]] MONEDA_API std::string ReducirBlancos(std::string_view texto);
+
+}  // namespace moneda::clasico
+
+namespace moneda {
+
+// For the callers of the routines' first names.
+using clasico::QuitarBlancos;
+using clasico::ReducirBlancos;
 
 }  // namespace moneda
 

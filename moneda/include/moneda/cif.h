@@ -12,14 +12,16 @@
 
 #include "moneda/api.h"
 
-namespace moneda {
+namespace moneda::clasico {
 
 // TipoEntidadCIF()
 //
 // The kind of entity that a CIF's first letter stands for, lower case taken as capital. K, L and
 // M give the empty text; any other character, digits and bytes above 127 included, gives
-// "Error en primera letra". The texts are Windows-1252 and keep their original spelling.
-//   TipoEntidadCIF('A') == "Sociedad An\xF3nima"      TipoEntidadCIF('a') == "Sociedad An\xF3nima"
+// "Error en primera letra". The texts are Windows-1252 and keep their original spelling (shown
+// here through Utf8DesdeWindows1252(), moneda/utf8.h).
+//   Utf8DesdeWindows1252(TipoEntidadCIF('A')) == "Sociedad Anónima"
+//   Utf8DesdeWindows1252(TipoEntidadCIF('a')) == "Sociedad Anónima"
 //   TipoEntidadCIF('B') == "Sociedad de Responsabiliad Limitada"
 //   TipoEntidadCIF('x') == "Extrangero Ver NIE"       TipoEntidadCIF('K') == ""
 //   TipoEntidadCIF('Z') == "Error en primera letra"
@@ -39,6 +41,14 @@ namespace moneda {
 //   CIFValido("A1234567") == 0        (eight characters)
 //   CIFValido("A123456O4") == 0       (a letter O among the digits)
 [[nodiscard]] MONEDA_API int32_t CIFValido(std::string_view cif);
+
+}  // namespace moneda::clasico
+
+namespace moneda {
+
+// For the callers of the routines' first names.
+using clasico::CIFValido;
+using clasico::TipoEntidadCIF;
 
 }  // namespace moneda
 

@@ -16,7 +16,7 @@
 #include "moneda/escritura.h"  // kConRelleno, kSinRelleno: the fill codes FormatearEuros() takes
 #include "moneda/letras.h"     // kCasoMayusculas, ...: the case codes EurosEnLetras() takes
 
-namespace moneda {
+namespace moneda::clasico {
 
 class MONEDA_API CMoneda {
  public:
@@ -115,6 +115,13 @@ class MONEDA_API CMoneda {
  private:
   int32_t m_centimos = 0;
 };
+
+}  // namespace moneda::clasico
+
+namespace moneda {
+
+// For the callers of the routines' first names.
+using clasico::CMoneda;
 
 }  // namespace moneda
 

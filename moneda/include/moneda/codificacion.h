@@ -18,7 +18,7 @@
 
 #include "moneda/api.h"
 
-namespace moneda {
+namespace moneda::clasico {
 
 // CodificarTexto()
 //
@@ -37,6 +37,14 @@ namespace moneda {
 // Any other text decodes by the same arithmetic, taken modulo 256; a first character above 127
 // (never written by the encoder) uses its negative remainder as the digit offset.
 [[nodiscard]] MONEDA_API std::string DecodificarTexto(std::string_view texto);
+
+}  // namespace moneda::clasico
+
+namespace moneda {
+
+// For the callers of the routines' first names.
+using clasico::CodificarTexto;
+using clasico::DecodificarTexto;
 
 }  // namespace moneda
 

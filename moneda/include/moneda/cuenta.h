@@ -17,8 +17,9 @@
 #include <string_view>
 
 #include "moneda/api.h"
+#include "moneda/veredicto.h"  // Motivo
 
-namespace moneda {
+namespace moneda::clasico {
 
 // DigitosControlCuenta()
 //
@@ -42,17 +43,19 @@ namespace moneda {
 [[nodiscard]] MONEDA_API int32_t CuentaValida(std::string_view entidad, std::string_view oficina,
                                               std::string_view dc, std::string_view cuenta);
 
-// Why a whole CCC is not valid, in the order the reasons are looked for.
-enum class MotivoCuenta : uint8_t {
-  valido,
-  caracter,  // a character other than a digit, a blank or '-'
-  largo,     // other than twenty digits
-  control,   // wrong check digits: `control` has the right ones
-};
+}  // namespace moneda::clasico
 
-// The reason, and the two right check digits where the reason is `control` ("\0\0" otherwise).
+namespace moneda {
+
+// For the callers of the routines' first names.
+using clasico::CuentaValida;
+using clasico::DigitosControlCuenta;
+
+// The reason (moneda/veredicto.h), and the two right check digits where the reason is `control`
+// ("\0\0" otherwise). The reasons: caracter, a character other than a digit or a separator;
+// largo, other than twenty digits; control, wrong check digits. A CCC has no other form.
 struct VeredictoCuenta {
-  MotivoCuenta motivo;
+  Motivo motivo;
   std::array<char, 2> control;
 
   [[nodiscard]] bool operator==(const VeredictoCuenta&) const = default;
@@ -61,13 +64,17 @@ struct VeredictoCuenta {
 // ExaminarCuenta()
 //
 // The verdict on a whole CCC written in one text, as IBANDesdeCuenta() (moneda/iban.h) reads it:
-// blanks and '-' are passed over, and the rest must be twenty digits whose check digits (the
-// ninth and tenth) are right. No part is filled with zeros.
+// the separators of kSeparadores (moneda/filtros.h) are passed over, and the rest must be twenty
+// digits whose check digits (the ninth and tenth) are right. No part is filled with zeros.
 //   ExaminarCuenta("2100 0418 45 0200051332") == {valido, {'\0', '\0'}}
+//   ExaminarCuenta("2100.0418.45.0200051332") == {valido, {'\0', '\0'}}
 //   ExaminarCuenta("2100-0418-46-0200051332") == {control, {'4', '5'}}
 //   ExaminarCuenta("2100 0418 45 020005133") == {largo, {'\0', '\0'}}     (19 digits)
-//   ExaminarCuenta("2100.0418.45.0200051332") == {caracter, {'\0', '\0'}} ('.' is not passed over)
+//   ExaminarCuenta("2100*0418*45*0200051332") == {caracter, {'\0', '\0'}}
 [[nodiscard]] MONEDA_API VeredictoCuenta ExaminarCuenta(std::string_view ccc);
+
+// The former name of the reasons, kept for one release.
+using MotivoCuenta [[deprecated("use moneda::Motivo (moneda/veredicto.h)")]] = Motivo;
 
 }  // namespace moneda
 

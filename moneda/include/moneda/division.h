@@ -13,7 +13,7 @@
 
 #include "moneda/api.h"
 
-namespace moneda {
+namespace moneda::clasico {
 
 // DivisionEntera()
 //
@@ -50,6 +50,16 @@ namespace moneda {
 // A character is not a number: RellenarCeros('5', 3) would fill "53", not "5".
 template <std::same_as<char> Caracter>
 std::string RellenarCeros(Caracter, int32_t) = delete;
+
+}  // namespace moneda::clasico
+
+namespace moneda {
+
+// For the callers of the routines' first names.
+using clasico::DivisionEntera;
+using clasico::DivisionRedondeada;
+using clasico::RellenarCeros;
+using clasico::RestoDivision;
 
 }  // namespace moneda
 

@@ -12,7 +12,7 @@
 
 #include "moneda/api.h"
 
-namespace moneda {
+namespace moneda::clasico {
 
 // LetraDNI()
 //
@@ -31,6 +31,13 @@ namespace moneda {
 // A character is not a number: LetraDNI('5') would read 53.
 template <std::same_as<char> Caracter>
 char LetraDNI(Caracter) = delete;
+
+}  // namespace moneda::clasico
+
+namespace moneda {
+
+// For the callers of the routines' first names.
+using clasico::LetraDNI;
 
 }  // namespace moneda
 

@@ -11,7 +11,7 @@
 
 #include "moneda/api.h"
 
-namespace moneda {
+namespace moneda::clasico {
 
 // ReemplazarTexto()
 //
@@ -36,9 +36,19 @@ namespace moneda {
 // PrimeraMayuscula()
 //
 // The first character upper-cased, the rest unchanged.
-//   PrimeraMayuscula("jos\xE9") == "Jos\xE9"     PrimeraMayuscula("\xF1u") == "\xF1u"
-//   PrimeraMayuscula("1a") == "1a"               PrimeraMayuscula("") == ""
+// An accented first letter (a byte above 127) keeps its case.
+//   PrimeraMayuscula("jose") == "Jose"     PrimeraMayuscula("1a") == "1a"
+//   PrimeraMayuscula("") == ""
 [[nodiscard]] MONEDA_API std::string PrimeraMayuscula(std::string_view texto);
+
+}  // namespace moneda::clasico
+
+namespace moneda {
+
+// For the callers of the routines' first names.
+using clasico::PrimeraMayuscula;
+using clasico::ReemplazarCaracter;
+using clasico::ReemplazarTexto;
 
 }  // namespace moneda
 

@@ -18,7 +18,7 @@
 
 #include "moneda/api.h"
 
-namespace moneda {
+namespace moneda::clasico {
 
 // Fill codes.
 inline constexpr int32_t kConRelleno = 0;  // the run of '*' in front
@@ -54,22 +54,6 @@ std::string FormatearEntero(Caracter, int32_t, int32_t) = delete;
 [[nodiscard]] MONEDA_API std::string FormatearImporte(double importe, int32_t relleno,
                                                       int32_t ancho);
 
-// FormatearCentesimas()
-//
-// An amount given as a whole count of hundredths, written as FormatearImporte() writes it (two
-// decimals, thousands points, the optional '*' fill), exact at every int64_t value: no double
-// stands in between.
-//   FormatearCentesimas(4174876113259227, kSinRelleno, 0) == "41.748.761.132.592,27"
-//   FormatearCentesimas(123450, kConRelleno, 8) == "***1.234,50"
-//   FormatearCentesimas(-5, kConRelleno, 3) == "*-0,05"
-//   FormatearCentesimas(0, kSinRelleno, 0) == "0,00"
-//   FormatearCentesimas(INT64_MIN, kSinRelleno, 0) == "-92.233.720.368.547.758,08"
-[[nodiscard]] MONEDA_API std::string FormatearCentesimas(int64_t centesimas, int32_t relleno,
-                                                         int32_t ancho);
-// A character is not a number: FormatearCentesimas('5', ...) would write 0,53.
-template <std::same_as<char> Caracter>
-std::string FormatearCentesimas(Caracter, int32_t, int32_t) = delete;
-
 // EnteroATexto()
 //
 // A whole number as plain digits, with no separator and no fill.
@@ -88,6 +72,34 @@ std::string EnteroATexto(Caracter) = delete;
 //   DoubleATexto(1.1) == "1,100000000000000088817841970012523233890533447265625"
 // Infinities and NaNs, which are not numbers, give "inf", "-inf" and "nan".
 [[nodiscard]] MONEDA_API std::string DoubleATexto(double valor);
+
+}  // namespace moneda::clasico
+
+namespace moneda {
+
+// For the callers of the routines' first names.
+using clasico::DoubleATexto;
+using clasico::EnteroATexto;
+using clasico::FormatearEntero;
+using clasico::FormatearImporte;
+using clasico::kConRelleno;
+using clasico::kSinRelleno;
+
+// FormatearCentesimas()
+//
+// An amount given as a whole count of hundredths, written as FormatearImporte() writes it (two
+// decimals, thousands points, the optional '*' fill), exact at every int64_t value: no double
+// stands in between.
+//   FormatearCentesimas(4174876113259227, kSinRelleno, 0) == "41.748.761.132.592,27"
+//   FormatearCentesimas(123450, kConRelleno, 8) == "***1.234,50"
+//   FormatearCentesimas(-5, kConRelleno, 3) == "*-0,05"
+//   FormatearCentesimas(0, kSinRelleno, 0) == "0,00"
+//   FormatearCentesimas(INT64_MIN, kSinRelleno, 0) == "-92.233.720.368.547.758,08"
+[[nodiscard]] MONEDA_API std::string FormatearCentesimas(int64_t centesimas, int32_t relleno,
+                                                         int32_t ancho);
+// A character is not a number: FormatearCentesimas('5', ...) would write 0,53.
+template <std::same_as<char> Caracter>
+std::string FormatearCentesimas(Caracter, int32_t, int32_t) = delete;
 
 }  // namespace moneda
 

@@ -7,7 +7,7 @@
 #include "moneda/api.h"
 #include "moneda/ole_date_time.h"  // COleDateTime
 
-namespace moneda {
+namespace moneda::clasico {
 
 // FechaEnLetras()
 //
@@ -17,10 +17,18 @@ namespace moneda {
 // "veintidos"); the year's words keep theirs.
 //   FechaEnLetras(COleDateTime(1998, 1, 1)) == "uno de enero de  mil novecientos noventa y ocho"
 //   FechaEnLetras(COleDateTime(2003, 3, 5)) == "cinco de marzo del  dos mil tres"
-//   FechaEnLetras(COleDateTime(2022, 2, 22)) == "veintidos de febrero del  dos mil veintid\xF3s"
+//   Utf8DesdeWindows1252(FechaEnLetras(COleDateTime(2022, 2, 22))) ==
+//       "veintidos de febrero del  dos mil veintidós"    (Windows-1252, shown in UTF-8)
 // An invalid date has no day word, the error month and the year -1, written as its magnitude:
 //   FechaEnLetras(COleDateTime(2001, 2, 29)) == " de --- ERROR EN MES --- de  uno"
 [[nodiscard]] MONEDA_API std::string FechaEnLetras(COleDateTime fecha);
+
+}  // namespace moneda::clasico
+
+namespace moneda {
+
+// For the callers of the routines' first names.
+using clasico::FechaEnLetras;
 
 }  // namespace moneda
 

@@ -14,7 +14,7 @@
 #include "moneda/api.h"
 #include "moneda/ole_date_time.h"  // COleDateTime
 
-namespace moneda {
+namespace moneda::clasico {
 
 // NombreMes()
 //
@@ -61,6 +61,17 @@ std::string NumeroAMes(Caracter) = delete;
 //   SufijoAnio(COleDateTime(1850, 1, 1)) == " 19+0"
 //   SufijoAnio(COleDateTime(2023, 2, 29)) == " 19q9"   (no such day: an invalid date)
 [[nodiscard]] MONEDA_API std::string SufijoAnio(COleDateTime fecha);
+
+}  // namespace moneda::clasico
+
+namespace moneda {
+
+// For the callers of the routines' first names.
+using clasico::FechaATexto;
+using clasico::MesANumero;
+using clasico::NombreMes;
+using clasico::NumeroAMes;
+using clasico::SufijoAnio;
 
 }  // namespace moneda
 

@@ -19,14 +19,14 @@
 
 namespace moneda {
 
-// The separators that the book-number, CIF and Social Security checks set aside:
-// hyphen, slash, underscore, comma, full stop and blank.
+// The separators: hyphen, slash, underscore, comma, full stop and blank. The book-number, CIF and
+// Social Security checks set them aside, and every identifier's verdict (moneda/veredicto.h)
+// passes over them wherever they stand.
 inline constexpr char kSeparadores[] = "-/_,. ";
 
-// The separators people write inside tax numbers, account codes and IBANs: blank, hyphen, full
-// stop and slash. NormalizarNIF() (moneda/nif.h) passes over them, and the moneda command takes
-// them out of every identifier it reads.
-inline constexpr char kSeparadoresIdentificador[] = " -./";
+}  // namespace moneda
+
+namespace moneda::clasico {
 
 // SoloDigitos()
 //
@@ -38,7 +38,7 @@ inline constexpr char kSeparadoresIdentificador[] = " -./";
 // SinDigitos()
 //
 // Removes every digit and every blank: keeps exactly what SoloDigitos() drops.
-//   SinDigitos("Calle 12, 3\xBA B") == "Calle,\xBA" "B"      SinDigitos("12 34") == ""
+//   SinDigitos("Calle 12, 3º B") == "Calle,ºB"      SinDigitos("12 34") == ""
 [[nodiscard]] MONEDA_API std::string SinDigitos(std::string_view texto);
 
 // QuitarCaracteres()
@@ -49,6 +49,15 @@ inline constexpr char kSeparadoresIdentificador[] = " -./";
 //   QuitarCaracteres("x", "xX") == "X"
 [[nodiscard]] MONEDA_API std::string QuitarCaracteres(std::string_view caracteres,
                                                       std::string_view texto);
+
+}  // namespace moneda::clasico
+
+namespace moneda {
+
+// For the callers of the routines' first names.
+using clasico::QuitarCaracteres;
+using clasico::SinDigitos;
+using clasico::SoloDigitos;
 
 }  // namespace moneda
 

@@ -6,8 +6,8 @@
 // digits make the whole pass ISO 7064 mod-97-10: with the first four characters moved to the end
 // and each letter replaced by two digits (A = 10, ..., Z = 35), the number leaves remainder 1 when
 // divided by 97. A Spanish IBAN has 24 characters, "ES", the check digits and the 20 digits of a
-// CCC: ES91 2100 0418 4502 0005 1332. Blanks (' ') anywhere and lower case are accepted on input;
-// any other separator is not.
+// CCC: ES91 2100 0418 4502 0005 1332. The separators of kSeparadores (moneda/filtros.h) anywhere
+// and lower case are accepted on input.
 #ifndef MONEDA_IBAN_H_
 #define MONEDA_IBAN_H_
 
@@ -17,6 +17,7 @@
 #include <string_view>
 
 #include "moneda/api.h"
+#include "moneda/veredicto.h"  // Motivo
 
 namespace moneda {
 
@@ -29,64 +30,67 @@ namespace moneda {
 // numbers are not checked, nor any national check digits but Spain's.
 //   IBANValido("ES91 2100 0418 4502 0005 1332") == true
 //   IBANValido("es91210004184502 00051332") == true       (blanks anywhere, lower case)
+//   IBANValido("ES91-2100-0418-4502-0005-1332") == true   (any separator)
 //   IBANValido("GB82 WEST 1234 5698 7654 32") == true     (letters in the account number)
 //   IBANValido("ES92 2100 0418 4502 0005 1332") == false  (wrong check digits)
 //   IBANValido("ES29 2100 0418 4602 0005 1332") == false  (mod 97 right, CCC check digits wrong)
 //   IBANValido("ES91 2100 0418 4502 0005 133") == false   (23 characters: Spain has 24)
 //   IBANValido("US91 2100 0418 4502 0005 1332") == false  (US is not in the registry)
-//   IBANValido("ES91-2100-0418-4502-0005-1332") == false  ('-' is not a blank)
 //   IBANValido("IBAN ES91 2100 0418 4502 0005 1332") == false  (no "IBAN" in front)
 //   IBANValido("ES00 9348 0309 7488 5760 3941") == false  (the sum passes, but the check digits
 //                                                           of this account are 97)
 //   IBANValido("ES54 2100 0418 4502 0005 133A") == false  (the sum passes; a letter in a CCC)
 [[nodiscard]] MONEDA_API bool IBANValido(std::string_view texto);
 
-// Why a text is not a valid IBAN, in the order the reasons are looked for.
-enum class MotivoIBAN : uint8_t {
-  valido,
-  caracter,  // a character other than a letter, a digit or a blank; or a digit where the
-             // country's letters belong, a letter where the check digits or a Spanish account's
-             // digits belong
-  largo,     // fewer than two characters, more than 34, or not the length of its country
-  pais,      // two letters that are no country of the registry
-  cuenta,    // a Spanish account (CCC) whose own check digits are wrong: `control` has those
-  control,   // wrong check digits: `control` has the right ones
-};
-
-// The reason, and the two right check digits where the reason is `cuenta` or `control` ("\0\0"
-// otherwise).
+// The reason (moneda/veredicto.h); where it is `control`, the two right digits and where they go
+// in the IBAN's electronic form: kLugarControlIBAN for the IBAN's own check digits,
+// kLugarControlCuenta for those of a Spanish account (CCC) inside it, which are looked at first
+// ("\0\0" and 0 otherwise). The
+// reasons:
+//  - caracter: a character other than a letter, a digit or a separator;
+//  - largo: more than 34 characters, a length no country has, or not the length of the country
+//    its two letters name;
+//  - forma: two first characters that name no country of the registry, check digits that are
+//    not digits, a letter in a Spanish account;
+//  - control: wrong check digits, of the Spanish account or of the IBAN.
 struct VeredictoIBAN {
-  MotivoIBAN motivo;
+  Motivo motivo;
   std::array<char, 2> control;
+  uint8_t lugar;
 
   [[nodiscard]] bool operator==(const VeredictoIBAN&) const = default;
 };
+inline constexpr uint8_t kLugarControlIBAN = 2;     // after the country's letters
+inline constexpr uint8_t kLugarControlCuenta = 12;  // after "ES", 2 digits, bank and office
 
 // ExaminarIBAN()
 //
 // The verdict of IBANValido()'s rules on the text, with the reason it fails them. IBANValido() is
-// this routine's motivo == valido. A Spanish account is checked before the IBAN's check digits,
-// whose right value depends on it.
-//   ExaminarIBAN("ES91 2100 0418 4502 0005 1332") == {valido, {'\0', '\0'}}
-//   ExaminarIBAN("ES92 2100 0418 4502 0005 1332") == {control, {'9', '1'}}
-//   ExaminarIBAN("ES00 9348 0309 7488 5760 3941") == {control, {'9', '7'}}
-//   ExaminarIBAN("ES91 2100 0418 4602 0005 1332") == {cuenta, {'4', '5'}}
-//   ExaminarIBAN("ES91-2100-0418-4502-0005-1332") == {caracter, {'\0', '\0'}}
-//   ExaminarIBAN("ES54 2100 0418 4502 0005 133A") == {caracter, {'\0', '\0'}}
-//   ExaminarIBAN("ES12") == {largo, {'\0', '\0'}}     (Spain has 24)
-//   ExaminarIBAN("US91 2100 0418 4502 0005 1332") == {pais, {'\0', '\0'}}
+// this routine's motivo == valido.
+//   ExaminarIBAN("ES91 2100 0418 4502 0005 1332") == {valido, {'\0', '\0'}, 0}
+//   ExaminarIBAN("ES92 2100 0418 4502 0005 1332") == {control, {'9', '1'}, kLugarControlIBAN}
+//   ExaminarIBAN("ES00 9348 0309 7488 5760 3941") == {control, {'9', '7'}, kLugarControlIBAN}
+//   ExaminarIBAN("ES91 2100 0418 4602 0005 1332") == {control, {'4', '5'}, kLugarControlCuenta}
+//   ExaminarIBAN("ES91*2100*0418*4502*0005*1332") == {caracter, {'\0', '\0'}, 0}
+//   ExaminarIBAN("ES12") == {largo, {'\0', '\0'}, 0}     (Spain has 24)
+//   ExaminarIBAN("US91 2100 0418 4502 0005 1332") == {forma, {'\0', '\0'}, 0}  (US: no country)
+//   ExaminarIBAN("ES54 2100 0418 4502 0005 133A") == {forma, {'\0', '\0'}, 0}
 [[nodiscard]] MONEDA_API VeredictoIBAN ExaminarIBAN(std::string_view texto);
+
+// The former name of the reasons, kept for one release: pais is now forma, and cuenta control
+// with `lugar` kLugarControlCuenta.
+using MotivoIBAN [[deprecated("use moneda::Motivo (moneda/veredicto.h)")]] = Motivo;
 
 // IBANDesdeCuenta()
 //
 // The Spanish IBAN of a CCC, in the electronic form (no blanks): "ES", the two check digits and
-// the CCC's 20 digits. Blanks and '-' in the CCC are passed over; the rest must be 20 digits that
+// the CCC's 20 digits. Separators in the CCC are passed over; the rest must be 20 digits that
 // CuentaValida() accepts. The empty text for anything else.
 //   IBANDesdeCuenta("2100 0418 45 0200051332") == "ES9121000418450200051332"
 //   IBANDesdeCuenta("1234-5678-06-1234567890") == "ES6812345678061234567890"
 //   IBANDesdeCuenta("2100 0418 46 0200051332") == ""   (wrong CCC check digits)
 //   IBANDesdeCuenta("2100 0418 45 020005133") == ""    (19 digits)
-//   IBANDesdeCuenta("2100.0418.45.0200051332") == ""   ('.' is not passed over)
+//   IBANDesdeCuenta("2100.0418.45.0200051332") == "ES9121000418450200051332"
 [[nodiscard]] MONEDA_API std::string IBANDesdeCuenta(std::string_view ccc);
 
 // CuentaDesdeIBAN()

@@ -12,7 +12,7 @@
 
 #include "moneda/api.h"
 
-namespace moneda {
+namespace moneda::clasico {
 
 // NumeroANumero()
 //
@@ -64,6 +64,18 @@ namespace moneda {
 // an exponent of 0 or less gives 1.0.
 //   Potencia(10.0, 3) == 1000.0     Potencia(10.0, -2) == 1.0
 [[nodiscard]] MONEDA_API double Potencia(double base, int32_t exponente);
+
+}  // namespace moneda::clasico
+
+namespace moneda {
+
+// For the callers of the routines' first names.
+using clasico::AcumularNumero;
+using clasico::NumeroANumero;
+using clasico::NumeroANumeroDouble;
+using clasico::NumeroANumeroDoubleEx;
+using clasico::NumeroANumeroInt64;
+using clasico::Potencia;
 
 }  // namespace moneda
 

@@ -20,7 +20,7 @@
 
 #include "moneda/api.h"
 
-namespace moneda {
+namespace moneda::clasico {
 
 // Gender codes.
 inline constexpr int32_t kGeneroMasculino = 0;  // shortened before a noun: " Un", " Veintiun"
@@ -40,7 +40,8 @@ inline constexpr int32_t kCasoTalCual = 2;
 //       " dos Mil Trescientos Cuarenta y Cinco"
 //   NumeroALetras(int64_t{2001}, kGeneroFemenino, kCasoTalCual) == " dos Mil Una"
 //   NumeroALetras(int64_t{0}, kGeneroMasculino, kCasoMayusculas) == " CERO"
-//   NumeroALetras(int64_t{1000000}, kGeneroMasculino, kCasoTalCual) == " Un Milll\xF3n"  (three l)
+//   Utf8DesdeWindows1252(NumeroALetras(int64_t{1000000}, kGeneroMasculino, kCasoTalCual)) ==
+//       " Un Milllón"  (three l; Windows-1252, shown in UTF-8)
 //   NumeroALetras(int64_t{21000000}, kGeneroFemenino, kCasoTalCual) == " veintiun Millones"
 //       (the count is masculine)
 // From 10^12 up the count of millions is itself written with millions:
@@ -53,6 +54,19 @@ inline constexpr int32_t kCasoTalCual = 2;
 // A character is not a number: NumeroALetras('5', ...) would write 53 in words.
 template <std::same_as<char> Caracter>
 std::string NumeroALetras(Caracter, int32_t, int32_t) = delete;
+
+}  // namespace moneda::clasico
+
+namespace moneda {
+
+// For the callers of the routines' first names.
+using clasico::kCasoMayusculas;
+using clasico::kCasoMinusculas;
+using clasico::kCasoTalCual;
+using clasico::kGeneroFemenino;
+using clasico::kGeneroMasculino;
+using clasico::kGeneroMasculinoCompleto;
+using clasico::NumeroALetras;
 
 }  // namespace moneda
 

@@ -16,11 +16,13 @@
 #include "moneda/alineacion.h"        // AlinearIzquierda, AlinearDerecha, Centrar, Blancos, ...
 #include "moneda/aviso.h"             // AsignarManejadorAviso, EnviarAviso
 #include "moneda/blancos.h"           // QuitarBlancos, ReducirBlancos
+#include "moneda/catastro.h"          // ReferenciaCatastralValida, ... (UTF-8)
 #include "moneda/cif.h"               // TipoEntidadCIF, CIFValido
 #include "moneda/cmoneda.h"           // CMoneda, amounts in euro cents
 #include "moneda/codificacion.h"      // CodificarTexto, DecodificarTexto (stored link texts)
 #include "moneda/codigo_postal.h"     // ProvinciaCodigoPostal
 #include "moneda/cuenta.h"            // DigitosControlCuenta, CuentaValida
+#include "moneda/cups.h"              // CUPSValido, ExaminarCUPS, FormatearCUPS (UTF-8)
 #include "moneda/currency_letras.h"   // CurrencyEnLetras
 #include "moneda/division.h"          // DivisionEntera, RestoDivision, DivisionRedondeada, ...
 #include "moneda/dni.h"               // LetraDNI
@@ -30,6 +32,7 @@
 #include "moneda/fechas.h"            // NombreMes, NumeroAMes, MesANumero, FechaATexto, SufijoAnio
 #include "moneda/filtros.h"           // SoloDigitos, SinDigitos, QuitarCaracteres
 #include "moneda/iban.h"              // IBANValido, IBANDesdeCuenta, CuentaDesdeIBAN, FormatearIBAN
+#include "moneda/iva_europeo.h"       // IVAValido, ExaminarIVA, PaisIVA, CompactarIVA (UTF-8)
 #include "moneda/lectura.h"           // NumeroANumero, NumeroANumeroDouble, NumeroANumeroInt64, ...
 #include "moneda/letras.h"            // NumeroALetras
 #include "moneda/nif.h"               // ClasificarNIF, NIFValido, NormalizarNIF, LetraNIE
@@ -41,7 +44,7 @@
 #include "moneda/pesetas.h"           // PesetasDesdeCentimos (today's pesetas of an amount)
 #include "moneda/seguridad_social.h"  // NumeroSeguridadSocialValido
 #include "moneda/textos_currency.h"   // CurrencyATexto, EurosAPesetasTexto, TextoACurrency, ...
-#include "moneda/utf8.h"              // AUtf8, DesdeUtf8, PrimerErrorUtf8 (the UTF-8 bridge)
-#include "moneda/veredicto.h"         // Motivo, the reasons of every identifier's verdict
+#include "moneda/utf8.h"  // Utf8DesdeWindows1252, Windows1252DesdeUtf8, PrimerErrorUtf8 (the UTF-8 bridge)
+#include "moneda/veredicto.h"  // Motivo, the reasons of every identifier's verdict
 
 #endif  // MONEDA_MONEDA_H_

@@ -4,8 +4,9 @@
 // A NIF has nine characters: a DNI (eight digits and a letter), a foreigner's NIE (X, Y or Z,
 // seven digits and a letter), a K, L or M number (the letter, seven digits and a letter) or an
 // entity's CIF (a letter, seven digits and a control digit or letter). People write it with
-// blanks, hyphens, points or slashes, in lower case, and on an intra-EU invoice after the VAT
-// prefix "ES"; every routine here first reads the text as NormalizarNIF() leaves it.
+// separators (kSeparadores, moneda/filtros.h: blanks, hyphens, points, slashes...), in lower case,
+// and on an intra-EU invoice after the VAT prefix "ES"; every routine here first reads the text as
+// NormalizarNIF() leaves it.
 //
 // These routines stand beside LetraDNI() (moneda/dni.h) and CIFValido() (moneda/cif.h), which keep
 // their own older rules: LetraDNI("Y1234567X") reads 1234567 and gives 'L', and CIFValido() knows
@@ -18,6 +19,7 @@
 #include <string_view>
 
 #include "moneda/api.h"
+#include "moneda/veredicto.h"  // Motivo
 
 namespace moneda {
 
@@ -26,10 +28,10 @@ enum class ClaseNIF { ninguna, dni, nie, klm, cif };
 
 // NormalizarNIF()
 //
-// The text in upper case (ASCII letters only), without blanks (' ') and the separators '-', '.'
-// and '/', and without one leading "ES" (the EU VAT prefix). Nothing else is checked or removed.
+// The text in upper case (ASCII letters only), without the separators of kSeparadores and
+// without one leading "ES" (the EU VAT prefix). Nothing else is checked or removed.
 //   NormalizarNIF("es-b 5837843.1") == "B58378431"   NormalizarNIF("12.345.678-z") == "12345678Z"
-//   NormalizarNIF("ESES1") == "ES1"                   NormalizarNIF("a_b\t\xE9") == "A_B\t\xE9"
+//   NormalizarNIF("ESES1") == "ES1"                   NormalizarNIF("a_b\t*") == "AB\t*"
 [[nodiscard]] MONEDA_API std::string NormalizarNIF(std::string_view texto);
 
 // ClasificarNIF()
@@ -58,7 +60,7 @@ enum class ClaseNIF { ninguna, dni, nie, klm, cif };
 //      ClasificarNIF("") == ninguna
 // The forms a person writes:
 //      ClasificarNIF("es 12.345.678-z") == dni  ClasificarNIF("ESB58378431") == cif
-//      ClasificarNIF("12345678_Z") == ninguna ('_' is not one of the separators)
+//      ClasificarNIF("12345678_Z") == dni        ClasificarNIF("12345678*Z") == ninguna
 [[nodiscard]] MONEDA_API ClaseNIF ClasificarNIF(std::string_view texto);
 
 // NIFValido()
@@ -68,21 +70,18 @@ enum class ClaseNIF { ninguna, dni, nie, klm, cif };
 //   NIFValido("X1234567Z") == false  NIFValido("B5837843") == false
 [[nodiscard]] MONEDA_API bool NIFValido(std::string_view texto);
 
-// Why a text is not a valid tax number, in the order the reasons are looked for.
-enum class MotivoNIF : uint8_t {
-  valido,    // a valid number of the kind `clase`
-  largo,     // not nine characters, nor eight that begin with a digit (a DNI's seven digits)
-  entidad,   // nine characters whose first is a capital that names no kind: I, O or T
-  caracter,  // a character where a digit or letter belongs: the first, one of the seven digits,
-             // or the control (a letter for DNI, NIE and K, L, M; a digit or letter for a CIF)
-  control,   // the control is a character of its form but not the right one
-};
-
-// The kind the first character names (ninguna with largo and entidad), the reason, and the right
-// control where the reason is `control` ('\0' otherwise).
+// The kind the first character names (ninguna where the reason is caracter or largo, or the
+// first character names no kind), the reason (moneda/veredicto.h), and the right control where
+// the reason is `control` ('\0' otherwise). The reasons, on NormalizarNIF(texto):
+//  - caracter: a character other than a letter, a digit or a separator; or a control that is
+//    neither a letter nor a digit;
+//  - largo: not nine characters, nor eight that begin with a digit (a DNI's seven digits);
+//  - forma: a first character that names no kind (I, O, T, a small letter's capital...), a letter
+//    among the seven digits, a digit where a DNI, NIE or K, L, M number has its letter;
+//  - control: the control is a character of its form but not the right one.
 struct VeredictoNIF {
   ClaseNIF clase;
-  MotivoNIF motivo;
+  Motivo motivo;
   char control;
 
   [[nodiscard]] bool operator==(const VeredictoNIF&) const = default;
@@ -99,10 +98,11 @@ struct VeredictoNIF {
 //   ExaminarNIF("Q28260008") == {cif, control, 'H'}   (a public body's control is a letter)
 //   ExaminarNIF("G12345675") == {cif, control, '4'}
 //   ExaminarNIF("G1234567E") == {cif, control, 'D'}   (G takes either form: the one written)
-//   ExaminarNIF("123456789") == {dni, caracter, '\0'} (a digit where the letter belongs)
-//   ExaminarNIF("X123456AB") == {nie, caracter, '\0'}
-//   ExaminarNIF("\xD1" "1234567L") == {ninguna, caracter, '\0'}
-//   ExaminarNIF("I58378431") == {ninguna, entidad, '\0'}
+//   ExaminarNIF("123456789") == {dni, forma, '\0'}    (a digit where the letter belongs)
+//   ExaminarNIF("X123456AB") == {nie, forma, '\0'}
+//   ExaminarNIF("I58378431") == {ninguna, forma, '\0'} (I names no kind)
+//   ExaminarNIF("*1234567L") == {ninguna, caracter, '\0'}
+//   ExaminarNIF("X1234567*") == {ninguna, caracter, '\0'}
 //   ExaminarNIF("X123456T") == {ninguna, largo, '\0'}  (a NIE has nine characters)
 //   ExaminarNIF("ES ES Y5277343F") == {ninguna, largo, '\0'}  (one "ES" prefix only)
 [[nodiscard]] MONEDA_API VeredictoNIF ExaminarNIF(std::string_view texto);
@@ -124,11 +124,11 @@ struct VeredictoNIF {
 // EntidadNIF()
 //
 // The kind of entity that the first character of NormalizarNIF(texto) names as a CIF's letter,
-// by today's list (Orden EHA/451/2008), in Windows-1252; the empty text when it is none of the
+// by today's list (Orden EHA/451/2008), in UTF-8; the empty text when it is none of the
 // seventeen entity letters. Only that character is read. TipoEntidadCIF() (moneda/cif.h) keeps the
 // older list.
 //   EntidadNIF("B58378431") == "Sociedad de responsabilidad limitada"
-//   EntidadNIF("q-2826000-h") == "Organismo p\xFA" "blico"
+//   EntidadNIF("q-2826000-h") == "Organismo público"
 //   EntidadNIF("W1234567D") == "Establecimiento permanente de una entidad no residente"
 //   EntidadNIF("12345678Z") == ""     EntidadNIF("X1234567L") == ""     EntidadNIF("") == ""
 [[nodiscard]] MONEDA_API std::string EntidadNIF(std::string_view texto);
@@ -141,6 +141,10 @@ struct VeredictoNIF {
 //   LetraNIE("X1234567") == 'L'      LetraNIE("Y1234567") == 'X'     LetraNIE("z-1234567") == 'R'
 //   LetraNIE("Y1234567X") == '\0'    LetraNIE("A1234567") == '\0'    LetraNIE("X123456") == '\0'
 [[nodiscard]] MONEDA_API char LetraNIE(std::string_view texto);
+
+// The former name of the reasons, kept for one release: entidad is now forma, and a character out
+// of its place forma too.
+using MotivoNIF [[deprecated("use moneda::Motivo (moneda/veredicto.h)")]] = Motivo;
 
 }  // namespace moneda
 

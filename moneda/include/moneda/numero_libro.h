@@ -27,8 +27,9 @@
 #include <string_view>
 
 #include "moneda/api.h"
+#include "moneda/veredicto.h"  // Motivo
 
-namespace moneda {
+namespace moneda::clasico {
 
 // ValidarNumeroLibro()
 //
@@ -41,23 +42,27 @@ namespace moneda {
 //   ValidarNumeroLibro("4006381333939") == false   (right by the ten-digit rule: still no book)
 [[nodiscard]] MONEDA_API bool ValidarNumeroLibro(std::string_view texto);
 
+}  // namespace moneda::clasico
+
+namespace moneda {
+
+// For the callers of the routines' first names.
+using clasico::ValidarNumeroLibro;
+
 // The form of a book number: ten digits (the last may be an X) or thirteen.
 enum class ClaseLibro : uint8_t { ninguna, isbn10, isbn13 };
 
-// Why a text is not an ISBN of either form.
-enum class MotivoLibro : uint8_t {
-  valido,
-  largo,    // a count of digits other than ten (an X included) and thirteen
-  prefijo,  // thirteen digits that begin with neither 978 nor 979
-  control,  // the check digit is not the right one: `control` has it
-};
-
-// The form (ninguna with largo and prefijo), the reason, the right check character where the
-// reason is `control` ('X' for ten, '\0' otherwise), and the ten-digit rule over all the digits,
-// whatever their count: their weighted sum is a multiple of 11.
+// The form (ninguna where the reason is caracter, largo or forma), the reason
+// (moneda/veredicto.h), the right check character where the reason is `control` ('X' for ten,
+// '\0' otherwise), and the ten-digit rule over all the digits, whatever their count: their
+// weighted sum is a multiple of 11. The reasons:
+//  - caracter: a character other than a digit, a separator and a final X;
+//  - largo: a count of digits other than ten (an X included) and thirteen;
+//  - forma: thirteen digits that begin with neither 978 nor 979;
+//  - control: the check digit is not the right one.
 struct VeredictoLibro {
   ClaseLibro clase;
-  MotivoLibro motivo;
+  Motivo motivo;
   char control;
   bool suma_once;
 
@@ -66,18 +71,21 @@ struct VeredictoLibro {
 
 // ExaminarNumeroLibro()
 //
-// The verdict on a text read as ValidarNumeroLibro() reads it (only the digits and a final X
-// count), with its form and the reason it is not an ISBN. ValidarNumeroLibro() is this routine's
-// motivo == valido, and for a count of digits that is no ISBN (largo), its suma_once.
+// The verdict on a text written as an ISBN: digits, separators and a final X. Where the text holds
+// nothing else, ValidarNumeroLibro() is this routine's motivo == valido, and for a count of
+// digits that is no ISBN (largo), its suma_once.
 //   ExaminarNumeroLibro("0-306-40615-2") == {isbn10, valido, '\0', true}
 //   ExaminarNumeroLibro("0-306-40615-3") == {isbn10, control, '2', false}
 //   ExaminarNumeroLibro("84-376-0494-6") == {isbn10, control, 'X', false}
 //   ExaminarNumeroLibro("978-0-306-40615-8") == {isbn13, control, '7', false}
-//   ExaminarNumeroLibro("4006381333931") == {ninguna, prefijo, '\0', false}
-//   ExaminarNumeroLibro("ISBN 0-306-40615-2") == {isbn10, valido, '\0', true}
+//   ExaminarNumeroLibro("4006381333931") == {ninguna, forma, '\0', false}
+//   ExaminarNumeroLibro("ISBN 0-306-40615-2") == {ninguna, caracter, '\0', true}
 //   ExaminarNumeroLibro("00000") == {ninguna, largo, '\0', true}
 //   ExaminarNumeroLibro("") == {ninguna, largo, '\0', true}
 [[nodiscard]] MONEDA_API VeredictoLibro ExaminarNumeroLibro(std::string_view texto);
+
+// The former name of the reasons, kept for one release: prefijo is now forma.
+using MotivoLibro [[deprecated("use moneda::Motivo (moneda/veredicto.h)")]] = Motivo;
 
 // ISBN13DesdeISBN10()
 //
@@ -120,7 +128,7 @@ struct VeredictoLibro {
 // GrupoISBN()
 //
 // The name of the registration group of a valid ISBN-10 or ISBN-13, as the agency writes it (in
-// English, Windows-1252). The group is enough: a number whose registrant range is not defined yet
+// English, UTF-8). The group is enough: a number whose registrant range is not defined yet
 // still has its group's name, though FormatearISBN() gives it no hyphens.
 //   GrupoISBN("978-84-376-0494-7") == "Spain"
 //   GrupoISBN("0-306-40615-2") == "English language"

@@ -4,25 +4,26 @@
 // The classic words (NumeroALetras() in letras.h, CMoneda::EurosEnLetras() and PesetasEnLetras()
 // in cmoneda.h, CurrencyEnLetras(), FechaEnLetras()) keep their text byte for byte, quirks
 // included, for the callers that print it. The routines here write what a cheque or a contract
-// carries today, by the Real Academia Espa\xF1ola's rules:
-//  - accents where they belong: diecis\xE9is, veintid\xF3s, veintitr\xE9s, veintis\xE9is,
-//    veinti\xFAn, mill\xF3n, c\xE9ntimo;
-//  - the long scale: mill\xF3n (10^6), bill\xF3n (10^12) and trill\xF3n (10^18), each with its
-//    plural; a count of them is masculine before the noun ("veinti\xFAn millones");
-//  - the apocope before a masculine noun ("veinti\xFAn euros") and the agreement before a feminine
+// carries today, by the Real Academia Española's rules:
+//  - accents where they belong: dieciséis, veintidós, veintitrés, veintiséis,
+//    veintiún, millón, céntimo;
+//  - the long scale: millón (10^6), billón (10^12) and trillón (10^18), each with its
+//    plural; a count of them is masculine before the noun ("veintiún millones");
+//  - the apocope before a masculine noun ("veintiún euros") and the agreement before a feminine
 //    one ("una peseta", "doscientas mil pesetas"), and "de" before the currency after a round
-//    million ("un mill\xF3n de euros");
-//  - the singular for one: "un euro", "un c\xE9ntimo", "una peseta".
-// The words are joined by single blanks, with none at either end, in Windows-1252 bytes; lower
-// case unless asked otherwise, and the upper case keeps the accents ("DIECIS\xC9IS").
+//    million ("un millón de euros");
+//  - the singular for one: "un euro", "un céntimo", "una peseta".
+// The words are joined by single blanks, with none at either end, in UTF-8; lower
+// case unless asked otherwise, and the upper case keeps the accents ("DIECISÉIS").
 //
 // The numbers equal ICU4C's Spanish spell-out (%spellout-numbering for Genero::masculino_completo,
 // %spellout-cardinal-masculine and -feminine for the others) except where this differs on purpose:
 //  - a feminine count of thousands agrees with the noun: "doscientas mil", "veintiuna mil" (ICU
-//    writes it masculine, "doscientos mil", "veinti\xFAn mil"; the Academia asks for "doscientas
-//    mil pesetas" and takes both "veintiuna mil" and "veinti\xFAn mil");
+//    writes it masculine, "doscientos mil", "veintiún mil"; the Academia asks for "doscientas
+//    mil pesetas" and takes both "veintiuna mil" and "veintiún mil");
 //  - from 10^18 on the words go on with trillones; ICU writes the digits there;
-//  - no soft hyphen: ICU puts U+00AD inside some hundreds ("seis\xADcientos") as a hyphenation
+//  - no soft hyphen: ICU puts U+00AD inside some hundreds ("seis", U+00AD, "cientos") as a
+//  hyphenation
 //    hint, which is no letter.
 //
 // The texts of 0 to 999 are the classic words' compile-time tables, in today's spelling; a number
@@ -43,15 +44,15 @@ namespace moneda {
 // The form of one, of twenty-one and of the hundreds, by what follows the number.
 enum class Genero : uint8_t {
   masculino_completo,  // alone, as one counts: "uno", "veintiuno", "ciento uno"
-  masculino,           // before a masculine noun: "un", "veinti\xFAn", "doscientos un"
+  masculino,           // before a masculine noun: "un", "veintiún", "doscientos un"
   femenino,            // before a feminine noun: "una", "veintiuna", "doscientas una"
 };
 
 // Which letters are capitals.
 enum class Mayusculas : uint8_t {
-  ninguna,  // "diecis\xE9is"
-  primera,  // "Diecis\xE9is"
-  todas,    // "DIECIS\xC9IS"
+  ninguna,  // "dieciséis"
+  primera,  // "Dieciséis"
+  todas,    // "DIECISÉIS"
 };
 // A value of either type outside the named ones reads as the first: masculino_completo, ninguna.
 
@@ -73,14 +74,14 @@ enum class Mayusculas : uint8_t {
 // `valor` in words, with "menos" before a negative value.
 //   NumeroEnPalabras(2345) == "dos mil trescientos cuarenta y cinco"
 //   NumeroEnPalabras(21) == "veintiuno"
-//   NumeroEnPalabras(21, Genero::masculino) == "veinti\xFAn"
+//   NumeroEnPalabras(21, Genero::masculino) == "veintiún"
 //   NumeroEnPalabras(201000, Genero::femenino) == "doscientas una mil"
-//   NumeroEnPalabras(1000000) == "un mill\xF3n"   NumeroEnPalabras(1000000000) == "mil millones"
-//   NumeroEnPalabras(21000000000000) == "veinti\xFAn billones"
-//   NumeroEnPalabras(-16, Genero::masculino, Mayusculas::todas) == "MENOS DIECIS\xC9IS"
+//   NumeroEnPalabras(1000000) == "un millón"   NumeroEnPalabras(1000000000) == "mil millones"
+//   NumeroEnPalabras(21000000000000) == "veintiún billones"
+//   NumeroEnPalabras(-16, Genero::masculino, Mayusculas::todas) == "MENOS DIECISÉIS"
 //   NumeroEnPalabras(0, Genero::femenino, Mayusculas::primera) == "Cero"
 // Every 64-bit value has its words, INT64_MIN too:
-//   NumeroEnPalabras(INT64_MIN) == "menos nueve trillones doscientos veintitr\xE9s mil trescientos
+//   NumeroEnPalabras(INT64_MIN) == "menos nueve trillones doscientos veintitrés mil trescientos
 //       setenta y dos billones treinta y seis mil ochocientos cincuenta y cuatro millones
 //       setecientos setenta y cinco mil ochocientos ocho" (one line)
 [[nodiscard]] MONEDA_API std::string NumeroEnPalabras(int64_t valor,
@@ -93,19 +94,19 @@ std::string NumeroEnPalabras(Caracter, Genero = {}, Mayusculas = {}) = delete;
 // EurosEnPalabras()
 //
 // An amount of whole cents in words: the euros with the masculine apocope, "de" after a round
-// million, "euro" or "euros", and unless the cents are 0, "con", the cents and "c\xE9ntimo" or
-// "c\xE9ntimos"; "menos" before a negative amount. The euros are written even when they are none
-// (the one frame "euros con ... c\xE9ntimos" for every amount). Never through a double: every cent
+// million, "euro" or "euros", and unless the cents are 0, "con", the cents and "céntimo" or
+// "céntimos"; "menos" before a negative amount. The euros are written even when they are none
+// (the one frame "euros con ... céntimos" for every amount). Never through a double: every cent
 // is exact.
 //   EurosEnPalabras(123456) ==
-//       "mil doscientos treinta y cuatro euros con cincuenta y seis c\xE9ntimos"
-//   EurosEnPalabras(2100) == "veinti\xFAn euros"
-//   EurosEnPalabras(101) == "un euro con un c\xE9ntimo"
-//   EurosEnPalabras(100000000) == "un mill\xF3n de euros"
-//   EurosEnPalabras(100000050) == "un mill\xF3n de euros con cincuenta c\xE9ntimos"
-//   EurosEnPalabras(-50) == "menos cero euros con cincuenta c\xE9ntimos"
+//       "mil doscientos treinta y cuatro euros con cincuenta y seis céntimos"
+//   EurosEnPalabras(2100) == "veintiún euros"
+//   EurosEnPalabras(101) == "un euro con un céntimo"
+//   EurosEnPalabras(100000000) == "un millón de euros"
+//   EurosEnPalabras(100000050) == "un millón de euros con cincuenta céntimos"
+//   EurosEnPalabras(-50) == "menos cero euros con cincuenta céntimos"
 //   EurosEnPalabras(0) == "cero euros"
-//   EurosEnPalabras(2100, Mayusculas::primera) == "Veinti\xFAn euros"
+//   EurosEnPalabras(2100, Mayusculas::primera) == "Veintiún euros"
 [[nodiscard]] MONEDA_API std::string EurosEnPalabras(int64_t centimos,
                                                      Mayusculas mayusculas = Mayusculas::ninguna);
 
@@ -116,7 +117,7 @@ std::string NumeroEnPalabras(Caracter, Genero = {}, Mayusculas = {}) = delete;
 // pesetas of an amount in euros.
 //   PesetasEnPalabras(1) == "una peseta"        PesetasEnPalabras(21) == "veintiuna pesetas"
 //   PesetasEnPalabras(200000) == "doscientas mil pesetas"
-//   PesetasEnPalabras(21000000) == "veinti\xFAn millones de pesetas"
+//   PesetasEnPalabras(21000000) == "veintiún millones de pesetas"
 //   PesetasEnPalabras(-1, Mayusculas::todas) == "MENOS UNA PESETA"
 [[nodiscard]] MONEDA_API std::string PesetasEnPalabras(int64_t pesetas,
                                                        Mayusculas mayusculas = Mayusculas::ninguna);
@@ -129,7 +130,7 @@ std::string NumeroEnPalabras(Caracter, Genero = {}, Mayusculas = {}) = delete;
 //   FechaEnPalabras(COleDateTime(2024, 2, 5)) == "cinco de febrero de dos mil veinticuatro"
 //   FechaEnPalabras(COleDateTime(2021, 3, 1)) == "uno de marzo de dos mil veintiuno"
 //   FechaEnPalabras(COleDateTime(2022, 2, 22), Mayusculas::primera) ==
-//       "Veintid\xF3s de febrero de dos mil veintid\xF3s"
+//       "Veintidós de febrero de dos mil veintidós"
 //   FechaEnPalabras(COleDateTime(2001, 2, 29)) == ""
 [[nodiscard]] MONEDA_API std::string FechaEnPalabras(COleDateTime fecha,
                                                      Mayusculas mayusculas = Mayusculas::ninguna);

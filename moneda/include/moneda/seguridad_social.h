@@ -11,8 +11,9 @@
 #include <string_view>
 
 #include "moneda/api.h"
+#include "moneda/veredicto.h"  // Motivo
 
-namespace moneda {
+namespace moneda::clasico {
 
 // NumeroSeguridadSocialValido()
 //
@@ -26,17 +27,19 @@ namespace moneda {
 //   NumeroSeguridadSocialValido("2812345678400") == 0      (13 characters)
 [[nodiscard]] MONEDA_API int32_t NumeroSeguridadSocialValido(std::string_view numero);
 
-// Why a text is not a valid Social Security number, in the order the reasons are looked for.
-enum class MotivoSeguridadSocial : uint8_t {
-  valido,
-  caracter,  // a character other than a digit or a separator
-  largo,     // other than eleven or twelve digits
-  control,   // wrong control digits: `control` has the right ones
-};
+}  // namespace moneda::clasico
 
-// The reason, and the two right control digits where the reason is `control` ("\0\0" otherwise).
+namespace moneda {
+
+// For the callers of the routines' first names.
+using clasico::NumeroSeguridadSocialValido;
+
+// The reason (moneda/veredicto.h), and the two right control digits where the reason is `control`
+// ("\0\0" otherwise). The reasons: caracter, a character other than a digit or a separator;
+// largo, other than eleven or twelve digits; control, wrong control digits. The number has no
+// other form.
 struct VeredictoSeguridadSocial {
-  MotivoSeguridadSocial motivo;
+  Motivo motivo;
   std::array<char, 2> control;
 
   [[nodiscard]] bool operator==(const VeredictoSeguridadSocial&) const = default;
@@ -53,6 +56,9 @@ struct VeredictoSeguridadSocial {
 //   ExaminarNumeroSeguridadSocial("2812345678") == {largo, {'\0', '\0'}}
 [[nodiscard]] MONEDA_API VeredictoSeguridadSocial
 ExaminarNumeroSeguridadSocial(std::string_view numero);
+
+// The former name of the reasons, kept for one release.
+using MotivoSeguridadSocial [[deprecated("use moneda::Motivo (moneda/veredicto.h)")]] = Motivo;
 
 }  // namespace moneda
 

@@ -14,7 +14,7 @@
 #include "moneda/api.h"
 #include "moneda/ole_currency.h"  // COleCurrency
 
-namespace moneda {
+namespace moneda::clasico {
 
 // CurrencyATexto()
 //
@@ -81,6 +81,18 @@ namespace moneda {
 // "OleException_IDlg_VC" (aviso.h); ParseCurrency() fails only for the reasons above, so this
 // routine never sends a notice.
 [[nodiscard]] MONEDA_API COleCurrency TextoACurrency(std::string_view texto);
+
+}  // namespace moneda::clasico
+
+namespace moneda {
+
+// For the callers of the routines' first names.
+using clasico::CurrencyATexto;
+using clasico::CurrencyEnteroATexto;
+using clasico::EurosAPesetasTexto;
+using clasico::PesetasAEurosTexto;
+using clasico::RedondearCurrency;
+using clasico::TextoACurrency;
 
 }  // namespace moneda
 

@@ -1,23 +1,24 @@
-// moneda/src/detail/mayusculas.h: the upper case of every Windows-1252 letter, accented ones
-// included. Internal to the library: today's words in upper case keep their accents
-// ("DIECIS\xC9IS").
+// moneda/src/detail/mayusculas.h: the upper case of a UTF-8 text, accented letters included.
+// Internal to the library: today's words in upper case keep their accents ("DIECISÉIS").
 #ifndef MONEDA_DETAIL_MAYUSCULAS_H_
 #define MONEDA_DETAIL_MAYUSCULAS_H_
 
 namespace moneda::detail {
 
-// The capital of a small letter: 'a'-'z', the accented letters 0xE0-0xFE (0xF7 is the division
-// sign), and \x9A, \x9C, \x9E, \xFF, whose capitals lie 16 or 96 bytes lower; any other byte as it
-// is, \xDF (sharp s, which has no capital of its own in the code page) and \xB5 (micro) too.
-//   MayusculaWindows1252('\xE9') == '\xC9'      MayusculaWindows1252('\xFF') == '\x9F'
-constexpr char MayusculaWindows1252(char c) {
-  const auto b = static_cast<unsigned char>(c);
-  if ((b >= 'a' && b <= 'z') || (b >= 0xE0 && b != 0xF7 && b != 0xFF)) {
-    return static_cast<char>(b - 0x20);
+// Puts in upper case, in place, the UTF-8 text from `inicio` to `fin`: 'a'-'z', and the small
+// letters of Latin-1 (U+00E0 to U+00FE but U+00F7, the division sign: C3 A0 to C3 BE), whose
+// capitals lie 0x20 lower in their second byte. Every other character stays as it is, the sharp
+// s and U+00FF (whose capital lies outside Latin-1) too.
+//   "diecisé" becomes "DIECISÉ"     "ñ" becomes "Ñ"     "÷" stays "÷"
+constexpr void MayusculasUtf8(char* inicio, char* fin) {
+  bool tras_c3 = false;
+  for (char* c = inicio; c != fin; ++c) {
+    const auto b = static_cast<unsigned char>(*c);
+    if ((b >= 'a' && b <= 'z') || (tras_c3 && b >= 0xA0 && b <= 0xBE && b != 0xB7)) {
+      *c = static_cast<char>(b - 0x20);
+    }
+    tras_c3 = b == 0xC3;
   }
-  if (b == 0x9A || b == 0x9C || b == 0x9E) return static_cast<char>(b - 0x10);
-  if (b == 0xFF) return static_cast<char>(0x9F);
-  return c;
 }
 
 }  // namespace moneda::detail

@@ -3,7 +3,8 @@
 // which assemble a number from these texts with one fixed-size copy per piece.
 //
 // Every word is written with one blank in front, so texts join by plain concatenation. A table
-// holds the thousand texts of one gender class and one case class end to end.
+// holds the thousand texts of one gender class, one case class and one encoding end to end: the
+// classic words' in Windows-1252 bytes, today's in UTF-8.
 #ifndef MONEDA_DETAIL_MIL_LETRAS_H_
 #define MONEDA_DETAIL_MIL_LETRAS_H_
 
@@ -13,21 +14,22 @@
 #include <cstring>  // std::memcpy
 #include <string_view>
 
-#include "detail/ascii.h"       // Mayuscula, Minuscula
-#include "detail/mayusculas.h"  // MayusculaWindows1252
-#include "moneda/letras.h"      // kGenero..., kCaso...
+#include "detail/ascii.h"           // Mayuscula, Minuscula
+#include "detail/en_windows1252.h"  // EscribirWindows1252
+#include "detail/mayusculas.h"      // MayusculasUtf8
+#include "moneda/letras.h"          // kGenero..., kCaso...
 
 namespace moneda::detail {
 
-// The vocabulary, Windows-1252 bytes. The words of 0 to 29 that do not depend on the gender
+// The vocabulary, in UTF-8. The words of 0 to 29 that do not depend on the gender
 // come first; 0, 1 and 21 are written apart.
 // clang-format off
 inline constexpr std::array<std::string_view, 30> kHastaVeintinueve = {
     "", "", " Dos", " Tres", " Cuatro", " Cinco", " Seis", " Siete", " Ocho", " Nueve",
-    " Diez", " Once", " Doce", " Trece", " Catorce", " Quince", " Diecis\xE9" "is", " Diecisiete",
+    " Diez", " Once", " Doce", " Trece", " Catorce", " Quince", " Dieciséis", " Diecisiete",
     " Dieciocho", " Diecinueve",
-    " Veinte", "", " Veintid\xF3" "s", " Veintitr\xE9" "s", " Veinticuatro", " Veinticinco",
-    " Veintis\xE9" "is", " Veintisiete", " Veintiocho", " Veintinueve",
+    " Veinte", "", " Veintidós", " Veintitrés", " Veinticuatro", " Veinticinco",
+    " Veintiséis", " Veintisiete", " Veintiocho", " Veintinueve",
 };
 
 // The tens from 30, by the tens digit.
@@ -47,7 +49,7 @@ inline constexpr std::array<std::string_view, 10> kCentenasFemeninas = {
 };
 
 // Gender classes: the three gender codes of letras.h, kOtroGenero for any other code, and
-// kMasculinoConTilde, today's masculine before a noun ("veinti\xFAn euros").
+// kMasculinoConTilde, today's masculine before a noun ("veintiún euros").
 inline constexpr std::size_t kMasculino = kGeneroMasculino;
 inline constexpr std::size_t kFemenino = kGeneroFemenino;
 inline constexpr std::size_t kMasculinoCompleto = kGeneroMasculinoCompleto;
@@ -55,7 +57,7 @@ inline constexpr std::size_t kOtroGenero = 3;
 inline constexpr std::size_t kMasculinoConTilde = 4;
 
 // Case classes: the three case codes of letras.h, whose upper case leaves the accented letters
-// as they are, and kMayusculasConTildes, the upper case of every letter ("VEINTI\xDAN").
+// as they are, and kMayusculasConTildes, the upper case of every letter ("VEINTIÚN").
 inline constexpr std::size_t kMayusculas = kCasoMayusculas;
 inline constexpr std::size_t kMinusculas = kCasoMinusculas;
 inline constexpr std::size_t kTalCual = kCasoTalCual;
@@ -64,12 +66,13 @@ inline constexpr std::size_t kMayusculasConTildes = 3;
 // The words of 1 and of 21 by gender class.
 inline constexpr std::array<std::string_view, 5> kUno = {" Un", " Una", " Uno", "", " Un"};
 inline constexpr std::array<std::string_view, 5> kVeintiuno = {
-    " Veintiun", " Veintiuna", " Veintiuno", "", " Veinti\xFAn"};
+    " Veintiun", " Veintiuna", " Veintiuno", "", " Veintiún"};
 
 // clang-format on
 
 // Room for the longest text of a value below a thousand, " Cuatrocientas Cincuenta y Cuatro" (33
-// bytes), and for every other piece of a number: every piece is copied with one copy of this
+// bytes; an accent takes one byte more in UTF-8, and no longest text has one), and for every
+// other piece of a number: every piece is copied with one copy of this
 // fixed size, the bytes past its end being overwritten by the next piece or left unused.
 inline constexpr std::size_t kLargoMaximo = 40;
 
@@ -93,8 +96,15 @@ constexpr Texto EnCaso(Texto texto, std::size_t caso) {
   } else if (caso == kMinusculas) {
     for (auto c = letras; c != fin; ++c) *c = Minuscula(*c);
   } else if (caso == kMayusculasConTildes) {
-    for (auto c = letras; c != fin; ++c) *c = MayusculaWindows1252(*c);
+    MayusculasUtf8(letras, fin);
   }
+  return texto;
+}
+
+// A UTF-8 text in Windows-1252 bytes, for the classic words.
+constexpr Texto En1252(Texto texto) {
+  // In place: each character's byte is written no further on than its first UTF-8 byte.
+  texto.largo = EscribirWindows1252({texto.letras.data(), texto.largo}, texto.letras.data());
   return texto;
 }
 constexpr Texto EnCaso(std::string_view palabras, std::size_t caso) {
@@ -103,8 +113,13 @@ constexpr Texto EnCaso(std::string_view palabras, std::size_t caso) {
   return EnCaso(texto, caso);
 }
 
-// The words of a value from 0 to 999 (none for 0) in gender class `genero` and case class `caso`.
-constexpr Texto MenorDeMil(std::size_t valor, std::size_t genero, std::size_t caso) {
+// Encodings of the tables.
+enum class Codificacion : uint8_t { windows1252, utf8 };
+
+// The words of a value from 0 to 999 (none for 0) in gender class `genero`, case class `caso`
+// and encoding `codificacion`.
+constexpr Texto MenorDeMil(std::size_t valor, std::size_t genero, std::size_t caso,
+                           Codificacion codificacion) {
   using std::string_view_literals::operator""sv;
   Texto texto;
   if (valor >= 100) {
@@ -129,40 +144,43 @@ constexpr Texto MenorDeMil(std::size_t valor, std::size_t genero, std::size_t ca
   } else {
     texto.Anadir(kHastaVeintinueve[valor]);
   }
-  return EnCaso(texto, caso);
+  texto = EnCaso(texto, caso);
+  return codificacion == Codificacion::utf8 ? texto : En1252(texto);
 }
 
-template <std::size_t kGenero, std::size_t kCaso>
+template <std::size_t kGenero, std::size_t kCaso, Codificacion kCodificacion>
 constexpr std::size_t LargoDeLosMil() {
   std::size_t largo = kLargoMaximo;  // room for a fixed-size copy of the last text
   for (std::size_t valor = 0; valor < 1000; ++valor)
-    largo += MenorDeMil(valor, kGenero, kCaso).largo;
+    largo += MenorDeMil(valor, kGenero, kCaso, kCodificacion).largo;
   return largo;
 }
 
-// The texts of 0 to 999 of one gender and case class, end to end: the text of v runs from
-// inicio[v] to inicio[v + 1]. Room for a fixed-size copy follows the last.
-template <std::size_t kGenero, std::size_t kCaso>
+// The texts of 0 to 999 of one gender and case class and one encoding, end to end: the text of v
+// runs from inicio[v] to inicio[v + 1]. Room for a fixed-size copy follows the last.
+template <std::size_t kGenero, std::size_t kCaso, Codificacion kCodificacion>
 struct LosMil {
   std::array<uint16_t, 1001> inicio{};
-  std::array<char, LargoDeLosMil<kGenero, kCaso>()> letras{};
+  std::array<char, LargoDeLosMil<kGenero, kCaso, kCodificacion>()> letras{};
 };
 
-template <std::size_t kGenero, std::size_t kCaso>
-constexpr LosMil<kGenero, kCaso> EscribirLosMil() {
-  LosMil<kGenero, kCaso> tabla;
+template <std::size_t kGenero, std::size_t kCaso, Codificacion kCodificacion>
+constexpr LosMil<kGenero, kCaso, kCodificacion> EscribirLosMil() {
+  LosMil<kGenero, kCaso, kCodificacion> tabla;
   std::size_t fin = 0;
   for (std::size_t valor = 0; valor < 1000; ++valor) {
-    const Texto texto = MenorDeMil(valor, kGenero, kCaso);
+    const Texto texto = MenorDeMil(valor, kGenero, kCaso, kCodificacion);
     for (std::size_t i = 0; i < texto.largo; ++i) tabla.letras[fin++] = texto.letras[i];
     tabla.inicio[valor + 1] = static_cast<uint16_t>(fin);
   }
   return tabla;
 }
 
-// One table per gender and case class in the whole library, whichever source asks for it.
-template <std::size_t kGenero, std::size_t kCaso>
-inline constexpr LosMil<kGenero, kCaso> kLosMil = EscribirLosMil<kGenero, kCaso>();
+// One table per gender and case class and encoding in the whole library, whichever source asks
+// for it.
+template <std::size_t kGenero, std::size_t kCaso, Codificacion kCodificacion>
+inline constexpr LosMil<kGenero, kCaso, kCodificacion> kLosMil =
+    EscribirLosMil<kGenero, kCaso, kCodificacion>();
 
 // One table of the thousand texts, whatever its length.
 struct Grupos {
@@ -170,9 +188,10 @@ struct Grupos {
   const char* letras;
 };
 
-template <std::size_t kGenero, std::size_t kCaso>
+template <std::size_t kGenero, std::size_t kCaso, Codificacion kCodificacion>
 constexpr Grupos GruposDe() {
-  return {kLosMil<kGenero, kCaso>.inicio.data(), kLosMil<kGenero, kCaso>.letras.data()};
+  constexpr const auto& kTabla = kLosMil<kGenero, kCaso, kCodificacion>;
+  return {kTabla.inicio.data(), kTabla.letras.data()};
 }
 
 // Each Copiar() writes one piece at `destino` with one copy of kLargoMaximo bytes and returns

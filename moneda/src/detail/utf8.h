@@ -11,11 +11,12 @@
 
 namespace moneda::detail {
 
-// AUtf8() on `camino`.
-[[nodiscard]] std::string AUtf8(std::string_view texto, Camino camino);
+// Utf8DesdeWindows1252() on `camino`.
+[[nodiscard]] std::string Utf8DesdeWindows1252(std::string_view texto, Camino camino);
 
 // `utf8` into `ansi` on `camino`: -1, or the offset of the first sequence that does not convert
-// (then `ansi` holds the text before it). PrimerErrorUtf8() is this; DesdeUtf8() is this < 0.
+// (then `ansi` holds the text before it). PrimerErrorUtf8() is this; Windows1252DesdeUtf8() is this
+// < 0.
 [[nodiscard]] int64_t DeUtf8(std::string_view utf8, std::string& ansi, Camino camino);
 
 }  // namespace moneda::detail

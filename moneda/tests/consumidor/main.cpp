@@ -11,7 +11,7 @@
 #include "moneda/utf8.h"
 
 int main() {
-  const std::string palabras = moneda::AUtf8(
+  const std::string palabras = moneda::Utf8DesdeWindows1252(
       moneda::NumeroALetras(int64_t{16}, moneda::kGeneroMasculinoCompleto, moneda::kCasoTalCual));
   std::cout << palabras << '\n';
   const bool bien = palabras == " Diecis\xC3\xA9is" && consumidor::LibroValido("0-306-40615-2");

@@ -14,7 +14,6 @@
 
 #include "ayuda/icu.h"
 #include "moneda/ordinales.h"
-#include "moneda/utf8.h"  // DesdeUtf8
 
 namespace moneda {
 namespace {
@@ -33,6 +32,32 @@ std::string Reemplazar(std::string texto, std::string_view antes, std::string_vi
   return texto;
 }
 
+// U+00AD, which ICU puts inside some hundreds as a hyphenation hint.
+constexpr std::string_view kGuionBlando = "\u00AD";
+
+// Is the word an ordinal one: a unit's or ten's stem and its ending ("noven" and "noveno", but
+// not "noventa"), a word of 13 to 19, or a word of the tens, hundreds and powers? The cardinal
+// words of a count are none of these.
+bool EsOrdinal(std::string_view palabra) {
+  for (const std::string_view raiz : {"primer", "segund", "tercer", "cuart", "quint", "sext",
+                                      "séptim", "octav", "noven", "décim", "undécim", "duodécim"}) {
+    if (palabra.starts_with(raiz) && palabra.size() <= raiz.size() + 1) return true;
+  }
+  return palabra.starts_with("decimo") || palabra.find("ésim") != std::string_view::npos;
+}
+
+// The word without the accents of a cardinal count: á, é, í, ó, ú.
+std::string SinTildes(std::string texto) {
+  for (const auto& [con, sin] : {std::pair<std::string_view, std::string_view>{"á", "a"},
+                                 {"é", "e"},
+                                 {"í", "i"},
+                                 {"ó", "o"},
+                                 {"ú", "u"}}) {
+    texto = Reemplazar(texto, con, sin);
+  }
+  return texto;
+}
+
 class OrdinalesIcu : public testing::Test {
  protected:
   static void SetUpTestSuite() {
@@ -45,38 +70,41 @@ class OrdinalesIcu : public testing::Test {
     for (auto& formato : formatos_) formato.reset();
   }
 
-  // ICU's words of a value in one rule set, as Windows-1252 bytes, soft hyphens and all.
-  static std::string Icu(int64_t valor, std::size_t regla) {
-    const std::string utf8 = formatos_[regla]->Utf8(valor);
-    std::string texto;
-    EXPECT_TRUE(DesdeUtf8(utf8, texto)) << utf8;
-    return texto;
-  }
+  // ICU's words of a value in one rule set, soft hyphens and all.
+  static std::string Icu(int64_t valor, std::size_t regla) { return formatos_[regla]->Utf8(valor); }
 
-  // ICU's words with the differences of ordinales.h put its way: no soft hyphen, "und\xE9" "cimo"
-  // and "duod\xE9" "cimo", "octingent\xE9simo", and no "un" before a million or a billion that
+  // ICU's words with the differences of ordinales.h put its way: no soft hyphen, "undécimo"
+  // and "duodécimo", "octingentésimo", and no "un" before a million or a billion that
   // stands alone (at the start, or after the ordinal word of a higher power).
   static std::string Esperado(int64_t valor, std::size_t regla) {
     std::string texto = Icu(valor, regla);
-    std::erase(texto, '\xAD');
-    texto = Reemplazar(texto, "decimoprimer",
-                       "und\xE9"
-                       "cim");
-    texto = Reemplazar(texto, "decimosegund",
-                       "duod\xE9"
-                       "cim");
-    texto = Reemplazar(texto, "octing\xE9sim", "octingent\xE9sim");
+    texto = Reemplazar(texto, kGuionBlando, "");
+    texto = Reemplazar(texto, "decimoprimer", "undécim");
+    texto = Reemplazar(texto, "decimosegund", "duodécim");
+    texto = Reemplazar(texto, "octingésim", "octingentésim");
     std::istringstream palabras(texto);
     std::vector<std::string> lista;
     for (std::string palabra; palabras >> palabra;) lista.push_back(palabra);
-    std::string esperado;
+    std::vector<std::string> sin_un;
     for (std::size_t i = 0; i < lista.size(); ++i) {
-      const bool solo = i + 1 < lista.size() && lista[i] == "un" &&
-                        (lista[i + 1].starts_with("millon\xE9sim") ||
-                         lista[i + 1].starts_with("billon\xE9sim")) &&
-                        (i == 0 || lista[i - 1].find("\xE9sim") != std::string::npos);
-      if (solo) continue;
-      esperado += (esperado.empty() ? "" : " ") + lista[i];
+      const bool solo =
+          i + 1 < lista.size() && lista[i] == "un" &&
+          (lista[i + 1].starts_with("millonésim") || lista[i + 1].starts_with("billonésim")) &&
+          (i == 0 || lista[i - 1].find("ésim") != std::string::npos);
+      if (!solo) sin_un.push_back(lista[i]);
+    }
+    // The count of a power of a thousand joined to it, without blanks or accents.
+    std::string esperado;
+    std::string cuenta;
+    for (const std::string& palabra : sin_un) {
+      const bool potencia = palabra.starts_with("milésim") || palabra.starts_with("millonésim") ||
+                            palabra.starts_with("billonésim") || palabra.starts_with("trillonésim");
+      if (!potencia && !EsOrdinal(palabra)) {
+        cuenta += SinTildes(palabra);
+        continue;
+      }
+      esperado += (esperado.empty() ? "" : " ") + cuenta + palabra;
+      cuenta.clear();
     }
     return esperado;
   }
@@ -136,28 +164,21 @@ TEST_F(OrdinalesIcu, DiffersOnlyWhereTheHeaderSays) {
     std::string nuestro;
   };
   const Diferencia diferencias[] = {
-      {11, Genero::masculino_completo, "decimoprimero",
-       "und\xE9"
-       "cimo"},
-      {12, Genero::femenino, "decimosegunda",
-       "duod\xE9"
-       "cima"},
-      {11, Genero::masculino,
-       "und\xE9"
-       "cimo",
-       "und\xE9"
-       "cimo"},
-      {800, Genero::masculino_completo, "octing\xE9simo", "octingent\xE9simo"},
-      {1000000, Genero::masculino_completo, "un millon\xE9simo", "millon\xE9simo"},
-      {101000000, Genero::masculino_completo, "ciento un millon\xE9simo",
-       "ciento un millon\xE9simo"},
-      {1000000000000, Genero::femenino, "un billon\xE9sima", "billon\xE9sima"},
-      {1000000000000000000, Genero::masculino_completo, "1.000.000.000.000.000.000\xBA",
-       "trillon\xE9simo"},
-      {900000, Genero::masculino_completo,
-       "nove\xAD"
-       "cientos mil\xE9simo",
-       "novecientos mil\xE9simo"},
+      {11, Genero::masculino_completo, "decimoprimero", "undécimo"},
+      {12, Genero::femenino, "decimosegunda", "duodécima"},
+      {11, Genero::masculino, "undécimo", "undécimo"},
+      {800, Genero::masculino_completo, "octingésimo", "octingentésimo"},
+      {1000000, Genero::masculino_completo, "un millonésimo", "millonésimo"},
+      {101000000, Genero::masculino_completo, "ciento un millonésimo", "cientounmillonésimo"},
+      {2000, Genero::masculino_completo, "dos milésimo", "dosmilésimo"},
+      {3000, Genero::femenino, "tres milésima", "tresmilésima"},
+      {21000, Genero::masculino_completo, "veintiún milésimo", "veintiunmilésimo"},
+      {2345, Genero::masculino_completo, "dos milésimo tricentésimo cuadragésimo quinto",
+       "dosmilésimo tricentésimo cuadragésimo quinto"},
+      {1000000000000, Genero::femenino, "un billonésima", "billonésima"},
+      {1000000000000000000, Genero::masculino_completo, "1.000.000.000.000.000.000º",
+       "trillonésimo"},
+      {900000, Genero::masculino_completo, "nove\u00ADcientos milésimo", "novecientosmilésimo"},
       {0, Genero::masculino_completo, "cero", ""},
       {-3, Genero::femenino, "menos tercera", ""},
   };

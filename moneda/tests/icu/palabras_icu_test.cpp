@@ -6,13 +6,13 @@
 #include <cstdint>
 #include <memory>
 #include <random>
-#include <string>  // std::erase
+#include <string>
+#include <string_view>
 
 #include "ayuda/icu.h"
 #include "moneda/fechas.h"  // NombreMes
 #include "moneda/ole_date_time.h"
 #include "moneda/palabras.h"
-#include "moneda/utf8.h"  // DesdeUtf8
 
 namespace moneda {
 namespace {
@@ -24,8 +24,8 @@ constexpr std::size_t kNumeracion = 0;
 constexpr std::size_t kMasculina = 1;
 constexpr std::size_t kFemenina = 2;
 
-// ICU's words of a value in one rule set, as Windows-1252 bytes, without the soft hyphens ICU
-// puts inside some hundreds ("seis\xADcientos").
+// ICU's words of a value in one rule set, without the soft hyphens (U+00AD) ICU puts inside
+// some hundreds.
 class Icu : public testing::Test {
  protected:
   static void SetUpTestSuite() {
@@ -39,10 +39,11 @@ class Icu : public testing::Test {
   }
 
   static std::string Palabras(int64_t valor, std::size_t regla) {
-    const std::string utf8 = formatos_[regla]->Utf8(valor);
-    std::string texto;
-    EXPECT_TRUE(DesdeUtf8(utf8, texto)) << utf8;
-    std::erase(texto, '\xAD');
+    std::string texto = formatos_[regla]->Utf8(valor);
+    constexpr std::string_view kGuionBlando = "\u00AD";
+    for (auto i = texto.find(kGuionBlando); i != std::string::npos; i = texto.find(kGuionBlando)) {
+      texto.erase(i, kGuionBlando.size());
+    }
     return texto;
   }
 
@@ -88,14 +89,13 @@ class Icu : public testing::Test {
     return palabras + de + " " + singular + (unidades == 1 ? "" : "s");
   }
 
-  // ICU's words of the euros and the cents in the frame "euros con ... c\xE9ntimos".
+  // ICU's words of the euros and the cents in the frame "euros con ... céntimos".
   static void CompararEuros(int64_t centimos) {
     const int64_t magnitud = centimos < 0 ? -centimos : centimos;
     std::string esperado = centimos < 0 ? "menos " : "";
     esperado += Moneda(magnitud / 100, Palabras(magnitud / 100, kMasculina), "euro");
     if (magnitud % 100 != 0) {
-      esperado +=
-          " con " + Moneda(magnitud % 100, Palabras(magnitud % 100, kMasculina), "c\xE9ntimo");
+      esperado += " con " + Moneda(magnitud % 100, Palabras(magnitud % 100, kMasculina), "céntimo");
     }
     EXPECT_EQ(EurosEnPalabras(centimos), esperado);
   }

@@ -1,20 +1,20 @@
 // moneda/tests/referencia/iban_plano.h: the IBAN check written the slow, plain way: remove the
-// blanks, look the country up in the registry table, spell the rearranged IBAN out in digits and
-// divide it by 97 one digit at a time, and hand a Spanish account to CuentaValida(). The tests and
-// the fuzz target hold IBANValido() equal to it.
+// separators, look the country up in the registry table, spell the rearranged IBAN out in digits
+// and divide it by 97 one digit at a time, and hand a Spanish account to CuentaValida(). The tests
+// and the fuzz target hold IBANValido() equal to it.
 #ifndef TESTS_REFERENCIA_IBAN_PLANO_H_
 #define TESTS_REFERENCIA_IBAN_PLANO_H_
 
 #include <string>
 
 #include "detail/paises_iban.h"
-#include "moneda/blancos.h"
 #include "moneda/cuenta.h"
+#include "moneda/filtros.h"
 
 namespace moneda::referencia {
 
 inline bool IBANPlano(const std::string& texto) {
-  std::string iban = QuitarBlancos(texto);
+  std::string iban = QuitarCaracteres(kSeparadores, texto);
   for (char& c : iban) {
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
     if ((c < '0' || c > '9') && (c < 'A' || c > 'Z')) return false;

@@ -17,25 +17,32 @@ enum MayusculasPlanas { kNinguna = 0, kPrimera = 1, kTodas = 2 };
 
 using Lista = std::vector<std::string>;
 
-// The capital of a Windows-1252 small letter, from the code page's chart: the ASCII letters and
-// the accented ones 0xE0 to 0xFE less 0xF7 lie 0x20 above their capitals.
-inline char CapitalPlana(char c) {
-  const auto b = static_cast<unsigned char>(c);
-  const bool ascii = b >= 'a' && b <= 'z';
-  const bool acentuada = b >= 0xE0 && b <= 0xFE && b != 0xF7;
-  return ascii || acentuada ? static_cast<char>(b - 0x20) : c;
+// The text in capitals: the ASCII letters, and the accented letters the words hold, each
+// replaced by its capital as the alphabet writes it.
+inline std::string CapitalesPlanas(std::string texto) {
+  for (char& c : texto) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  }
+  const char* const kAcentuadas[][2] = {{"á", "Á"}, {"é", "É"}, {"í", "Í"},
+                                        {"ó", "Ó"}, {"ú", "Ú"}, {"ñ", "Ñ"}};
+  for (const auto& [minuscula, mayuscula] : kAcentuadas) {
+    for (std::size_t i = texto.find(minuscula); i != std::string::npos; i = texto.find(minuscula)) {
+      texto.replace(i, std::string(minuscula).size(), mayuscula);
+    }
+  }
+  return texto;
 }
 
 // 1 to 29.
 inline std::string HastaVeintinuevePlano(uint64_t n, int forma) {
   // clang-format off
   static const char* const kUno[] = {"uno", "un", "una"};
-  static const char* const kVeintiuno[] = {"veintiuno", ("veinti\xFA" "n"), "veintiuna"};
+  static const char* const kVeintiuno[] = {"veintiuno", "veintiún", "veintiuna"};
   static const char* const kPalabras[] = {
       "", "", "dos", "tres", "cuatro", "cinco", "seis", "siete", "ocho", "nueve", "diez", "once",
-      "doce", "trece", "catorce", "quince", ("diecis\xE9" "is"), "diecisiete", "dieciocho",
-      "diecinueve", "veinte", "", ("veintid\xF3" "s"), ("veintitr\xE9" "s"), "veinticuatro",
-      "veinticinco", ("veintis\xE9" "is"), "veintisiete", "veintiocho", "veintinueve"};
+      "doce", "trece", "catorce", "quince", "dieciséis", "diecisiete", "dieciocho",
+      "diecinueve", "veinte", "", "veintidós", "veintitrés", "veinticuatro",
+      "veinticinco", "veintiséis", "veintisiete", "veintiocho", "veintinueve"};
   // clang-format on
   if (n == 1) return kUno[forma];
   if (n == 21) return kVeintiuno[forma];
@@ -86,9 +93,9 @@ inline void NumeroPlano(uint64_t n, int forma, Lista& lista) {
   };
   // clang-format off
   static const Escala kEscalas[] = {
-      {1000000000000000000, ("trill\xF3" "n"), "trillones"},
-      {1000000000000, ("bill\xF3" "n"), "billones"},
-      {1000000, ("mill\xF3" "n"), "millones"}};
+      {1000000000000000000, "trillón", "trillones"},
+      {1000000000000, "billón", "billones"},
+      {1000000, "millón", "millones"}};
   // clang-format on
   for (const Escala& escala : kEscalas) {
     const uint64_t cuenta = n / escala.potencia % 1000000;
@@ -107,10 +114,8 @@ inline uint64_t MagnitudPlana(int64_t v) {
 inline std::string UnirPlano(const Lista& lista, int mayusculas) {
   std::string texto;
   for (const std::string& palabra : lista) texto += (texto.empty() ? "" : " ") + palabra;
-  if (mayusculas == kTodas) {
-    for (char& c : texto) c = CapitalPlana(c);
-  }
-  if (mayusculas == kPrimera) texto[0] = CapitalPlana(texto[0]);
+  if (mayusculas == kTodas) texto = CapitalesPlanas(texto);
+  if (mayusculas == kPrimera) texto = CapitalesPlanas(texto.substr(0, 1)) + texto.substr(1);
   return texto;
 }
 
@@ -136,7 +141,7 @@ inline std::string EurosPalabrasPlano(int64_t centimos, int mayusculas) {
   CantidadPlana(magnitud / 100, kApocope, "euro", "euros", lista);
   if (magnitud % 100 != 0) {
     lista.push_back("con");
-    CantidadPlana(magnitud % 100, kApocope, "c\xE9ntimo", "c\xE9ntimos", lista);
+    CantidadPlana(magnitud % 100, kApocope, "céntimo", "céntimos", lista);
   }
   return UnirPlano(lista, mayusculas);
 }

@@ -1,7 +1,8 @@
 // moneda/tests/referencia/utf8_plano.h: the UTF-8 bridge written the slow, plain way: one character
 // at a time, decoding by the general rule (lead byte, continuation bytes, smallest code point for
 // the length) and finding a code point's Windows-1252 byte by trying all 256 bytes. The tests and
-// the fuzz target hold AUtf8(), DesdeUtf8() and PrimerErrorUtf8() equal to it.
+// the fuzz target hold Utf8DesdeWindows1252(), Windows1252DesdeUtf8() and PrimerErrorUtf8() equal
+// to it.
 #ifndef TESTS_REFERENCIA_UTF8_PLANO_H_
 #define TESTS_REFERENCIA_UTF8_PLANO_H_
 

@@ -1,6 +1,6 @@
 // moneda/tests/stdnum/isbn_lineas.cpp: the hyphenated ISBN and the group's name of each line of
 // standard input, for the comparison with python-stdnum (isbn_stdnum.py): one line out per line in,
-// FormatearISBN(), a tab and GrupoISBN(), in Windows-1252.
+// FormatearISBN(), a tab and GrupoISBN(), in UTF-8.
 #include <iostream>
 #include <string>
 

@@ -77,7 +77,7 @@ def main():
     count = int(sys.argv[2]) if len(sys.argv) > 2 else 20000
     cases = list(numbers(count))
     run = subprocess.run([program], input='\n'.join(cases) + '\n', capture_output=True,
-                         encoding='cp1252', check=True)
+                         encoding='utf-8', check=True)
     lines = run.stdout.split('\n')[:-1]
     if len(lines) != len(cases):
         print(f'{len(cases)} numbers in, {len(lines)} lines out')

@@ -196,13 +196,9 @@ Veredicto ControlNoCorresponde(std::string_view valor, std::string& texto, const
                     "no pasa su control, y no hay carácter de control que lo arregle");
   }
   if (correcto.size() == 1) {
-    return NoValido(valor, texto,
-                    "el carácter de control no corresponde, debería ser ",
-                    correcto);
+    return NoValido(valor, texto, "el carácter de control no corresponde, debería ser ", correcto);
   }
-  return NoValido(valor, texto, letras,
-                  " de control no corresponden, deberían ser ",
-                  correcto);
+  return NoValido(valor, texto, letras, " de control no corresponden, deberían ser ", correcto);
 }
 
 }  // namespace
@@ -449,7 +445,7 @@ Veredicto Cp(std::string_view valor, const Opciones&, std::string& texto) {
 }
 
 Veredicto Iva(std::string_view valor, const Opciones&, std::string& texto) {
-    const VeredictoIVA veredicto = ExaminarIVA(valor);
+  const VeredictoIVA veredicto = ExaminarIVA(valor);
   const std::string pais = PaisIVA(valor);
   switch (veredicto.motivo) {
     case Motivo::valido:
@@ -476,9 +472,10 @@ Veredicto Iva(std::string_view valor, const Opciones&, std::string& texto) {
 }
 
 Veredicto Cups(std::string_view valor, const Opciones&, std::string& texto) {
-    const VeredictoCUPS veredicto = ExaminarCUPS(valor);
+  const VeredictoCUPS veredicto = ExaminarCUPS(valor);
   switch (veredicto.motivo) {
-    case Motivo::valido: return Responder(Veredicto::correcto, texto, FormatearCUPS(valor), kValido);
+    case Motivo::valido:
+      return Responder(Veredicto::correcto, texto, FormatearCUPS(valor), kValido);
     case Motivo::control:
       return ControlNoCorresponde(valor, texto, veredicto.control, "las letras");
     case Motivo::caracter:
@@ -491,7 +488,7 @@ Veredicto Cups(std::string_view valor, const Opciones&, std::string& texto) {
 }
 
 Veredicto Catastro(std::string_view valor, const Opciones&, std::string& texto) {
-    const VeredictoCatastro veredicto = ExaminarReferenciaCatastral(valor);
+  const VeredictoCatastro veredicto = ExaminarReferenciaCatastral(valor);
   switch (veredicto.motivo) {
     case Motivo::valido: {
       const char* const clase = veredicto.clase == ClaseCatastro::urbana    ? "urbana"

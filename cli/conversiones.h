@@ -119,14 +119,13 @@ using Conversion = Veredicto (*)(std::string_view valor, const Opciones& opcione
 [[nodiscard]] Veredicto Nif(std::string_view valor, const Opciones& opciones, std::string& texto);
 [[nodiscard]] Veredicto Iban(std::string_view valor, const Opciones& opciones, std::string& texto);
 
-// The numbers of today's generation, which the library reads in UTF-8 (the value is handed to it
-// so, and its answer brought back to Windows-1252): a customer's EU VAT number, named with its
-// country; a CUPS and a cadastral reference, a valid one in its printed form.
-//   Iva("fr 61 954 506 077") -> "FR61954506077: v\xE1lido (Francia)"
-//   Iva("DE136695978") -> no_valido: "DE136695978: el car\xE1cter de control no corresponde,
-//   deber\xEDa ser 6"
-//   Cups("ES1234123456789012JY") -> "ES 1234 1234 5678 9012 JY: v\xE1lido"
-//   Catastro("7837301VG8173B0001TT") -> "7837301 VG8173B 0001 TT: v\xE1lida (urbana)"
+// The other numbers an invoice carries: a customer's EU VAT number, named with its country; a CUPS
+// and a cadastral reference, a valid one in its printed form.
+//   Iva("fr 61 954 506 077") -> "FR61954506077: válido (Francia)"
+//   Iva("DE136695978") -> no_valido: "DE136695978: el carácter de control no corresponde,
+//   debería ser 6"
+//   Cups("ES1234123456789012JY") -> "ES 1234 1234 5678 9012 JY: válido"
+//   Catastro("7837301VG8173B0001TT") -> "7837301 VG8173B 0001 TT: válida (urbana)"
 [[nodiscard]] Veredicto Iva(std::string_view valor, const Opciones& opciones, std::string& texto);
 [[nodiscard]] Veredicto Cups(std::string_view valor, const Opciones& opciones, std::string& texto);
 [[nodiscard]] Veredicto Catastro(std::string_view valor, const Opciones& opciones,

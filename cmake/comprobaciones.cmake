@@ -22,3 +22,14 @@ if(CLANG_FORMAT)
        ${PROJECT_SOURCE_DIR}/python/*.cpp ${PROJECT_SOURCE_DIR}/python/*.h)
   add_test(NAME formato COMMAND ${CLANG_FORMAT} --style=file --dry-run --Werror ${FORMATTED_SOURCES})
 endif()
+
+# With TAMSEL_TIDY (CI's native tree), the library's and the command's sources pass the checks of
+# .clang-tidy: a few minutes on two cores, with Debian's clang-tidy and its run-clang-tidy.
+if(TAMSEL_TIDY)
+  find_program(CLANG_TIDY NAMES clang-tidy clang-tidy-14 REQUIRED)
+  find_program(RUN_CLANG_TIDY NAMES run-clang-tidy run-clang-tidy-14 REQUIRED)
+  add_test(NAME tidy COMMAND ${CMAKE_COMMAND} -DCLANG_TIDY=${CLANG_TIDY}
+                             -DRUN_CLANG_TIDY=${RUN_CLANG_TIDY} -DARBOL=${CMAKE_BINARY_DIR}
+                             -P ${PROJECT_SOURCE_DIR}/cmake/tidy.cmake)
+  set_tests_properties(tidy PROPERTIES LABELS tidy TIMEOUT 900)
+endif()

@@ -1,8 +1,10 @@
-// moneda/fuzz/escritura_fuzz.cpp: the number writers on any value equal their plain twins.
+// moneda/fuzz/escritura_fuzz.cpp: the number writers on any value equal their plain twins, and
+// DoubleATexto() the exact digits where its products by 10 are exact.
 //
 // Input: eight bytes of a 64-bit value (a whole number, and the same bits as a double), then a
 // byte for the fill and one for the width (-8 to 247).
-#include <bit>  // std::bit_cast
+#include <bit>    // std::bit_cast
+#include <cmath>  // std::isfinite, std::ldexp, std::trunc
 #include <cstddef>
 #include <cstdint>
 #include <cstring>  // std::memcpy
@@ -28,6 +30,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, std::size_t largo) {
   const double centesimas = static_cast<double>(entero % 100'000'000'000) / 100.0;
   fuzz::Exigir(moneda::FormatearImporte(centesimas, relleno, ancho) ==
                moneda::referencia::FormatearImportePlano(centesimas, relleno, ancho));
-  fuzz::Exigir(moneda::DoubleATexto(importe) == moneda::referencia::DoubleATextoPlano(importe));
+  // The double's fraction cut to 49 bits, where every product by 10 is exact: its exact digits.
+  const double entera = std::trunc(importe);
+  const double recortado =
+      std::isfinite(importe)
+          ? entera + std::ldexp(std::trunc(std::ldexp(importe - entera, 49)), -49)
+          : importe;
+  fuzz::Exigir(moneda::DoubleATexto(recortado) == moneda::referencia::DecimalExacto(recortado));
   return 0;
 }

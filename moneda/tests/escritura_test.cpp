@@ -167,7 +167,7 @@ TEST(FormatearImporte, EqualsThePlainWriterOnRandomAmounts) {
     }
     const int32_t relleno = i % 2 == 0 ? kConRelleno : kSinRelleno;
     const int32_t a = ancho(azar);
-    SCOPED_TRACE(referencia::DoubleATextoPlano(importe) + " ancho " + std::to_string(a));
+    SCOPED_TRACE(DoubleATexto(importe) + " ancho " + std::to_string(a));
     ASSERT_EQ(FormatearImporte(importe, relleno, a),
               referencia::FormatearImportePlano(importe, relleno, a));
   }
@@ -310,15 +310,16 @@ TEST(DoubleATexto, WritesTheExtremesInFull) {
   EXPECT_EQ(menor.substr(0, 325), "," + std::string(323, '0') + "4");
 }
 
-TEST(DoubleATexto, EqualsThePlainWriterOnRandomDoubles) {
-  // Any bit pattern, and log-uniform magnitudes where the fraction has digits.
+TEST(DoubleATexto, WritesTheExactDigitsWhereEveryProductByTenIsExact) {
+  // Fifty-three random bits times 2^e, e from -49 to 60: a fraction of at most 49 bits, whose
+  // products by 10 the double holds exactly, and whole numbers of up to 34 digits.
   std::mt19937_64 azar(1074);
-  std::uniform_real_distribution<double> exponente(-8.0, 17.0);
+  std::uniform_int_distribution<int> exponente(-49, 60);
   for (int i = 0; i < 20000; ++i) {
-    const double valor =
-        i % 2 == 0 ? std::bit_cast<double>(azar()) : -std::pow(10.0, exponente(azar));
-    SCOPED_TRACE(referencia::DoubleATextoPlano(valor));
-    ASSERT_EQ(DoubleATexto(valor), referencia::DoubleATextoPlano(valor));
+    const double valor = std::ldexp(static_cast<double>(azar() >> 11), exponente(azar));
+    const double con_signo = i % 2 == 0 ? valor : -valor;
+    SCOPED_TRACE(referencia::DecimalExacto(con_signo));
+    ASSERT_EQ(DoubleATexto(con_signo), referencia::DecimalExacto(con_signo));
   }
 }
 

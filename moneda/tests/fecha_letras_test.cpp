@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "moneda/letras.h"  // NumeroALetras, kGenero..., kCaso...
 #include "moneda/ole_date_time.h"
 
 namespace moneda {
@@ -46,18 +47,19 @@ TEST(FechaEnLetras, SpellsTheDateOut) {
   }
 }
 
-TEST(FechaEnLetras, HasItsOwnWordForEveryDay) {
-  const std::string dias[] = {
-      "uno",          "dos",        "tres",        "cuatro",     "cinco",       "seis",
-      "siete",        "ocho",       "nueve",       "diez",       "once",        "doce",
-      "trece",        "catorce",    "quince",      "dieciseis",  "diecisiete",  "dieciocho",
-      "diecinueve",   "veinte",     "veintiuno",   "veintidos",  "veintitres",  "veinticuatro",
-      "veinticinco",  "veintiseis", "veintisiete", "veintiocho", "veintinueve", "treinta",
-      "treinta y uno"};
+// The day's words are its number's as NumeroALetras() writes them (masculine full, lower case),
+// without the leading blank and with the accents dropped: "dieciseis", "veintidos".
+TEST(FechaEnLetras, WritesTheDayAsItsNumberWithoutAccents) {
   for (int32_t dia = 1; dia <= 31; ++dia) {
     SCOPED_TRACE(dia);
-    EXPECT_EQ(FechaEnLetras(COleDateTime(2003, 1, dia)),
-              dias[static_cast<std::size_t>(dia - 1)] + " de enero del  dos mil tres");
+    std::string palabras = NumeroALetras(dia, kGeneroMasculinoCompleto, kCasoMinusculas);
+    ASSERT_TRUE(palabras.starts_with(' '));
+    palabras.erase(0, 1);
+    for (char& c : palabras) {
+      if (c == '\xE9') c = 'e';
+      if (c == '\xF3') c = 'o';
+    }
+    EXPECT_EQ(FechaEnLetras(COleDateTime(2003, 1, dia)), palabras + " de enero del  dos mil tres");
   }
 }
 

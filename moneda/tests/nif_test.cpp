@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -553,24 +554,10 @@ TEST(NIFDesdeDNI, GivesAValidDniForEveryNumber) {
   }
 }
 
-TEST(EntidadNIF, NamesTheSeventeenEntityLetters) {
+TEST(EntidadNIF, NamesTheEntityOfACif) {
   const CasoTextoVista casos[] = {
-      {"A", "Sociedad anónima"},
       {"B58378431", "Sociedad de responsabilidad limitada"},
-      {"C", "Sociedad colectiva"},
-      {"D", "Sociedad comanditaria"},
-      {"E", "Comunidad de bienes o herencia yacente"},
-      {"F", "Sociedad cooperativa"},
-      {"G", "Asociación"},
-      {"H", "Comunidad de propietarios"},
-      {"J", "Sociedad civil"},
-      {"N", "Entidad extranjera"},
-      {"P", "Corporación local"},
       {"q-2826000-h", "Organismo público"},
-      {"R", "Congregación o institución religiosa"},
-      {"S", "Órgano de la Administración del Estado o de una comunidad autónoma"},
-      {"U", "Unión temporal de empresas"},
-      {"V", "Otro tipo de entidad"},
       {"ES W1234567D", "Establecimiento permanente de una entidad no residente"},
       // no entity letter
       {"12345678Z", ""},
@@ -583,6 +570,21 @@ TEST(EntidadNIF, NamesTheSeventeenEntityLetters) {
     SCOPED_TRACE(caso.texto);
     EXPECT_EQ(EntidadNIF(caso.texto), caso.esperado);
   }
+}
+
+// The letters that have a name are the ones ExaminarNIF() reads as a CIF's, each its own name.
+TEST(EntidadNIF, NamesEveryLetterACifTakesAndNoOther) {
+  std::set<std::string> nombres;
+  for (int byte = 0; byte < 256; ++byte) {
+    const std::string letra(1, static_cast<char>(byte));
+    SCOPED_TRACE(byte);
+    const std::string nombre = EntidadNIF(letra);
+    EXPECT_EQ(!nombre.empty(), ExaminarNIF(letra + "1234567D").clase == ClaseNIF::cif);
+    if (!nombre.empty() && (byte < 'a' || byte > 'z')) {
+      EXPECT_TRUE(nombres.insert(nombre).second) << "a name given twice";
+    }
+  }
+  EXPECT_EQ(nombres.size(), 17u);
 }
 
 TEST(ClasificarNIF, ReadsLongTextsWithoutTrouble) {

@@ -21,7 +21,6 @@
 #include "detail/cifras_double.h"
 #include "moneda/escritura.h"  // DoubleATexto
 #include "moneda/ole_currency.h"
-#include "referencia/escritura_plana.h"
 #include "referencia/textos_currency_plano.h"
 
 namespace moneda {
@@ -262,10 +261,10 @@ TEST(TextoACurrency, EqualsItsStepsOnRandomAmountsAndDoubles) {
   }
 }
 
-// The count ParseCurrency() reads from the plain DoubleATexto() of `valor`.
+// The count ParseCurrency() reads from DoubleATexto() of `valor`.
 std::optional<int64_t> CuentaEscrita(double valor) {
   COleCurrency importe;
-  if (!importe.ParseCurrency(referencia::DoubleATextoPlano(valor))) return std::nullopt;
+  if (!importe.ParseCurrency(DoubleATexto(valor))) return std::nullopt;
   return importe.m_cur;
 }
 
@@ -298,7 +297,7 @@ TEST(Diezmilesimas, EqualsTheCountOfTheWrittenDigits) {
       std::numeric_limits<double>::quiet_NaN(),
   };
   for (const double valor : kCasos) {
-    SCOPED_TRACE(referencia::DoubleATextoPlano(valor));
+    SCOPED_TRACE(DoubleATexto(valor));
     EXPECT_EQ(detail::Diezmilesimas(valor), CuentaEscrita(valor));
   }
 }
@@ -312,7 +311,7 @@ TEST(Diezmilesimas, EqualsTheCountOfTheWrittenDigitsOnRandomDoubles) {
   for (int i = 0; i < 100000; ++i) {
     const double valor =
         i % 2 == 0 ? std::bit_cast<double>(bits(azar)) : -std::pow(10.0, exponente(azar));
-    SCOPED_TRACE(referencia::DoubleATextoPlano(valor));
+    SCOPED_TRACE(DoubleATexto(valor));
     ASSERT_EQ(detail::Diezmilesimas(valor), CuentaEscrita(valor));
   }
 }

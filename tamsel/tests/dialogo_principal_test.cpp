@@ -44,33 +44,13 @@ TEST(DialogoPrincipal, EveryChangeOfTheBoxChecksTheWholeText) {
     const char* texto;
     int valido;
   };
+  // The wiring only: the whole text goes to the library and its answer picks the picture. The
+  // rules are numero_libro_test.cpp's: here a valid number, the same with its last digit wrong,
+  // and the empty box.
   static constexpr Caso kCasos[] = {
-      // The worked examples: digits weighted 10 down to 1.
       {"0-306-40615-2", 1},
       {"0-306-40615-3", 0},
-      // No digits: sum 0.
       {"", 1},
-      {"abc", 1},
-      {"-/.", 1},
-      // Short numbers.
-      {"0", 1},
-      {"00000", 1},
-      {"19", 1},
-      {"1", 0},
-      {"12", 0},
-      // Separators and letters anywhere.
-      {"0 306 40615 2", 1},
-      {"0.306.40615.2", 1},
-      {"0/306/40615/2", 1},
-      {"0_306_40615_2", 1},
-      {"ISBN 0306406152", 1},
-      {"\xE9"
-       "0306406152",
-       1},
-      // A final X counts 10; thirteen digits follow their own rule.
-      {"0-8044-2957-X", 1},
-      {"978-0-306-40615-7", 1},
-      {"978-0-306-40615-8", 0},
   };
   CTamselDlg dlg;
   EnModal([&](HWND dialogo) {

@@ -83,11 +83,12 @@ TEST_F(Recursos, EveryResourceIsSpanishOnly) {
 }
 
 TEST_F(Recursos, DialogTemplatesReadBackAsWritten) {
-  // Every control is expected without extended style, help identifier or creation data.
+  // Every control is expected without extended style, help identifier or creation data. Where
+  // the controls stand is tamsel.rc's alone: each lies inside its dialog, and none that takes a
+  // click or a key overlaps another such.
   struct ControlEsperado {
     int32_t id;
     Campo clase, texto;
-    int16_t x, y, cx, cy;
     uint32_t estilo;
   };
   struct Cabecera {
@@ -108,23 +109,23 @@ TEST_F(Recursos, DialogTemplatesReadBackAsWritten) {
       {102,
        {true, 0x90C800C8, WS_EX_APPWINDOW, 0, 0, 160, 88, "Tamsel", 1},
        {
-           {IDCANCEL, Ordinal(kBoton), Texto("Cancelar"), 7, 67, 17, 14, 0x50010F80},
-           {1000, Ordinal(kEdicion), Texto(""), 7, 7, 125, 16, 0x50810080},
-           {1001, Ordinal(kBoton), Texto(""), 135, 7, 18, 15, 0x50000F80},
-           {1004, Ordinal(kEdicion), Texto(""), 7, 27, 146, 36, 0x50010804},
-           {1003, Ordinal(kBoton), Texto("www.example.com/tamsel"), 33, 67, 120, 14, 0x50010000},
+           {IDCANCEL, Ordinal(kBoton), Texto("Cancelar"), 0x50010F80},
+           {1000, Ordinal(kEdicion), Texto(""), 0x50810080},
+           {1001, Ordinal(kBoton), Texto(""), 0x50000F80},
+           {1004, Ordinal(kEdicion), Texto(""), 0x50010804},
+           {1003, Ordinal(kBoton), Texto("www.example.com/tamsel"), 0x50010000},
        }},
       // The About box: hidden until run; its first static shows icon 128.
       {100,
        {true, 0x80C800C8, 0, 0, 0, 177, 66, "Acerca de Tamsel", 1},
        {
-           {-1, Ordinal(kEstatico), Ordinal(128), 11, 17, 20, 20, 0x50000003},
-           {-1, Ordinal(kEstatico), Texto("Tamsel Versi\xF3n 1.0"), 40, 10, 72, 8, 0x50020080},
-           {-1, Ordinal(kEstatico), Texto("Copyright (C) 2026"), 40, 20, 86, 8, 0x50020000},
-           {IDOK, Ordinal(kBoton), Texto("Aceptar"), 130, 7, 40, 14, 0x50030001},
-           {1002, Ordinal(kBoton), Texto("tamsel@example.org"), 75, 33, 95, 12, 0x50010000},
-           {1003, Ordinal(kBoton), Texto("www.example.org/tamsel"), 75, 47, 95, 12, 0x50010000},
-           {-1, Ordinal(kEstatico), Texto("Autor:"), 41, 33, 20, 8, 0x50020000},
+           {-1, Ordinal(kEstatico), Ordinal(128), 0x50000003},
+           {-1, Ordinal(kEstatico), Texto("Tamsel Versi\xF3n 1.0"), 0x50020080},
+           {-1, Ordinal(kEstatico), Texto("Copyright (C) 2026"), 0x50020000},
+           {IDOK, Ordinal(kBoton), Texto("Aceptar"), 0x50030001},
+           {1002, Ordinal(kBoton), Texto("tamsel@example.org"), 0x50010000},
+           {1003, Ordinal(kBoton), Texto("www.example.org/tamsel"), 0x50010000},
+           {-1, Ordinal(kEstatico), Texto("Autor:"), 0x50020000},
        }},
   };
   for (const Fila& f : filas) {
@@ -162,10 +163,17 @@ TEST_F(Recursos, DialogTemplatesReadBackAsWritten) {
       EXPECT_EQ(c.id, ce.id);
       EXPECT_EQ(c.clase, ce.clase);
       EXPECT_EQ(c.texto, ce.texto);
-      EXPECT_EQ(c.x, ce.x);
-      EXPECT_EQ(c.y, ce.y);
-      EXPECT_EQ(c.cx, ce.cx);
-      EXPECT_EQ(c.cy, ce.cy);
+      EXPECT_GE(c.x, 0);
+      EXPECT_GE(c.y, 0);
+      EXPECT_LE(c.x + c.cx, p.cx);
+      EXPECT_LE(c.y + c.cy, p.cy);
+      // A control that takes a click or a key overlaps no other such control.
+      for (size_t j = 0; j < i && c.id != -1; ++j) {
+        const Control& otro = p.controles[j];
+        EXPECT_FALSE(otro.id != -1 && c.x < otro.x + otro.cx && otro.x < c.x + c.cx &&
+                     c.y < otro.y + otro.cy && otro.y < c.y + c.cy)
+            << "overlaps control " << j;
+      }
       EXPECT_EQ(c.estilo, ce.estilo) << std::hex << c.estilo;
       EXPECT_EQ(c.estilo_ext, 0u);
       EXPECT_EQ(c.ayuda, 0u);

@@ -1,14 +1,14 @@
 // moneda/tests/referencia/escritura_plana.h: the number writers written the plain way: one digit at
 // a time from the right, each '.' put where the digit count says, the sign and the '*' fill in
-// front; and DoubleATexto()'s digits from std::floor of each rounded product by 10. The tests and
-// the fuzz target hold FormatearEntero(), FormatearImporte() and DoubleATexto() equal to them.
+// front; and a double's exact decimal digits, worked out on decimal digits. The tests and the
+// fuzz target hold FormatearEntero(), FormatearImporte() and DoubleATexto() equal to them.
 #ifndef TESTS_REFERENCIA_ESCRITURA_PLANA_H_
 #define TESTS_REFERENCIA_ESCRITURA_PLANA_H_
 
-#include <charconv>  // std::to_chars
-#include <cmath>     // std::floor, std::isinf, std::isnan, std::modf, std::round
+#include <cmath>  // std::fabs, std::frexp, std::isinf, std::isnan, std::ldexp, std::round
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "detail/como_double.h"
 
@@ -50,30 +50,45 @@ inline std::string FormatearImportePlano(double importe, int32_t relleno, int32_
   return RellenoPlano(texto, n, relleno, ancho);
 }
 
-inline std::string DoubleATextoPlano(double valor) {
+// The exact decimal digits of a double, the way DoubleATexto() lays them out ("-12,375", ",5",
+// "1024,", "0"): every finite double is a whole number n times 2^e, and for e < 0 that is
+// n * 5^-e over 10^-e, worked out on decimal digits. DoubleATexto() takes its digits from
+// products by 10 rounded to double, which are exact while the fraction has at most 49 bits below
+// the point; the tests and the fuzz target hold the two equal there.
+inline std::string DecimalExacto(double valor) {
   if (std::isnan(valor)) return "nan";
   if (std::isinf(valor)) return valor < 0 ? "-inf" : "inf";
   if (valor == 0.0) return "0";
-  std::string texto;
-  if (valor < 0) {
-    texto = "-";
-    valor = -valor;
+  int exponente = 0;
+  auto n = static_cast<uint64_t>(std::ldexp(std::frexp(std::fabs(valor), &exponente), 53));
+  exponente -= 53;
+  for (; exponente < 0 && n % 2 == 0; ++exponente) n /= 2;
+  // The digits of n, least significant first, then multiplied by 2 or by 5 once per power.
+  std::vector<uint8_t> cifras;
+  for (; n != 0; n /= 10) cifras.push_back(static_cast<uint8_t>(n % 10));
+  const auto multiplicar = [&cifras](uint32_t factor) {
+    uint32_t llevada = 0;
+    for (uint8_t& cifra : cifras) {
+      const uint32_t producto = cifra * factor + llevada;
+      cifra = static_cast<uint8_t>(producto % 10);
+      llevada = producto / 10;
+    }
+    for (; llevada != 0; llevada /= 10) cifras.push_back(static_cast<uint8_t>(llevada % 10));
+  };
+  const auto decimales = static_cast<std::size_t>(exponente < 0 ? -exponente : 0);
+  for (int i = 0; i < (exponente < 0 ? -exponente : exponente); ++i) {
+    multiplicar(exponente < 0 ? 5 : 2);
   }
-  double entero;
-  double fraccion = std::modf(valor, &entero);
-  if (entero > 0) {
-    char buffer[320];
-    const auto fin =
-        std::to_chars(buffer, buffer + sizeof buffer, entero, std::chars_format::fixed, 0).ptr;
-    texto.append(buffer, fin);
+  if (cifras.size() <= decimales) cifras.resize(decimales + 1, 0);  // a whole part of 0
+  std::string texto = valor < 0 ? "-" : "";
+  for (std::size_t i = cifras.size(); i-- > decimales;) {
+    if (i + 1 == cifras.size() && cifras[i] == 0) continue;  // no whole part is written as ""
+    texto += static_cast<char>('0' + cifras[i]);
   }
   texto += ',';
-  while (fraccion > 0) {
-    fraccion = detail::ComoDouble(fraccion * 10.0);
-    const double digito = std::floor(fraccion);
-    texto += static_cast<char>('0' + static_cast<int>(digito));
-    fraccion -= digito;
-  }
+  std::size_t ultima = 0;  // the fraction without its trailing zeros
+  while (ultima < decimales && cifras[ultima] == 0) ++ultima;
+  for (std::size_t i = decimales; i-- > ultima;) texto += static_cast<char>('0' + cifras[i]);
   return texto;
 }
 

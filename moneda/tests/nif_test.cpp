@@ -16,177 +16,6 @@
 namespace moneda {
 namespace {
 
-struct Caso {
-  std::string texto;
-  ClaseNIF clase;
-};
-
-// Each row through both readers: the kind, and the verdict that follows from it.
-template <typename Tabla>
-void Comprobar(const Tabla& casos) {
-  for (const Caso& caso : casos) {
-    SCOPED_TRACE(caso.texto);
-    EXPECT_EQ(ClasificarNIF(caso.texto), caso.clase);
-    EXPECT_EQ(NIFValido(caso.texto), caso.clase != ClaseNIF::ninguna);
-  }
-}
-
-TEST(ClasificarNIF, KnowsEveryKindOfValidNumber) {
-  const Caso casos[] = {
-      // DNI: eight digits and the letter of their remainder by 23
-      {"12345678Z", ClaseNIF::dni},
-      {"00000000T", ClaseNIF::dni},
-      {"00000023T", ClaseNIF::dni},
-      {"99999999R", ClaseNIF::dni},
-      // seven digits are read with a leading zero
-      {"1234567L", ClaseNIF::dni},
-      {"0000001R", ClaseNIF::dni},
-      // NIE: X, Y, Z stand for 0, 1, 2
-      {"X1234567L", ClaseNIF::nie},
-      {"Y1234567X", ClaseNIF::nie},
-      {"Z1234567R", ClaseNIF::nie},
-      {"X0000000T", ClaseNIF::nie},
-      {"Z9999999H", ClaseNIF::nie},
-      // K, L, M: the DNI letter of the seven digits
-      {"K1234567L", ClaseNIF::klm},
-      {"L1234567L", ClaseNIF::klm},
-      {"M7654321J", ClaseNIF::klm},
-      {"K0000000T", ClaseNIF::klm},
-      // public CIFs: a company's, two banks', the tax agency's, Madrid city council's
-      {"B58378431", ClaseNIF::cif},
-      {"A28015865", ClaseNIF::cif},
-      {"A39000013", ClaseNIF::cif},
-      {"Q2826000H", ClaseNIF::cif},
-      {"P2807900B", ClaseNIF::cif},
-      // every entity letter on 1234567 (control digit 4, letter D), in the forms it takes
-      {"A12345674", ClaseNIF::cif},
-      {"B12345674", ClaseNIF::cif},
-      {"C12345674", ClaseNIF::cif},
-      {"C1234567D", ClaseNIF::cif},
-      {"D12345674", ClaseNIF::cif},
-      {"D1234567D", ClaseNIF::cif},
-      {"E12345674", ClaseNIF::cif},
-      {"F12345674", ClaseNIF::cif},
-      {"F1234567D", ClaseNIF::cif},
-      {"G12345674", ClaseNIF::cif},
-      {"G1234567D", ClaseNIF::cif},
-      {"H12345674", ClaseNIF::cif},
-      {"J12345674", ClaseNIF::cif},
-      {"J1234567D", ClaseNIF::cif},
-      {"N1234567D", ClaseNIF::cif},
-      {"P1234567D", ClaseNIF::cif},
-      {"Q1234567D", ClaseNIF::cif},
-      {"R1234567D", ClaseNIF::cif},
-      {"S1234567D", ClaseNIF::cif},
-      {"U12345674", ClaseNIF::cif},
-      {"U1234567D", ClaseNIF::cif},
-      {"V12345674", ClaseNIF::cif},
-      {"V1234567D", ClaseNIF::cif},
-      {"W1234567D", ClaseNIF::cif},
-      // a sum that ends in 0: control digit 0, letter J
-      {"B00000000", ClaseNIF::cif},
-      {"P0000000J", ClaseNIF::cif},
-      {"G0000000J", ClaseNIF::cif},
-  };
-  Comprobar(casos);
-}
-
-TEST(ClasificarNIF, RejectsAWrongControl) {
-  const Caso casos[] = {
-      {"12345678A", ClaseNIF::ninguna},
-      {"1234567Z", ClaseNIF::ninguna},  // the letter of 12345678, not of 01234567
-      {"X1234567Z", ClaseNIF::ninguna},
-      {"Y1234567L", ClaseNIF::ninguna},  // the letter of 1234567: Y stands for 1
-      {"K1234567Z", ClaseNIF::ninguna},
-      {"B58378432", ClaseNIF::ninguna},
-      {"G12345675", ClaseNIF::ninguna},
-      {"G1234567E", ClaseNIF::ninguna},
-      // the right control in the wrong form
-      {"Q28260008", ClaseNIF::ninguna},  // public bodies: a letter
-      {"N12345674", ClaseNIF::ninguna},
-      {"W12345674", ClaseNIF::ninguna},
-      {"A2801586E", ClaseNIF::ninguna},  // companies A, B, E, H: a digit
-      {"B1234567D", ClaseNIF::ninguna},
-      {"H1234567D", ClaseNIF::ninguna},
-  };
-  Comprobar(casos);
-}
-
-TEST(ClasificarNIF, RejectsAWrongLength) {
-  const Caso casos[] = {
-      {"", ClaseNIF::ninguna},           {"Z", ClaseNIF::ninguna},
-      {"123456Z", ClaseNIF::ninguna},    {"123456789Z", ClaseNIF::ninguna},
-      {"012345678Z", ClaseNIF::ninguna},  // no second leading zero
-      {"X123456T", ClaseNIF::ninguna},    // a NIE has seven digits
-      {"X12345678L", ClaseNIF::ninguna}, {"B5837843", ClaseNIF::ninguna},
-      {"B583784312", ClaseNIF::ninguna}, {"12345678ZZ", ClaseNIF::ninguna},
-  };
-  Comprobar(casos);
-}
-
-TEST(ClasificarNIF, RejectsAWrongForm) {
-  using namespace std::string_literals;
-  const Caso casos[] = {
-      {"123456789", ClaseNIF::ninguna},  // no letter
-      {"12345678", ClaseNIF::ninguna},
-      {"Z12345678", ClaseNIF::ninguna},  // a letter where a digit belongs
-      {"X123456AL", ClaseNIF::ninguna},
-      {"XX1234567", ClaseNIF::ninguna},
-      {"B5837843K", ClaseNIF::ninguna},  // not a control letter
-      // no entity letter: I, O, T, X stand for nothing
-      {"I12345674", ClaseNIF::ninguna},
-      {"O12345674", ClaseNIF::ninguna},
-      {"T1234567D", ClaseNIF::ninguna},
-      // bytes above 127 and control bytes
-      {"12345678Ú", ClaseNIF::ninguna},
-      {"Á12345674", ClaseNIF::ninguna},
-      {"1234\0"s
-       "5678Z",
-       ClaseNIF::ninguna},
-      {"12345678Z\0"s, ClaseNIF::ninguna},
-  };
-  Comprobar(casos);
-}
-
-TEST(ClasificarNIF, AcceptsSeparatorsAndLowerCase) {
-  const Caso casos[] = {
-      {"12.345.678-Z", ClaseNIF::dni},
-      {"12 345 678 z", ClaseNIF::dni},
-      {" 12345678Z ", ClaseNIF::dni},
-      {"1.234.567-l", ClaseNIF::dni},
-      {"x-1234567-l", ClaseNIF::nie},
-      {"y/1234567/x", ClaseNIF::nie},
-      {"k 1234567 l", ClaseNIF::klm},
-      {"b-58378431", ClaseNIF::cif},
-      {"b.5837843.1", ClaseNIF::cif},
-      {"q-2826000-h", ClaseNIF::cif},
-      {"--12345678Z//", ClaseNIF::dni},
-      {"12,345,678Z", ClaseNIF::dni},
-      {"12_345_678Z", ClaseNIF::dni},
-      // only the separators of kSeparadores are passed over
-      {"12345678\tZ", ClaseNIF::ninguna},
-      {"12345678:Z", ClaseNIF::ninguna},
-  };
-  Comprobar(casos);
-}
-
-TEST(ClasificarNIF, AcceptsTheEuVatPrefix) {
-  const Caso casos[] = {
-      {"ES12345678Z", ClaseNIF::dni},
-      {"es-b 5837843.1", ClaseNIF::cif},
-      {"ES X1234567L", ClaseNIF::nie},
-      {"Es K1234567L", ClaseNIF::klm},
-      {"ES1234567L", ClaseNIF::dni},
-      {"E-S Q2826000H", ClaseNIF::cif},
-      // one prefix, and only Spain's
-      {"ESES12345678Z", ClaseNIF::ninguna},
-      {"FR12345678Z", ClaseNIF::ninguna},
-      {"ES", ClaseNIF::ninguna},
-      {"SE12345678Z", ClaseNIF::ninguna},
-  };
-  Comprobar(casos);
-}
-
 struct CasoTexto {
   std::string texto;
   std::string esperado;
@@ -383,14 +212,105 @@ void ComprobarVeredictos(const Tabla& casos) {
   }
 }
 
-TEST(ExaminarNIF, GivesTheKindOfAValidNumber) {
+TEST(ExaminarNIF, KnowsEveryKindOfValidNumber) {
   const CasoVeredicto casos[] = {
-      {"12.345.678-z", ClaseNIF::dni, Motivo::valido, '\0'},
+      // DNI: eight digits and the letter of their remainder by 23
+      {"12345678Z", ClaseNIF::dni, Motivo::valido, '\0'},
+      {"00000000T", ClaseNIF::dni, Motivo::valido, '\0'},
+      {"00000023T", ClaseNIF::dni, Motivo::valido, '\0'},
+      {"99999999R", ClaseNIF::dni, Motivo::valido, '\0'},
+      // seven digits are read with a leading zero
       {"1234567L", ClaseNIF::dni, Motivo::valido, '\0'},
-      {"es x-1234567-l", ClaseNIF::nie, Motivo::valido, '\0'},
+      {"0000001R", ClaseNIF::dni, Motivo::valido, '\0'},
+      // NIE: X, Y, Z stand for 0, 1, 2
+      {"X1234567L", ClaseNIF::nie, Motivo::valido, '\0'},
+      {"Y1234567X", ClaseNIF::nie, Motivo::valido, '\0'},
+      {"Z1234567R", ClaseNIF::nie, Motivo::valido, '\0'},
+      {"X0000000T", ClaseNIF::nie, Motivo::valido, '\0'},
+      {"Z9999999H", ClaseNIF::nie, Motivo::valido, '\0'},
+      // K, L, M: the DNI letter of the seven digits
       {"K1234567L", ClaseNIF::klm, Motivo::valido, '\0'},
+      {"L1234567L", ClaseNIF::klm, Motivo::valido, '\0'},
+      {"M7654321J", ClaseNIF::klm, Motivo::valido, '\0'},
+      {"K0000000T", ClaseNIF::klm, Motivo::valido, '\0'},
+      // public CIFs: a company's, two banks', the tax agency's, Madrid city council's
+      {"B58378431", ClaseNIF::cif, Motivo::valido, '\0'},
+      {"A28015865", ClaseNIF::cif, Motivo::valido, '\0'},
+      {"A39000013", ClaseNIF::cif, Motivo::valido, '\0'},
       {"Q2826000H", ClaseNIF::cif, Motivo::valido, '\0'},
+      {"P2807900B", ClaseNIF::cif, Motivo::valido, '\0'},
+      // every entity letter on 1234567 (control digit 4, letter D), in the forms it takes
+      {"A12345674", ClaseNIF::cif, Motivo::valido, '\0'},
+      {"B12345674", ClaseNIF::cif, Motivo::valido, '\0'},
+      {"C12345674", ClaseNIF::cif, Motivo::valido, '\0'},
+      {"C1234567D", ClaseNIF::cif, Motivo::valido, '\0'},
+      {"D12345674", ClaseNIF::cif, Motivo::valido, '\0'},
+      {"D1234567D", ClaseNIF::cif, Motivo::valido, '\0'},
+      {"E12345674", ClaseNIF::cif, Motivo::valido, '\0'},
+      {"F12345674", ClaseNIF::cif, Motivo::valido, '\0'},
+      {"F1234567D", ClaseNIF::cif, Motivo::valido, '\0'},
+      {"G12345674", ClaseNIF::cif, Motivo::valido, '\0'},
       {"G1234567D", ClaseNIF::cif, Motivo::valido, '\0'},
+      {"H12345674", ClaseNIF::cif, Motivo::valido, '\0'},
+      {"J12345674", ClaseNIF::cif, Motivo::valido, '\0'},
+      {"J1234567D", ClaseNIF::cif, Motivo::valido, '\0'},
+      {"N1234567D", ClaseNIF::cif, Motivo::valido, '\0'},
+      {"P1234567D", ClaseNIF::cif, Motivo::valido, '\0'},
+      {"Q1234567D", ClaseNIF::cif, Motivo::valido, '\0'},
+      {"R1234567D", ClaseNIF::cif, Motivo::valido, '\0'},
+      {"S1234567D", ClaseNIF::cif, Motivo::valido, '\0'},
+      {"U12345674", ClaseNIF::cif, Motivo::valido, '\0'},
+      {"U1234567D", ClaseNIF::cif, Motivo::valido, '\0'},
+      {"V12345674", ClaseNIF::cif, Motivo::valido, '\0'},
+      {"V1234567D", ClaseNIF::cif, Motivo::valido, '\0'},
+      {"W1234567D", ClaseNIF::cif, Motivo::valido, '\0'},
+      // a sum that ends in 0: control digit 0, letter J
+      {"B00000000", ClaseNIF::cif, Motivo::valido, '\0'},
+      {"P0000000J", ClaseNIF::cif, Motivo::valido, '\0'},
+      {"G0000000J", ClaseNIF::cif, Motivo::valido, '\0'},
+  };
+  ComprobarVeredictos(casos);
+}
+
+TEST(ExaminarNIF, AcceptsSeparatorsAndLowerCase) {
+  const CasoVeredicto casos[] = {
+      {"12.345.678-Z", ClaseNIF::dni, Motivo::valido, '\0'},
+      {"12.345.678-z", ClaseNIF::dni, Motivo::valido, '\0'},
+      {"12 345 678 z", ClaseNIF::dni, Motivo::valido, '\0'},
+      {" 12345678Z ", ClaseNIF::dni, Motivo::valido, '\0'},
+      {"1.234.567-l", ClaseNIF::dni, Motivo::valido, '\0'},
+      {"x-1234567-l", ClaseNIF::nie, Motivo::valido, '\0'},
+      {"y/1234567/x", ClaseNIF::nie, Motivo::valido, '\0'},
+      {"k 1234567 l", ClaseNIF::klm, Motivo::valido, '\0'},
+      {"b-58378431", ClaseNIF::cif, Motivo::valido, '\0'},
+      {"b.5837843.1", ClaseNIF::cif, Motivo::valido, '\0'},
+      {"q-2826000-h", ClaseNIF::cif, Motivo::valido, '\0'},
+      {"--12345678Z//", ClaseNIF::dni, Motivo::valido, '\0'},
+      {"12,345,678Z", ClaseNIF::dni, Motivo::valido, '\0'},
+      {"12_345_678Z", ClaseNIF::dni, Motivo::valido, '\0'},
+      {"12_34567,L", ClaseNIF::dni, Motivo::valido, '\0'},
+      // only the separators of kSeparadores are passed over
+      {"12345678\tZ", ClaseNIF::ninguna, Motivo::caracter, '\0'},
+      {"12345678:Z", ClaseNIF::ninguna, Motivo::caracter, '\0'},
+  };
+  ComprobarVeredictos(casos);
+}
+
+TEST(ExaminarNIF, AcceptsTheEuVatPrefix) {
+  const CasoVeredicto casos[] = {
+      {"ES12345678Z", ClaseNIF::dni, Motivo::valido, '\0'},
+      {"es-b 5837843.1", ClaseNIF::cif, Motivo::valido, '\0'},
+      {"ES X1234567L", ClaseNIF::nie, Motivo::valido, '\0'},
+      {"es x-1234567-l", ClaseNIF::nie, Motivo::valido, '\0'},
+      {"Es K1234567L", ClaseNIF::klm, Motivo::valido, '\0'},
+      {"ES1234567L", ClaseNIF::dni, Motivo::valido, '\0'},
+      {"E-S Q2826000H", ClaseNIF::cif, Motivo::valido, '\0'},
+      // one prefix, and only Spain's
+      {"ESES12345678Z", ClaseNIF::ninguna, Motivo::largo, '\0'},
+      {"ES ES Y5277343F", ClaseNIF::ninguna, Motivo::largo, '\0'},
+      {"FR12345678Z", ClaseNIF::ninguna, Motivo::largo, '\0'},
+      {"SE12345678Z", ClaseNIF::ninguna, Motivo::largo, '\0'},
+      {"ES", ClaseNIF::ninguna, Motivo::largo, '\0'},
   };
   ComprobarVeredictos(casos);
 }
@@ -398,15 +318,19 @@ TEST(ExaminarNIF, GivesTheKindOfAValidNumber) {
 TEST(ExaminarNIF, GivesTheRightControlOfAWrongOne) {
   const CasoVeredicto casos[] = {
       {"12345678A", ClaseNIF::dni, Motivo::control, 'Z'},
-      {"1234567Z", ClaseNIF::dni, Motivo::control, 'L'},
+      {"1234567Z", ClaseNIF::dni, Motivo::control, 'L'},  // the letter of 12345678, not of 01234567
       {"X1234567Z", ClaseNIF::nie, Motivo::control, 'L'},
-      {"Y1234567L", ClaseNIF::nie, Motivo::control, 'X'},
+      {"Y1234567L", ClaseNIF::nie, Motivo::control, 'X'},  // the letter of 1234567: Y stands for 1
       {"K1234567Z", ClaseNIF::klm, Motivo::control, 'L'},
       {"B58378432", ClaseNIF::cif, Motivo::control, '1'},
-      // a control of the other form: the entity's own form
-      {"Q28260008", ClaseNIF::cif, Motivo::control, 'H'},
-      {"A2801586E", ClaseNIF::cif, Motivo::control, '5'},
-      {"B5837843K", ClaseNIF::cif, Motivo::control, '1'},
+      // the right control in the wrong form: the entity's own form
+      {"Q28260008", ClaseNIF::cif, Motivo::control, 'H'},  // public bodies: a letter
+      {"N12345674", ClaseNIF::cif, Motivo::control, 'D'},
+      {"W12345674", ClaseNIF::cif, Motivo::control, 'D'},
+      {"A2801586E", ClaseNIF::cif, Motivo::control, '5'},  // companies A, B, E, H: a digit
+      {"B1234567D", ClaseNIF::cif, Motivo::control, '4'},
+      {"H1234567D", ClaseNIF::cif, Motivo::control, '4'},
+      {"B5837843K", ClaseNIF::cif, Motivo::control, '1'},  // not a control letter
       // where either form goes, the form written
       {"G12345675", ClaseNIF::cif, Motivo::control, '4'},
       {"G1234567E", ClaseNIF::cif, Motivo::control, 'D'},
@@ -424,12 +348,15 @@ TEST(ExaminarNIF, NamesACharacterOutOfPlaceAsForma) {
       {"_12345678", ClaseNIF::dni, Motivo::forma, '\0'},  // '_' a separator
       // a letter where a digit belongs
       {"X123456AB", ClaseNIF::nie, Motivo::forma, '\0'},
+      {"X123456AL", ClaseNIF::nie, Motivo::forma, '\0'},
       {"XX1234567", ClaseNIF::nie, Motivo::forma, '\0'},
       {"1234567AZ", ClaseNIF::dni, Motivo::forma, '\0'},
       {"123456A7", ClaseNIF::dni, Motivo::forma, '\0'},
-      // a first letter of no kind
+      // a first letter of no kind: I, O, T stand for nothing
       {"I58378431", ClaseNIF::ninguna, Motivo::forma, '\0'},
+      {"I12345674", ClaseNIF::ninguna, Motivo::forma, '\0'},
       {"O12345674", ClaseNIF::ninguna, Motivo::forma, '\0'},
+      {"T1234567D", ClaseNIF::ninguna, Motivo::forma, '\0'},
       {"t-1234567-d", ClaseNIF::ninguna, Motivo::forma, '\0'},
   };
   ComprobarVeredictos(casos);
@@ -438,19 +365,23 @@ TEST(ExaminarNIF, NamesACharacterOutOfPlaceAsForma) {
 TEST(ExaminarNIF, NamesACharacterItNeverTakesBeforeAnyOtherReason) {
   using namespace std::string_literals;
   const CasoVeredicto casos[] = {
+      // bytes above 127, control bytes, other signs
       {"Ñ1234567L", ClaseNIF::ninguna, Motivo::caracter, '\0'},
       {"12345678Ú", ClaseNIF::ninguna, Motivo::caracter, '\0'},
+      {"Á12345674", ClaseNIF::ninguna, Motivo::caracter, '\0'},
       {"B1234567Á", ClaseNIF::ninguna, Motivo::caracter, '\0'},
       {"X1234567*", ClaseNIF::ninguna, Motivo::caracter, '\0'},
       {"1234\0"s
        "678Z",
        ClaseNIF::ninguna, Motivo::caracter, '\0'},
+      {"1234\0"s
+       "5678Z",
+       ClaseNIF::ninguna, Motivo::caracter, '\0'},
+      {"12345678Z\0"s, ClaseNIF::ninguna, Motivo::caracter, '\0'},
       // before a wrong length, however long the text
       {"12*4", ClaseNIF::ninguna, Motivo::caracter, '\0'},
       {"123456789012345678*", ClaseNIF::ninguna, Motivo::caracter, '\0'},
       {"I5837843*", ClaseNIF::ninguna, Motivo::caracter, '\0'},
-      // every separator of kSeparadores is passed over
-      {"12_34567,L", ClaseNIF::dni, Motivo::valido, '\0'},
   };
   ComprobarVeredictos(casos);
 }
@@ -458,12 +389,16 @@ TEST(ExaminarNIF, NamesACharacterItNeverTakesBeforeAnyOtherReason) {
 TEST(ExaminarNIF, NamesAWrongLength) {
   const CasoVeredicto casos[] = {
       {"", ClaseNIF::ninguna, Motivo::largo, '\0'},
+      {"Z", ClaseNIF::ninguna, Motivo::largo, '\0'},
       {"12345Z", ClaseNIF::ninguna, Motivo::largo, '\0'},
+      {"123456Z", ClaseNIF::ninguna, Motivo::largo, '\0'},
       {"123456789Z", ClaseNIF::ninguna, Motivo::largo, '\0'},
+      {"012345678Z", ClaseNIF::ninguna, Motivo::largo, '\0'},  // no second leading zero
+      {"12345678ZZ", ClaseNIF::ninguna, Motivo::largo, '\0'},
+      {"X123456T", ClaseNIF::ninguna, Motivo::largo, '\0'},  // a NIE has seven digits
+      {"X12345678L", ClaseNIF::ninguna, Motivo::largo, '\0'},
       {"B5837843", ClaseNIF::ninguna, Motivo::largo, '\0'},  // eight, not a DNI's
-      {"X123456T", ClaseNIF::ninguna, Motivo::largo, '\0'},
-      {"ES ES Y5277343F", ClaseNIF::ninguna, Motivo::largo, '\0'},  // one prefix only
-      {"ES", ClaseNIF::ninguna, Motivo::largo, '\0'},
+      {"B583784312", ClaseNIF::ninguna, Motivo::largo, '\0'},
   };
   ComprobarVeredictos(casos);
 }

@@ -50,7 +50,14 @@ void ComprimirPlano(std::array<uint32_t, 8>& h, const uint8_t* bloques, std::siz
       const uint32_t s1 = Rotar(w[t - 2], 17) ^ Rotar(w[t - 2], 19) ^ (w[t - 2] >> 10);
       w[t] = w[t - 16] + s0 + w[t - 7] + s1;
     }
-    uint32_t a = h[0], bb = h[1], c = h[2], d = h[3], e = h[4], f = h[5], g = h[6], hh = h[7];
+    uint32_t a = h[0];
+    uint32_t bb = h[1];
+    uint32_t c = h[2];
+    uint32_t d = h[3];
+    uint32_t e = h[4];
+    uint32_t f = h[5];
+    uint32_t g = h[6];
+    uint32_t hh = h[7];
     for (int t = 0; t < 64; ++t) {
       const uint32_t t1 =
           hh + (Rotar(e, 6) ^ Rotar(e, 11) ^ Rotar(e, 25)) + ((e & f) ^ (~e & g)) + kK[t] + w[t];
@@ -85,7 +92,8 @@ __attribute__((target("sha,sse4.1,ssse3"))) void ComprimirSha(std::array<uint32_
                                                               const uint8_t* bloques,
                                                               std::size_t cuantos) {
   const __m128i orden = _mm_set_epi64x(0x0c0d0e0f08090a0bLL, 0x0405060700010203LL);  // big-endian
-  __m128i tmp = _mm_shuffle_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(&h[0])), 0xB1);
+  __m128i tmp =
+      _mm_shuffle_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(h.data())), 0xB1);
   __m128i estado1 =
       _mm_shuffle_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(&h[4])), 0x1B);
   __m128i estado0 = _mm_alignr_epi8(tmp, estado1, 8);  // A B E F
@@ -119,13 +127,16 @@ __attribute__((target("sha,sse4.1,ssse3"))) void ComprimirSha(std::array<uint32_
   estado1 = _mm_shuffle_epi32(estado1, 0xB1);     // D C H G
   estado0 = _mm_blend_epi16(tmp, estado1, 0xF0);  // D C B A
   estado1 = _mm_alignr_epi8(estado1, tmp, 8);     // H G F E
-  _mm_storeu_si128(reinterpret_cast<__m128i*>(&h[0]), estado0);
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(h.data()), estado0);
   _mm_storeu_si128(reinterpret_cast<__m128i*>(&h[4]), estado1);
 }
 
 // The processor has the SHA extensions and the SSSE3 and SSE4.1 instructions they run beside.
 bool TieneSha() {
-  unsigned a = 0, b = 0, c = 0, d = 0;
+  unsigned a = 0;
+  unsigned b = 0;
+  unsigned c = 0;
+  unsigned d = 0;
   if (__get_cpuid(1, &a, &b, &c, &d) == 0) return false;
   const bool ssse3_sse41 = (c & (1u << 9)) != 0 && (c & (1u << 19)) != 0;
   if (__get_cpuid_count(7, 0, &a, &b, &c, &d) == 0) return false;

@@ -49,7 +49,10 @@ constexpr std::size_t EscribirWindows1252(std::string_view utf8, char* destino) 
 template <std::size_t N>
 struct Literal {
   std::array<char, N> utf8{};
-  consteval Literal(const char (&texto)[N]) { std::copy_n(texto, N, utf8.begin()); }
+  // Implicit, so that a literal can stand as the template argument: En1252<"año">().
+  consteval Literal(const char (&texto)[N]) {  // NOLINT(google-explicit-constructor)
+    std::copy_n(texto, N, utf8.begin());
+  }
   [[nodiscard]] constexpr std::string_view Texto() const { return {utf8.data(), N - 1}; }
 };
 

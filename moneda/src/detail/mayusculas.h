@@ -10,7 +10,7 @@ namespace moneda::detail {
 // capitals lie 0x20 lower in their second byte. Every other character stays as it is, the sharp
 // s and U+00FF (whose capital lies outside Latin-1) too.
 //   "diecisé" becomes "DIECISÉ"     "ñ" becomes "Ñ"     "÷" stays "÷"
-constexpr void MayusculasUtf8(char* inicio, char* fin) {
+constexpr void MayusculasUtf8(char* inicio, const char* fin) {
   bool tras_c3 = false;
   for (char* c = inicio; c != fin; ++c) {
     const auto b = static_cast<unsigned char>(*c);

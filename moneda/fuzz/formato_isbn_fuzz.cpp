@@ -10,6 +10,7 @@
 
 #include "exigir.h"
 #include "moneda/numero_libro.h"
+#include "moneda/utf8.h"  // Utf8DesdeWindows1252
 #include "referencia/formato_isbn_plano.h"
 #include "referencia/numero_libro_plano.h"
 
@@ -19,7 +20,8 @@ void Comparar(const std::string& texto) {
   const moneda::referencia::IsbnPlano plano = moneda::referencia::PartirISBNPlano(texto);
   const std::string formateado = moneda::FormatearISBN(texto);
   fuzz::Exigir(formateado == plano.formateado);
-  fuzz::Exigir(moneda::GrupoISBN(texto) == plano.grupo);
+  fuzz::Exigir(moneda::GrupoISBN(texto) ==
+               moneda::Utf8DesdeWindows1252(plano.grupo));  // table bytes
   if (!formateado.empty()) {
     fuzz::Exigir(moneda::FormatearISBN(formateado) == formateado);
     fuzz::Exigir(moneda::ValidarNumeroLibro(formateado));

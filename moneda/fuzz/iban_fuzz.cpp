@@ -52,7 +52,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, std::size_t largo) {
   fuzz::Exigir(iban.empty() != (cuenta_leida.motivo == moneda::Motivo::valido));
   if (!iban.empty()) {
     fuzz::Exigir(moneda::IBANValido(iban));
-    fuzz::Exigir(moneda::CuentaDesdeIBAN(iban) == moneda::QuitarCaracteres(" -", texto));
+    fuzz::Exigir(moneda::CuentaDesdeIBAN(iban) ==
+                 moneda::QuitarCaracteres(moneda::kSeparadores, texto));
   }
   return 0;
 }

@@ -2,6 +2,7 @@
 #include "moneda/cups.h"
 
 #include <array>
+#include <cstddef>  // std::size_t
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -27,7 +28,7 @@ std::array<char, 2> Control(std::string_view cifras) {
   const auto alto = static_cast<uint64_t>(detail::ValorOchoCifras(detail::Palabra(cifras.data())));
   const auto bajo =
       static_cast<uint64_t>(detail::ValorOchoCifras(detail::Palabra(cifras.data() + 8)));
-  const uint64_t resto = (alto * 100'000'000 + bajo) % 529;
+  const auto resto = static_cast<std::size_t>((alto * 100'000'000 + bajo) % 529);
   return {kLetras[resto / 23], kLetras[resto % 23]};
 }
 

@@ -44,7 +44,8 @@ void PrepararEntradaSalida();
 // The errno that says why the last read() or write() of `fd` failed. The C runtime says EINVAL or
 // EBADF for several causes; the system's code (_doserrno) and the handle's type tell them apart:
 // a pipe its reader closed is EPIPE, and a standard input or output the shell closed EBADF, as on
-// Linux (under Wine they fail with ERROR_INVALID_HANDLE and ERROR_INVALID_FUNCTION).
+// Linux (under Wine they fail with ERROR_INVALID_HANDLE and ERROR_INVALID_FUNCTION, and a pipe
+// whose reader has just gone with ERROR_PIPE_NOT_CONNECTED).
 [[nodiscard]] int ErrorDeEntradaSalida(int fd);
 
 // Writes UTF-8 text to the console `fd` as characters; false when the console took less. Each

@@ -355,7 +355,7 @@ inline Pares PorPares(__m128i bloque) {
 // Room for the UTF-8 of `texto`: one byte for each ASCII byte, three for each other at most.
 std::size_t LargoUtf8(std::string_view texto, [[maybe_unused]] Camino camino) {
 #if defined(__SSE2__)
-  if (camino == Camino::kSsse3) {
+  if (camino == Camino::kSsse3 || camino == Camino::kAvx2) {
     return texto.size() + 2 * BytesAltosSse2(texto.data(), texto.size());
   }
 #endif
@@ -367,6 +367,7 @@ Paso AUtf8EnBloques([[maybe_unused]] Camino camino, [[maybe_unused]] const char*
                     [[maybe_unused]] std::size_t largo, [[maybe_unused]] char* salida) {
 #if defined(__SSE2__)
   switch (camino) {
+    case Camino::kAvx2:
     case Camino::kSsse3: return AUtf8BloquesSsse3(entrada, largo, salida);
     case Camino::kSse2:  // no shuffle: packed by shifts, a block costs more than the plain path
     case Camino::kPlano: break;
@@ -378,6 +379,7 @@ Paso DeUtf8EnBloques([[maybe_unused]] Camino camino, [[maybe_unused]] const char
                      [[maybe_unused]] std::size_t largo, [[maybe_unused]] char* salida) {
 #if defined(__SSE2__)
   switch (camino) {
+    case Camino::kAvx2:
     case Camino::kSsse3: return DeUtf8BloquesSsse3(entrada, largo, salida);
     case Camino::kSse2:  // no shuffle: packed by shifts, a block costs more than the plain path
     case Camino::kPlano: break;

@@ -6,7 +6,8 @@
 // packed in vector registers: SSE2's packer by shifts (every x86-64 processor) and SSSE3's by a
 // byte shuffle from a table, taken on the processors that have SSSE3, asked once per process (and
 // always in builds for them, -mssse3). The 32-bit Windows release, built with SSE2, chooses the
-// same way. Each routine's internal entry takes the path, so the tests hold every path the
+// same way. Processors with AVX2 take 32-byte blocks where a routine has them, built for AVX2
+// alone (gnu::target) so the library still runs where it is missing. Each routine's internal entry takes the path, so the tests hold every path the
 // processor runs equal to the plain one.
 #ifndef MONEDA_DETAIL_EMPAQUE_H_
 #define MONEDA_DETAIL_EMPAQUE_H_
@@ -27,6 +28,7 @@ enum class Camino : uint8_t {
   kPlano,  // a byte at a time
   kSse2,   // blocks packed by shifts
   kSsse3,  // blocks packed by a byte shuffle
+  kAvx2,   // AVX2's 32-byte blocks
 };
 
 // How far a pass through a text went: bytes read, and bytes written.
@@ -37,13 +39,19 @@ struct Avance {
 
 // Whether this processor runs `camino`.
 inline bool Disponible(Camino camino) {
-#if defined(__SSSE3__)
-  static_cast<void>(camino);
-  return true;
-#elif defined(__SSE2__)
-  if (camino != Camino::kSsse3) return true;
+#if defined(__SSE2__)
   __builtin_cpu_init();  // the answer is asked for before the constructors may have run
-  return __builtin_cpu_supports("ssse3") != 0;
+  switch (camino) {
+    case Camino::kAvx2: return __builtin_cpu_supports("avx2") != 0;
+#if defined(__SSSE3__)
+    case Camino::kSsse3: return true;
+#else
+    case Camino::kSsse3: return __builtin_cpu_supports("ssse3") != 0;
+#endif
+    case Camino::kSse2:
+    case Camino::kPlano: return true;
+  }
+  return false;
 #else
   return camino == Camino::kPlano;
 #endif
@@ -51,9 +59,10 @@ inline bool Disponible(Camino camino) {
 
 // The fastest path this processor runs, decided on the first call.
 inline Camino CaminoDeLaMaquina() {
-  static const Camino camino = Disponible(Camino::kSsse3)  ? Camino::kSsse3
-                               : Disponible(Camino::kSse2) ? Camino::kSse2
-                                                           : Camino::kPlano;
+  static const Camino camino = Disponible(Camino::kAvx2)    ? Camino::kAvx2
+                               : Disponible(Camino::kSsse3) ? Camino::kSsse3
+                               : Disponible(Camino::kSse2)  ? Camino::kSse2
+                                                            : Camino::kPlano;
   return camino;
 }
 

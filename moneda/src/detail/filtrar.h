@@ -107,6 +107,7 @@ template <class Quedan>
 inline Avance FiltrarBloques(Camino camino, char* datos, std::size_t largo, std::size_t mirados,
                              Quedan quedan) {
   switch (camino) {
+    case Camino::kAvx2:
     case Camino::kSsse3: return FiltrarBloquesSsse3(datos, largo, mirados, quedan);
     case Camino::kSse2: return FiltrarBloques<EmpaqueSse2>(datos, largo, mirados, quedan);
     case Camino::kPlano: break;

@@ -20,6 +20,7 @@ inline constexpr Camino kCaminos[] = {
     {"plain", detail::Camino::kPlano},
     {"SSE2", detail::Camino::kSse2},
     {"SSSE3", detail::Camino::kSsse3},
+    {"AVX2", detail::Camino::kAvx2},
 };
 
 // `texto` with the bytes of `clase` kept (`conservar` true) or removed, on `camino`.

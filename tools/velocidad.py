@@ -132,29 +132,31 @@ def por_panel(filas):
             for clave, titulo, subtitulo in PANELES if any(f.panel == clave for f in filas)]
 
 
-# The chart's measures, in pixels: a bar's row, the labels' column, the bars' width, and above
-# and below each panel's bars the space of its titles and of its scale.
-ALTO_FILA, IZQUIERDA, ANCHO_BARRAS, CABEZA, PIE = 24, 380, 460, 50, 46
-ANCHO = IZQUIERDA + ANCHO_BARRAS + 80
+# The chart's measures, in pixels: a bar's row, the bars' width, the room right of them for the
+# ratio, above and below each panel's bars the space of its titles and of its scale, and a
+# character of a label (12 px DejaVu Sans, about 7 px wide on average).
+ALTO_FILA, ANCHO_BARRAS, DERECHA, CABEZA, PIE, LETRA = 24, 460, 80, 50, 46, 7
 
 
-def panel(clave, titulo, subtitulo, filas, arriba):
-    """The SVG of one panel whose top is at `arriba`, and its height."""
+def panel(clave, titulo, subtitulo, filas, arriba, izquierda, ancho):
+    """The SVG of one panel whose top is at `arriba` and whose bars begin at `izquierda`, and its
+    height."""
     razones = [f.razon for f in filas]
-    # each panel's own scale: whole decades around its ratios and the line of equal speed
+    # each panel's own scale: whole decades around its ratios, down to 0.1 at least and up to the
+    # line of equal speed at least (the machine's limit is seldom passed: its line is the edge)
     bajo = 10 ** math.floor(math.log10(min(razones + [0.5])))
-    tope = 10 ** math.ceil(math.log10(max(razones + [2.0])))
+    tope = 10 ** math.ceil(math.log10(max(razones + [1.0])))
 
     def x(razon):
-        return IZQUIERDA + ANCHO_BARRAS * (math.log10(razon) - math.log10(bajo)) / (
+        return izquierda + ANCHO_BARRAS * (math.log10(razon) - math.log10(bajo)) / (
             math.log10(tope) - math.log10(bajo))
 
     primera = arriba + CABEZA
     ultima = primera + ALTO_FILA * len(filas)
     s = [f'<g class="panel" id="{clave}">',
-         f'<text class="titulo" x="{ANCHO / 2}" y="{arriba + 20}" text-anchor="middle" '
+         f'<text class="titulo" x="{ancho / 2}" y="{arriba + 20}" text-anchor="middle" '
          f'font-size="15" font-weight="bold">{escape(titulo)}</text>',
-         f'<text x="{ANCHO / 2}" y="{arriba + 38}" text-anchor="middle" fill="#555">'
+         f'<text x="{ancho / 2}" y="{arriba + 38}" text-anchor="middle" fill="#555">'
          f'{escape(subtitulo)}</text>']
     decada = bajo
     while decada <= tope * 1.0001:
@@ -168,7 +170,7 @@ def panel(clave, titulo, subtitulo, filas, arriba):
         y = primera + i * ALTO_FILA
         x0, x1 = x(bajo), x(fila.razon)
         color = "#2e7d32" if fila.razon >= 1 else "#e07b00"
-        s.append(f'<text class="etiqueta" x="{IZQUIERDA - 8}" y="{y + 15}" text-anchor="end">'
+        s.append(f'<text class="etiqueta" x="{izquierda - 8}" y="{y + 15}" text-anchor="end">'
                  f'{escape(fila.etiqueta)}</text>')
         s.append(f'<rect x="{x0:.1f}" y="{y + 4}" width="{max(x1 - x0, 1):.1f}" height="15" '
                  f'fill="{color}"/>')
@@ -183,18 +185,21 @@ def panel(clave, titulo, subtitulo, filas, arriba):
 
 def grafica(filas, titulo):
     """The whole chart: its title, then each panel below the one before."""
+    # one column of labels for every panel, as wide as the longest
+    izquierda = 16 + LETRA * max(len(f.etiqueta) for f in filas)
+    ancho = izquierda + ANCHO_BARRAS + DERECHA
     cuerpo, alto = [], 56
     for clave, titulo_panel, subtitulo, suyas in por_panel(filas):
-        partes, alto_panel = panel(clave, titulo_panel, subtitulo, suyas, alto)
+        partes, alto_panel = panel(clave, titulo_panel, subtitulo, suyas, alto, izquierda, ancho)
         cuerpo += partes
         alto += alto_panel
-    s = [f'<svg xmlns="http://www.w3.org/2000/svg" width="{ANCHO}" height="{alto}" '
-         f'viewBox="0 0 {ANCHO} {alto}" font-family="DejaVu Sans, Arial, sans-serif" '
+    s = [f'<svg xmlns="http://www.w3.org/2000/svg" width="{ancho}" height="{alto}" '
+         f'viewBox="0 0 {ancho} {alto}" font-family="DejaVu Sans, Arial, sans-serif" '
          f'font-size="12">',
-         f'<rect width="{ANCHO}" height="{alto}" fill="white"/>',
-         f'<text x="{ANCHO / 2}" y="24" text-anchor="middle" font-size="17" '
+         f'<rect width="{ancho}" height="{alto}" fill="white"/>',
+         f'<text x="{ancho / 2}" y="24" text-anchor="middle" font-size="17" '
          f'font-weight="bold">{escape(titulo)}</text>',
-         f'<text x="{ANCHO / 2}" y="44" text-anchor="middle" fill="#555">speed divided by the '
+         f'<text x="{ancho / 2}" y="44" text-anchor="middle" fill="#555">speed divided by the '
          f'reference measured in the same run (log scale; right of the dashed line is faster)'
          f'</text>']
     return "\n".join(s + cuerpo + ["</svg>"]) + "\n"

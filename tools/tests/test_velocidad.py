@@ -63,7 +63,7 @@ ESPERADOS = [
      [("AUtf8 (16 MiB) / memcpy", "0.18×"),  # the longest text, not the first
       ("SoloDigitos (1 MiB) / memcpy", "0.21×"),
       ("SinDigitos (1 KiB) / memcpy", "0.09×")],
-     ["0.01×", "0.1×", "1×", "10×"]),
+     ["0.01×", "0.1×", "1×"]),  # the line of equal speed at the edge
     ("propio", "Beside our own code",
      [("LetraDNI / plain code", "3.00×"),  # "otrox", no reference of the table, is left out
       ("HuellaDesdeRegistro / plain SHA-256", "1.10×")],  # its second counter, its own panel

@@ -10,6 +10,17 @@ if(Python3_Interpreter_FOUND)
   # The committed ISBN range table matches the range message it is written from
   # (tools/rangos_isbn.js).
   add_test(NAME rangos_isbn COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/tools/rangos_isbn.py --check)
+  # The speed chart's panels and table drawn from a small run (tools/tests/velocidad/), with
+  # pytest where the interpreter has it (python3-pytest).
+  execute_process(COMMAND ${Python3_EXECUTABLE} -c "import pytest" RESULT_VARIABLE sin_pytest
+                  OUTPUT_QUIET ERROR_QUIET)
+  if(sin_pytest)
+    message(STATUS "pytest not found for ${Python3_EXECUTABLE}: the speed chart's test is left out")
+  else()
+    add_test(NAME velocidad COMMAND Python3::Interpreter -m pytest -q -p no:cacheprovider
+                                    ${PROJECT_SOURCE_DIR}/tools/tests/test_velocidad.py)
+    set_tests_properties(velocidad PROPERTIES LABELS tools ENVIRONMENT PYTHONDONTWRITEBYTECODE=1)
+  endif()
 endif()
 
 # Every source follows the project's .clang-format.

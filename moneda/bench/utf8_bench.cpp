@@ -48,11 +48,11 @@ std::string FacturasUtf8(std::size_t largo) {
       "Rúa do Franco, 7, 15705 Santiago de Compostela",
   };
   const std::vector<std::string> conceptos = {
-      "Revisión anual de caldera",  "Portes a Cádiz",         "Diseño gráfico del catálogo",
-      "Tornillería surtida",        "Café en grano (1 kg)",   "Alquiler de maquinaria",
-      "Reparación del tejado",      "Consultoría técnica",    "Papelería de oficina",
-      "Mantenimiento de jardín",    "Servicio “premium”",     "Formación en prevención",
-      "Limpieza de oficinas",       "Cuota de socio – 2026", "Transporte urgente…",
+      "Revisión anual de caldera", "Portes a Cádiz",        "Diseño gráfico del catálogo",
+      "Tornillería surtida",       "Café en grano (1 kg)",  "Alquiler de maquinaria",
+      "Reparación del tejado",     "Consultoría técnica",   "Papelería de oficina",
+      "Mantenimiento de jardín",   "Servicio “premium”",    "Formación en prevención",
+      "Limpieza de oficinas",      "Cuota de socio – 2026", "Transporte urgente…",
   };
   const std::vector<std::string> pagos = {
       "Forma de pago: transferencia a 30 días.",
@@ -66,9 +66,9 @@ std::string FacturasUtf8(std::size_t largo) {
   std::uniform_int_distribution<int> cantidad(1, 250);
   std::string texto;
   while (texto.size() < largo) {
-    texto += "Factura nº 2026/" + std::to_string(numero(azar)) + "  Fecha: " +
-             std::to_string(numero(azar) % 28 + 1) + "/" + std::to_string(numero(azar) % 12 + 1) +
-             "/2026\n";
+    texto += "Factura nº 2026/" + std::to_string(numero(azar)) +
+             "  Fecha: " + std::to_string(numero(azar) % 28 + 1) + "/" +
+             std::to_string(numero(azar) % 12 + 1) + "/2026\n";
     texto += "Cliente: " + Una(clientes, azar) + "\nDirección: " + Una(direcciones, azar) + "\n";
     for (int i = lineas(azar); i > 0; --i) {
       texto += Una(conceptos, azar) + "  " + std::to_string(cantidad(azar)) + " × " +

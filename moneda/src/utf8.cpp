@@ -214,7 +214,8 @@ inline std::size_t BytesAltosSse2(const char* texto, std::size_t largo) {
 using detail::EmpaqueSsse3;
 using detail::kTablaEmpaque;
 
-// For each mask of letters among eight bytes: the lane of the pairs (pares(), two lanes a byte)
+// For each mask of letters among eight bytes: the lane of the pairs (two lanes a byte, the first
+// and second byte each would take as a letter)
 // each output byte takes: a letter's two, the second alone for any other byte; 0x80 (a zero) in
 // the lanes after them.
 constexpr auto kEnsanche = [] {
@@ -284,7 +285,6 @@ struct BloquesSsse3 {
   [[gnu::target("ssse3")]] static __m128i Cargar(const char* p) {
     return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
   }
-  // The block's bytes above 127.
   // Bit i set when lane i's top bit is.
   [[gnu::target("ssse3")]] static uint32_t Mascara(__m128i lanes) {
     return static_cast<uint32_t>(_mm_movemask_epi8(lanes));
@@ -386,18 +386,17 @@ struct BloquesAvx2 {
         Cargar(p + 1), _mm256_and_si256(_mm256_slli_epi16(bloque, 6), _mm256_set1_epi8(0x40)));
     const __m256i bytes = _mm256_blendv_epi8(bloque, byte, inicial);
     const uint32_t antes = n < 32 ? (uint32_t{1} << n) - 1 : ~uint32_t{0};
-    const uint32_t quedan =
-        ~Mascara(_mm256_cmpgt_epi8(_mm256_set1_epi8(-64), bloque)) & antes;
+    const uint32_t quedan = ~Mascara(_mm256_cmpgt_epi8(_mm256_set1_epi8(-64), bloque)) & antes;
     const auto lanes = [](uint32_t ocho) {
       uint64_t fila;
       std::memcpy(&fila, kTablaEmpaque.lanes[ocho].data(), 8);
       return static_cast<long long>(fila);
     };
     // The lanes of the upper eight of each half count from 8 in it.
-    const __m256i orden = _mm256_add_epi8(
-        _mm256_setr_epi64x(lanes(quedan & 0xFF), lanes(quedan >> 8 & 0xFF),
-                           lanes(quedan >> 16 & 0xFF), lanes(quedan >> 24)),
-        _mm256_setr_epi64x(0, 0x0808080808080808, 0, 0x0808080808080808));
+    const __m256i orden =
+        _mm256_add_epi8(_mm256_setr_epi64x(lanes(quedan & 0xFF), lanes(quedan >> 8 & 0xFF),
+                                           lanes(quedan >> 16 & 0xFF), lanes(quedan >> 24)),
+                        _mm256_setr_epi64x(0, 0x0808080808080808, 0, 0x0808080808080808));
     const __m256i empaquetado = _mm256_shuffle_epi8(bytes, orden);
     const __m128i bajos = _mm256_castsi256_si128(empaquetado);
     const __m128i altos = _mm256_extracti128_si256(empaquetado, 1);
@@ -419,9 +418,9 @@ struct BloquesAvx2 {
       return _mm_loadu_si128(reinterpret_cast<const __m128i*>(kEnsanche[ocho & 0xFF].data()));
     };
     const int desde = 8 * octavo;
-    return _mm256_shuffle_epi8(
-        pares, _mm256_inserti128_si256(_mm256_castsi128_si256(fila(altos >> desde)),
-                                       fila(altos >> (desde + 16)), 1));
+    return _mm256_shuffle_epi8(pares,
+                               _mm256_inserti128_si256(_mm256_castsi128_si256(fila(altos >> desde)),
+                                                       fila(altos >> (desde + 16)), 1));
   }
   [[gnu::target("avx2")]] static void Guardar(char* q, __m128i bytes) {
     _mm_storeu_si128(reinterpret_cast<__m128i*>(q), bytes);
@@ -481,9 +480,9 @@ inline Corte Cortar(const LanesUtf8& l, unsigned char despues, std::size_t lanes
   // lanes are this block's moved down one, and the byte after the block in the last lane.
   const uint64_t todas = (uint64_t{1} << lanes) - 1;
   const uint64_t siguientes_continuan =
-      l.continuas >> 1 | uint64_t{EsContinuacion(despues)} << (lanes - 1);
+      l.continuas >> 1 | (uint64_t{EsContinuacion(despues)} << (lanes - 1));
   const uint64_t siguientes_bajas =
-      l.bajas >> 1 | uint64_t{despues >= 0x80 && despues <= 0x9F} << (lanes - 1);
+      l.bajas >> 1 | (uint64_t{despues >= 0x80 && despues <= 0x9F} << (lanes - 1));
   const uint64_t letras = l.iniciales & siguientes_continuan & ~(l.c2 & siguientes_bajas);
   const uint64_t sencillos = (~uint64_t{l.altos} | letras | letras << 1) & todas;
   const auto n = static_cast<std::size_t>(std::countr_zero(~sencillos));
@@ -517,7 +516,7 @@ inline Paso DeUtf8Bloques(const char* entrada, std::size_t largo, char* salida) 
     const Corte corte = Cortar(l, static_cast<unsigned char>(p[kLanes]), kLanes);
     paso.escritos += Bloques::Empaquetar(q, p, corte.n);
     if (corte.n == kLanes) {
-      paso.leidos += kLanes + (corte.letras >> (kLanes - 1));
+      paso.leidos += kLanes + static_cast<std::size_t>(corte.letras >> (kLanes - 1));
       continue;
     }
     paso.leidos += corte.n;
@@ -534,16 +533,16 @@ inline Paso DeUtf8Bloques(const char* entrada, std::size_t largo, char* salida) 
                                                               std::size_t largo, char* salida) {
   return AUtf8Bloques<BloquesSsse3>(entrada, largo, salida);
 }
-[[gnu::target("avx2"), gnu::flatten]] Paso AUtf8BloquesAvx2(const char* entrada,
-                                                            std::size_t largo, char* salida) {
+[[gnu::target("avx2"), gnu::flatten]] Paso AUtf8BloquesAvx2(const char* entrada, std::size_t largo,
+                                                            char* salida) {
   return AUtf8Bloques<BloquesAvx2>(entrada, largo, salida);
 }
 [[gnu::target("ssse3"), gnu::flatten]] Paso DeUtf8BloquesSsse3(const char* entrada,
                                                                std::size_t largo, char* salida) {
   return DeUtf8Bloques<BloquesSsse3>(entrada, largo, salida);
 }
-[[gnu::target("avx2"), gnu::flatten]] Paso DeUtf8BloquesAvx2(const char* entrada,
-                                                             std::size_t largo, char* salida) {
+[[gnu::target("avx2"), gnu::flatten]] Paso DeUtf8BloquesAvx2(const char* entrada, std::size_t largo,
+                                                             char* salida) {
   return DeUtf8Bloques<BloquesAvx2>(entrada, largo, salida);
 }
 #endif

@@ -271,7 +271,7 @@ TEST(Utf8, EveryPathEqualsThePlainConversion) {
 
 TEST(Utf8, EveryPathTakesEachPieceAtEachLaneOfABlock) {
   // A piece after k ASCII bytes, then more ASCII: the piece lands on every lane of the first
-  // blocks, and on the lanes where one block ends and the next begins.
+  // blocks of 16 and of 32 bytes, and on the lanes where one block ends and the next begins.
   const std::string kPiezas[] = {
       "\xC3\xA9", "\xC2\xA0", "\xC2\xBF",         "\xC3\x80", "\xC3\xBF", "\xE2\x82\xAC",
       "\xC2\x81", "\xC2\x80", "\xC2\x9F",         "\xC3",     "\xC2",     "\xBF",
@@ -281,8 +281,8 @@ TEST(Utf8, EveryPathTakesEachPieceAtEachLaneOfABlock) {
     if (!detail::Disponible(camino.camino)) continue;
     SCOPED_TRACE(camino.nombre);
     for (const std::string& pieza : kPiezas) {
-      for (std::size_t k = 0; k < 40; ++k) {
-        const std::string texto = std::string(k, 'a') + pieza + std::string(40, 'z');
+      for (std::size_t k = 0; k < 70; ++k) {
+        const std::string texto = std::string(k, 'a') + pieza + std::string(70, 'z');
         SCOPED_TRACE(texto);
         ComprobarCamino(texto, camino.camino);
         ComprobarCamino(std::string(k, 'a') + pieza + pieza + pieza + std::string(20, 'z'),

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace cifras {
@@ -69,6 +70,20 @@ inline const std::vector<Texto>& ImportesEscritos() {
     return t;
   }();
   return textos;
+}
+
+// A long text of varied numbers: the Spanish forms of `textos` one after another, each followed by
+// the next of `entre` in turn, up to `largo` bytes.
+inline std::string Corrido(const std::vector<Texto>& textos,
+                           const std::vector<std::string_view>& entre, std::size_t largo) {
+  std::string texto;
+  texto.reserve(largo + 32);
+  for (std::size_t i = 0; texto.size() < largo; ++i) {
+    texto += textos[i % textos.size()].espanol;
+    texto += entre[i % entre.size()];
+  }
+  texto.resize(largo);
+  return texto;
 }
 
 // The references: the standard library's readers on the plain form.

@@ -1,8 +1,8 @@
 // moneda/bench/lectura_bench.cpp: benchmarks of the tolerant readers.
 //
 // Numbers per second on a million varied numbers in the Spanish form, beside std::from_chars on
-// the same numbers in the plain form; and bytes per second on long texts, from 1 KiB to 16 MiB,
-// beside memcpy of the same text.
+// the same numbers in the plain form; and bytes per second on long texts of the same varied
+// numbers, from 1 KiB to 16 MiB, beside memcpy of the same text.
 #include <benchmark/benchmark.h>
 
 #include <cstddef>
@@ -30,16 +30,23 @@ void BM_NumeroANumeroDoubleVaried(benchmark::State& state) {
 BENCHMARK(BM_NumeroANumeroDoubleVaried);
 
 void BM_NumeroANumero(benchmark::State& state) {
-  // No comma: the reader goes to the end.
+  // Varied integers, each followed by " EUR ": no comma, the reader goes to the end.
   medida::PorByte(
-      state, [](std::size_t largo) { return medida::Repetido("1.234.567 EUR ", largo); },
+      state,
+      [](std::size_t largo) {
+        return cifras::Corrido(cifras::EnterosEscritos(), {" EUR "}, largo);
+      },
       [](const std::string& t) { return moneda::NumeroANumero(t); });
 }
 BENCHMARK(BM_NumeroANumero)->Apply(medida::Largos);
 
 void BM_NumeroANumeroDoubleEx(benchmark::State& state) {
+  // Varied amounts joined by the four operators in turn.
   medida::PorByte(
-      state, [](std::size_t largo) { return medida::Repetido("1.234,56*3+12/4-0,5+", largo); },
+      state,
+      [](std::size_t largo) {
+        return cifras::Corrido(cifras::ImportesEscritos(), {"*", "+", "/", "-"}, largo);
+      },
       [](const std::string& t) { return moneda::NumeroANumeroDoubleEx(t, 0.0, 0); });
 }
 BENCHMARK(BM_NumeroANumeroDoubleEx)->Apply(medida::Largos);

@@ -1,18 +1,19 @@
 // moneda/bench/letras_bench.cpp: benchmarks of numbers and amounts in words, classic and today's.
 //
 // Speed of NumeroALetras and NumeroEnPalabras beside ICU's Spanish spell-out
-// (RuleBasedNumberFormat, with the UTF-8 conversion a char caller pays) on the same values: every
-// value below a million, and random values below 10^12. Today's words are also measured beside the
-// classic ones in the same run ("clasico"), numbers and amounts of euros alike.
+// (RuleBasedNumberFormat, with the UTF-8 conversion a char caller pays) on the same values: a
+// million values below a million and a million below 10^12, their digit counts spread evenly
+// (bench/cifras.h), so no length is learnt by the branch predictor. Today's words are also
+// measured beside the classic ones in the same run ("clasico"), numbers and amounts of euros alike.
 #include <benchmark/benchmark.h>
 
 #include <cstddef>
 #include <cstdint>
-#include <random>
 #include <string>
 #include <vector>
 
 #include "ayuda/icu.h"
+#include "cifras.h"
 #include "medida.h"
 #include "moneda/cmoneda.h"
 #include "moneda/letras.h"
@@ -26,23 +27,14 @@ std::string EnLetrasIcu(int64_t valor) {
   return deletreo.Utf8(valor);
 }
 
+// A million values below a million, and a million below 10^12, their digit counts spread evenly.
 const std::vector<int64_t>& BajoUnMillon() {
-  static const std::vector<int64_t> valores = [] {
-    std::vector<int64_t> v(1000000);
-    for (std::size_t i = 0; i < v.size(); ++i) v[i] = static_cast<int64_t>(i);
-    return v;
-  }();
+  static const std::vector<int64_t> valores = cifras::Enteros(6, 20240601);
   return valores;
 }
 
 const std::vector<int64_t>& BajoUnBillon() {
-  static const std::vector<int64_t> valores = [] {
-    std::mt19937_64 azar(20240601);
-    std::uniform_int_distribution<int64_t> reparto(0, 999999999999);
-    std::vector<int64_t> v(4096);
-    for (int64_t& x : v) x = reparto(azar);
-    return v;
-  }();
+  static const std::vector<int64_t> valores = cifras::Enteros(12, 20240602);
   return valores;
 }
 
@@ -58,12 +50,12 @@ void BM_NumeroALetrasBelowAMillionMillions(benchmark::State& state) {
 }
 BENCHMARK(BM_NumeroALetrasBelowAMillionMillions);
 
+// A million amounts in cents of 1 to 9 digits, their digit counts spread evenly, one in two
+// negative.
 const std::vector<int64_t>& CentimosAlAzar() {
   static const std::vector<int64_t> valores = [] {
-    std::mt19937_64 azar(20240602);
-    std::uniform_int_distribution<int32_t> reparto(INT32_MIN, INT32_MAX);
-    std::vector<int64_t> v(4096);
-    for (int64_t& x : v) x = reparto(azar);
+    std::vector<int64_t> v = cifras::Enteros(9, 20240603);
+    for (std::size_t i = 1; i < v.size(); i += 2) v[i] = -v[i];
     return v;
   }();
   return valores;

@@ -1,17 +1,18 @@
 // moneda/bench/ordinales_bench.cpp: benchmarks of the ordinals in words.
 //
 // Speed of OrdinalEnPalabras beside ICU's Spanish ordinal spell-out (RuleBasedNumberFormat,
-// %spellout-ordinal-feminine, with the UTF-8 conversion a char caller pays) on the same values:
-// every value up to a hundred thousand, and random values below 10^12.
+// %spellout-ordinal-feminine, with the UTF-8 conversion a char caller pays) on the same values: a
+// million values from 1 to a hundred thousand and a million below 10^12, their digit counts spread
+// evenly (bench/cifras.h).
 #include <benchmark/benchmark.h>
 
-#include <cstddef>
+#include <algorithm>  // std::max
 #include <cstdint>
-#include <random>
 #include <string>
 #include <vector>
 
 #include "ayuda/icu.h"
+#include "cifras.h"
 #include "medida.h"
 #include "moneda/ordinales.h"
 
@@ -23,10 +24,12 @@ std::string OrdinalIcu(int64_t valor) {
   return deletreo.Utf8(valor);
 }
 
+// A million values from 1 to a hundred thousand, and a million from 1 to 10^12 - 1, their digit
+// counts spread evenly.
 const std::vector<int64_t>& HastaCienMil() {
   static const std::vector<int64_t> valores = [] {
-    std::vector<int64_t> v(100000);
-    for (std::size_t i = 0; i < v.size(); ++i) v[i] = static_cast<int64_t>(i + 1);
+    std::vector<int64_t> v = cifras::Enteros(5, 20260119);
+    for (int64_t& x : v) ++x;
     return v;
   }();
   return valores;
@@ -34,10 +37,8 @@ const std::vector<int64_t>& HastaCienMil() {
 
 const std::vector<int64_t>& BajoUnBillon() {
   static const std::vector<int64_t> valores = [] {
-    std::mt19937_64 azar(20260120);
-    std::uniform_int_distribution<int64_t> reparto(1, 999999999999);
-    std::vector<int64_t> v(4096);
-    for (int64_t& x : v) x = reparto(azar);
+    std::vector<int64_t> v = cifras::Enteros(12, 20260120);
+    for (int64_t& x : v) x = std::max<int64_t>(x, 1);
     return v;
   }();
   return valores;

@@ -56,8 +56,9 @@ constexpr std::size_t kSinRamas = 24;
 
 // Adds the digits of `texto` to `valor` (valor * 10 + digit, modulo 2^64) up to the first ',';
 // every other byte is passed over. Over the first bytes the end of the reading is the only branch
-// the text decides. Past them a digit takes a branch of its own: along a long text the predictor
-// learns its pattern, and a digit then costs two steps instead of Sumar()'s four.
+// the text decides. Past them only the last 64 digits before the ',' can count: 10^64 is a multiple
+// of 2^64, so every digit before them is multiplied away. The ',' is found at once, and at most 64
+// digits are read back from it, whatever the text's length.
 Escaneo Escanear(std::string_view texto, uint64_t valor) {
   std::size_t i = 0;
   const std::size_t sin_ramas = std::min(texto.size(), kSinRamas);
@@ -66,12 +67,20 @@ Escaneo Escanear(std::string_view texto, uint64_t valor) {
     if (clase == kComa) return {valor, i};
     valor = Sumar(valor, clase);
   }
-  for (; i < texto.size(); ++i) {
-    const uint32_t clase = Clase(texto[i]);
-    if (clase == kComa) break;
-    if (clase < 10) valor = valor * 10 + clase;
+  const std::size_t coma = std::min(texto.find(',', i), texto.size());
+  // The digits between `i` and the ',', read back: `cola` is their value, `peso` 10^(their count)
+  // modulo 2^64 (0 from 64 digits on), the weight `valor` takes in front of them.
+  uint64_t cola = 0;
+  uint64_t peso = 1;
+  uint32_t cifras = 0;
+  for (std::size_t j = coma; j > i && cifras < 64;) {
+    const uint32_t clase = Clase(texto[--j]);
+    const uint64_t es_cifra = uint64_t{0} - static_cast<uint64_t>(clase < 10);
+    cola += (clase * peso) & es_cifra;
+    peso += (peso * 9) & es_cifra;
+    cifras += clase < 10 ? 1 : 0;
   }
-  return {valor, i};
+  return {valor * peso + cola, coma};
 }
 
 // Below 2^53 every whole number is a double: a reading that ends below it took no rounded step,

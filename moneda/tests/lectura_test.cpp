@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <random>
@@ -150,6 +151,49 @@ TEST(NumeroANumero, TheReadersEqualThePlainOnesOnRandomTexts) {
         MismoValor(NumeroANumeroDouble(texto), referencia::NumeroANumeroDoublePlano(texto)));
     const int32_t valor = inicial(azar);
     ASSERT_EQ(AcumularNumero(texto, valor), referencia::AcumularNumeroPlano(texto, valor));
+  }
+}
+
+TEST(NumeroANumero, LongTextsEqualThePlainReaders) {
+  // Past the first bytes only the last 64 digits before the ',' count (10^64 is a multiple of
+  // 2^64): around that count, with digits in front of them, points among them, and a ',' after.
+  struct Fila {
+    std::string delante;
+    std::size_t cifras;  // digits after `delante`, "123456789" over and over
+    std::string detras;
+  };
+  const Fila filas[] = {
+      {std::string(30, 'x'), 1, ""},
+      {std::string(30, 'x'), 63, ""},
+      {std::string(30, 'x'), 64, ""},
+      {std::string(30, 'x'), 65, ""},
+      {"-987654321987654321 abc", 63, ",9"},
+      {"-987654321987654321 abc", 64, ",9"},
+      {"-987654321987654321 abc", 65, ",9"},
+      {"7.654.321.987.654.321.987", 200, ",12.345"},
+      {"7.654.321.987.654.321.987", 5, "eur,3"},
+      {"7.654.321.987.654.321.987", 0, ".-.-.-"},
+      {std::string(24, '1'), 40, std::string(60, '.') + "25"},
+  };
+  for (const Fila& fila : filas) {
+    std::string texto = fila.delante;
+    for (std::size_t i = 0; i < fila.cifras; ++i) texto += static_cast<char>('1' + i % 9);
+    texto += fila.detras;
+    SCOPED_TRACE(texto);
+    EXPECT_EQ(NumeroANumero(texto), referencia::NumeroANumeroPlano(texto));
+    EXPECT_EQ(NumeroANumeroInt64(texto), referencia::NumeroANumeroInt64Plano(texto));
+    EXPECT_EQ(AcumularNumero(texto, -1234567), referencia::AcumularNumeroPlano(texto, -1234567));
+    EXPECT_TRUE(
+        MismoValor(NumeroANumeroDouble(texto), referencia::NumeroANumeroDoublePlano(texto)));
+  }
+  // Random long texts, mostly digits, a ',' now and then.
+  std::mt19937 azar(20261218);
+  for (int i = 0; i < 5000; ++i) {
+    const std::string texto =
+        TextoAlAzar(azar, "01234567890123456789.-x", 300) + TextoAlAzar(azar, ",,1.", 3);
+    SCOPED_TRACE(texto);
+    ASSERT_EQ(NumeroANumeroInt64(texto), referencia::NumeroANumeroInt64Plano(texto));
+    ASSERT_EQ(AcumularNumero(texto, i), referencia::AcumularNumeroPlano(texto, i));
   }
 }
 

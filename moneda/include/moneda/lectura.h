@@ -2,8 +2,8 @@
 //
 // A '.' separates thousands, a ',' comes before the decimals and a '-' in the very first
 // position makes the number negative. Every character a reader does not understand is passed over,
-// an empty text reads as 0, and no reader ever fails. Each is one left-to-right pass with no limit
-// on length.
+// an empty text reads as 0, and no reader ever fails. Each reads a text as one left-to-right pass
+// would, with no limit on length.
 #ifndef MONEDA_LECTURA_H_
 #define MONEDA_LECTURA_H_
 

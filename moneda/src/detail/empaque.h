@@ -7,8 +7,8 @@
 // byte shuffle from a table, taken on the processors that have SSSE3, asked once per process (and
 // always in builds for them, -mssse3). The 32-bit Windows release, built with SSE2, chooses the
 // same way. Processors with AVX2 take 32-byte blocks where a routine has them, built for AVX2
-// alone (gnu::target) so the library still runs where it is missing. Each routine's internal entry takes the path, so the tests hold every path the
-// processor runs equal to the plain one.
+// alone (gnu::target) so the library still runs where it is missing. Each routine's internal entry
+// takes the path, so the tests hold every path the processor runs equal to the plain one.
 #ifndef MONEDA_DETAIL_EMPAQUE_H_
 #define MONEDA_DETAIL_EMPAQUE_H_
 

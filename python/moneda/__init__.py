@@ -15,9 +15,10 @@ Una familia por submódulo, los mismos verbos en cada una:
 
 Cada función de las familias y de palabras toma un valor o una columna (list, tuple, array de
 NumPy, Series de pandas) y devuelve una respuesta o una columna de la misma longitud; con una
-columna, la biblioteca trabaja sin el GIL. examinar() da un veredicto inmutable con su motivo (moneda.Motivo); validar() da la
-forma compacta o lanza moneda.NoValido, un ValueError con el motivo. El dinero nunca pasa por un
-float: los importes son int de céntimos, decimal.Decimal o texto.
+columna, la biblioteca trabaja sin el GIL. examinar() da un veredicto inmutable con su motivo
+(moneda.Motivo); validar() da la forma compacta o lanza moneda.NoValido, un ValueError con el
+motivo. El dinero nunca pasa por un float: los importes son int de céntimos, decimal.Decimal o
+texto.
 
     >>> import moneda
     >>> moneda.nif.examinar("X1234567Z")

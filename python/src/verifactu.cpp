@@ -143,9 +143,21 @@ VeredictoCadena SobreArchivo(py::handle contenido, F rutina) {
   return rutina(texto);
 }
 
+// How every record takes its fields, in its docstring.
+constexpr std::string_view kCampos =
+    "\nLos campos, por nombre: textos (str); la fecha de expedición, un datetime.date o su texto\n"
+    "DD-MM-AAAA; los importes, un int de céntimos, un decimal.Decimal o su texto (nunca un\n"
+    "float); generado, un datetime.datetime con su huso (al segundo) o su texto\n"
+    "AAAA-MM-DDThh:mm:ss+hh:mm. Un campo que no se lee es ValueError o TypeError; uno que se lee\n"
+    "pero no puede ser correcto lo dice huella_desde_registro().";
+
+std::string Documentacion(std::string_view registro) {
+  return std::string(registro) + std::string(kCampos);
+}
+
 void RegistrarRegistros(py::module_& m) {
   py::class_<Alta> alta(m, "RegistroAlta",
-                        "Un registro de alta: la factura que registra (campos por nombre).");
+                        Documentacion("Un registro de alta: la factura que registra.").c_str());
   alta.def(py::init([](py::handle nif_emisor, py::handle num_serie, py::handle fecha_expedicion,
                        py::handle tipo_factura, py::handle cuota_total, py::handle importe_total,
                        py::handle generado, py::handle huella_anterior) {
@@ -175,7 +187,7 @@ void RegistrarRegistros(py::module_& m) {
 
   py::class_<Anulacion> anulacion(
       m, "RegistroAnulacion",
-      "Un registro de anulación: la factura que anula (campos por nombre).");
+      Documentacion("Un registro de anulación: la factura que anula.").c_str());
   anulacion
       .def(py::init([](py::handle nif_emisor, py::handle num_serie, py::handle fecha_expedicion,
                        py::handle generado, py::handle huella_anterior) {
@@ -194,9 +206,11 @@ void RegistrarRegistros(py::module_& m) {
   Inmutable(anulacion,
             {"nif_emisor", "num_serie", "fecha_expedicion", "huella_anterior", "generado"});
 
-  py::class_<Evento> evento(m, "RegistroEvento",
-                            "Un registro de evento de un sistema no verificable (campos por "
-                            "nombre); los eventos hacen su propia cadena.");
+  py::class_<Evento> evento(
+      m, "RegistroEvento",
+      Documentacion("Un registro de evento de un sistema no verificable; los eventos hacen su\n"
+                    "propia cadena.")
+          .c_str());
   evento
       .def(py::init([](py::handle nif_productor, py::handle id_productor, py::handle id_sistema,
                        py::handle version, py::handle numero_instalacion, py::handle nif_obligado,

@@ -117,6 +117,8 @@ def test_registros_inmutables_y_sus_campos():
     ({"generado": datetime.datetime(2024, 1, 1, 19, 20, 30)}, "huso horario"),
     ({"generado": datetime.datetime(2024, 1, 1, 19, 20, 30, tzinfo=datetime.timezone(
         datetime.timedelta(seconds=3630)))}, "huso horario"),
+    ({"generado": datetime.datetime(2024, 1, 1, 19, 20, 30, tzinfo=datetime.timezone(
+        datetime.timedelta(hours=1, microseconds=5)))}, "huso horario"),
     ({"generado": "2024-01-01 19:20:30+01:00"}, "se escribe AAAA-MM-DDThh:mm:ss"),
     ({"fecha_expedicion": "29-02-2023"}, "DD-MM-AAAA"),
     ({"fecha_expedicion": "2024-01-01"}, "DD-MM-AAAA"),
@@ -221,8 +223,9 @@ def test_imagen_del_qr_donde_se_dibuja():
     assert verifactu.svg_qr(url) != imagen  # 30 mm by default
     assert verifactu.svg_qr(url, 29.9) == "" and verifactu.svg_qr(url, 40.5) == ""
     assert verifactu.svg_qr("x" * 5000) == ""  # too long for any QR code
-    with pytest.raises(TypeError, match="se esperaba un número de milímetros"):
-        verifactu.svg_qr(url, "30")
+    for lado in ("30", True, None):
+        with pytest.raises(TypeError, match="se esperaba un número de milímetros"):
+            verifactu.svg_qr(url, lado)
 
 
 def test_documentacion_de_las_cabeceras():

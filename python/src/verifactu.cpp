@@ -22,6 +22,7 @@ namespace moneda::python {
 
 namespace {
 
+// A text field, kept by the record: a str, TypeError for anything else.
 std::string Texto(py::handle valor) {
   return std::string(Lector<std::string_view>::Leer(valor));
 }

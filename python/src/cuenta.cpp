@@ -39,7 +39,7 @@ void RegistrarCuenta(py::module_& moneda) {
       "examinar", [](py::handle t) { return Aplicar<Texto>(t, ExaminarCuenta); }, py::arg("ccc"),
       doc::kExaminarCuenta);
   m.def(
-      "validar", [](py::handle t) { return Validar(t, "CCC", ExaminarCuenta, Digitos); },
+      "validar", [](py::handle t) { return Validar(t, "CCC no válido", ExaminarCuenta, Digitos); },
       py::arg("ccc"),
       "Las veinte cifras de un CCC válido; moneda.NoValido, con el motivo y el veredicto de\n"
       "examinar(), para cualquier otro texto.");

@@ -39,7 +39,8 @@ void RegistrarIBAN(py::module_& moneda) {
       "examinar", [](py::handle t) { return Aplicar<Texto>(t, ExaminarIBAN); }, py::arg("texto"),
       doc::kExaminarIBAN);
   m.def(
-      "validar", [](py::handle t) { return Validar(t, "IBAN", ExaminarIBAN, Electronico); },
+      "validar",
+      [](py::handle t) { return Validar(t, "IBAN no válido", ExaminarIBAN, Electronico); },
       py::arg("texto"),
       "La forma electrónica (sin blancos, en mayúsculas) de un IBAN válido; moneda.NoValido,\n"
       "con el motivo y el veredicto de examinar(), para cualquier otro texto.");

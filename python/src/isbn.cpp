@@ -46,7 +46,8 @@ void RegistrarISBN(py::module_& moneda) {
       "examinar", [](py::handle t) { return Aplicar<Texto>(t, ExaminarNumeroLibro); },
       py::arg("texto"), doc::kExaminarNumeroLibro);
   m.def(
-      "validar", [](py::handle t) { return Validar(t, "ISBN", ExaminarNumeroLibro, Compacto); },
+      "validar",
+      [](py::handle t) { return Validar(t, "ISBN no válido", ExaminarNumeroLibro, Compacto); },
       py::arg("texto"),
       "Un ISBN válido sin separadores (la X final en mayúscula); moneda.NoValido, con el motivo\n"
       "y el veredicto de examinar(), para cualquier otro texto.");

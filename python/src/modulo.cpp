@@ -8,13 +8,18 @@ PYBIND11_MODULE(_moneda, modulo) {
   using namespace moneda::python;
   modulo.doc() =
       "moneda: conversiones del texto comercial español (números y euros en palabras,\n"
-      "identificadores NIF, IBAN, CCC, ISBN) sobre la biblioteca moneda de C++. Cada función\n"
-      "toma un valor o una columna (list, tuple, array de NumPy, Series de pandas).";
+      "identificadores NIF, IBAN, CCC, ISBN, NIF-IVA, CUPS, referencia catastral; la huella\n"
+      "VERI*FACTU) sobre la biblioteca moneda de C++. Comprobaciones y conversiones toman un\n"
+      "valor o una columna (list, tuple, array de NumPy, Series de pandas).";
   RegistrarVeredictos(modulo);
   RegistrarNIF(modulo);
   RegistrarIBAN(modulo);
   RegistrarCuenta(modulo);
   RegistrarISBN(modulo);
+  RegistrarIVA(modulo);
+  RegistrarCUPS(modulo);
+  RegistrarCatastro(modulo);
+  RegistrarVerifactu(modulo);
   RegistrarPalabras(modulo);
   RegistrarClasico(modulo);
 }

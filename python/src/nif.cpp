@@ -35,7 +35,8 @@ void RegistrarNIF(py::module_& moneda) {
       "examinar", [](py::handle t) { return Aplicar<Texto>(t, ExaminarNIF); }, py::arg("texto"),
       doc::kExaminarNIF);
   m.def(
-      "validar", [](py::handle t) { return Validar(t, "NIF", ExaminarNIF, NormalizarNIF); },
+      "validar",
+      [](py::handle t) { return Validar(t, "NIF no válido", ExaminarNIF, NormalizarNIF); },
       py::arg("texto"),
       "La forma compacta (compactar()) de un NIF válido; moneda.NoValido, con el motivo y el\n"
       "veredicto de examinar(), para cualquier otro texto.");

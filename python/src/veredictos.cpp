@@ -83,10 +83,9 @@ py::object Caracteres(const std::array<char, 2>& control) {
   return py::str(std::string(control.data(), control.size()));
 }
 
-void LanzarNoValido(std::string_view familia, py::handle texto, Motivo motivo,
+void LanzarNoValido(std::string_view sujeto, py::handle texto, Motivo motivo,
                     py::object veredicto) {
-  const std::string mensaje = std::string(familia) + " no válido, " +
-                              std::string(Explicacion(motivo)) + ": " +
+  const std::string mensaje = std::string(sujeto) + ", " + std::string(Explicacion(motivo)) + ": " +
                               py::repr(texto).cast<std::string>();
   py::object error = py::reinterpret_borrow<py::object>(no_valido)(mensaje);
   error.attr("motivo") = py::cast(motivo);

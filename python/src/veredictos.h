@@ -25,19 +25,20 @@ void Inmutable(py::handle clase, std::initializer_list<const char*> campos);
 // Two check digits as a str; None for "\0\0".
 [[nodiscard]] py::object Caracteres(const std::array<char, 2>& control);
 
-// Raises moneda.NoValido (a ValueError) for `texto` of `familia`, carrying the reason and the
-// verdict.
-[[noreturn]] void LanzarNoValido(std::string_view familia, py::handle texto, Motivo motivo,
+// Raises moneda.NoValido (a ValueError) for `texto`, carrying the reason and the verdict; its
+// message begins with `sujeto`, the family's name and its adjective ("NIF no válido",
+// "Referencia catastral no válida").
+[[noreturn]] void LanzarNoValido(std::string_view sujeto, py::handle texto, Motivo motivo,
                                  py::object veredicto);
 
 // validar(): the compact form of a valid text, moneda.NoValido for any other; one text only.
 template <class Examinar, class Compactar>
-[[nodiscard]] py::object Validar(py::handle valor, std::string_view familia, Examinar examinar,
+[[nodiscard]] py::object Validar(py::handle valor, std::string_view sujeto, Examinar examinar,
                                  Compactar compactar) {
   const std::string_view texto = Lector<std::string_view>::Leer(valor);
   const auto veredicto = examinar(texto);
   if (veredicto.motivo != Motivo::valido) {
-    LanzarNoValido(familia, valor, veredicto.motivo, py::cast(veredicto));
+    LanzarNoValido(sujeto, valor, veredicto.motivo, py::cast(veredicto));
   }
   return APython(compactar(texto));
 }

@@ -8,6 +8,7 @@ import pytest
 
 import moneda
 from moneda import Motivo
+from moneda.catastro import Clase as ClaseCatastro
 from moneda.isbn import Clase as ClaseLibro
 from moneda.nif import Clase as ClaseNIF
 
@@ -118,6 +119,104 @@ def test_isbn_conversiones():
     assert moneda.isbn.valido_dialogo("") is True  # the dialog's check: no digits, sum 0
 
 
+# {texto, veredicto esperado} of moneda.iva.examinar(), by reason.
+IVA = [
+    ("FR 61 954 506 077", (Motivo.valido, None)),
+    ("de136695976", (Motivo.valido, None)),
+    ("ES B-58378431", (Motivo.valido, None)),
+    ("EL 094259216", (Motivo.valido, None)),
+    ("XI 980 7806 84", (Motivo.valido, None)),
+    ("NL4495445B01", (Motivo.valido, None)),  # the Dutch number's zeros in front left out
+    ("DE136695978", (Motivo.control, "6")),
+    ("FR 62 954 506 077", (Motivo.control, "61")),  # the key is the first two digits
+    ("FR 61 954 506 078", (Motivo.control, None)),  # no key mends a wrong SIREN
+    ("ES54362315A", (Motivo.control, "K")),
+    ("DE13669597", (Motivo.largo, None)),
+    ("DE", (Motivo.largo, None)),
+    ("GR094259216", (Motivo.forma, None)),  # Greece's prefix is EL
+    ("US123456789", (Motivo.forma, None)),
+    ("DE036695976", (Motivo.forma, None)),
+    ("DE 136*695 976", (Motivo.caracter, None)),
+]
+
+
+@pytest.mark.parametrize("texto,esperado", IVA)
+def test_iva_examinar(texto, esperado):
+    veredicto = moneda.iva.examinar(texto)
+    assert (veredicto.motivo, veredicto.control) == esperado
+    assert moneda.iva.valido(texto) == (esperado[0] == Motivo.valido)
+
+
+def test_iva_conversiones():
+    assert moneda.iva.compactar("BE 428759497") == "BE0428759497"
+    assert moneda.iva.compactar("Fr 40 303 265 045") == "FR40303265045"
+    assert moneda.iva.compactar("BE431150351") == ""
+    assert moneda.iva.validar("nl 4495445 b01") == "NL004495445B01"
+    assert moneda.iva.pais("nl004495445B01") == "Países Bajos"
+    assert moneda.iva.pais("EL 094259216") == "Grecia"
+    assert moneda.iva.pais("XI980780684") == "Irlanda del Norte"
+    assert moneda.iva.pais("US123") == ""
+
+
+CUPS = [
+    ("ES 1234-123456789012-JY", (Motivo.valido, None)),
+    ("es0021000000000000rc", (Motivo.valido, None)),
+    ("ES 1234-123456789012-JY 1F", (Motivo.valido, None)),  # a border point
+    ("ES 1234-123456789012-XY", (Motivo.control, "JY")),
+    ("ES0021000000000000RB", (Motivo.control, "RC")),
+    ("ES 1234-123456789012-JY 1T", (Motivo.forma, None)),  # T is no kind of point
+    ("FR 1234-123456789012-JY", (Motivo.forma, None)),
+    ("ES 1234-12345678901A-JY", (Motivo.forma, None)),
+    ("ES 1234-123456789012-J", (Motivo.largo, None)),
+    ("ES 1234-123456789012-JY 1", (Motivo.largo, None)),
+    ("ES 1234:123456789012-JY", (Motivo.caracter, None)),
+]
+
+
+@pytest.mark.parametrize("texto,esperado", CUPS)
+def test_cups_examinar(texto, esperado):
+    veredicto = moneda.cups.examinar(texto)
+    assert (veredicto.motivo, veredicto.control) == esperado
+    assert moneda.cups.valido(texto) == (esperado[0] == Motivo.valido)
+
+
+def test_cups_conversiones():
+    assert moneda.cups.compactar("es 1234-123456789012-jy 1f") == "ES1234123456789012JY1F"
+    assert moneda.cups.compactar("ES 1234-123456789012-XY") == ""
+    assert moneda.cups.formatear("ES1234123456789012JY1F") == "ES 1234 1234 5678 9012 JY 1F"
+    assert moneda.cups.formatear("es0021000000000000rc") == "ES 0021 0000 0000 0000 RC"
+    assert moneda.cups.formatear("ES0021000000000000RB") == ""
+    assert moneda.cups.validar("es 0021 0000 0000 0000 rc") == "ES0021000000000000RC"
+
+
+CATASTRO = [
+    ("7837301-VG8173B-0001 TT", (ClaseCatastro.urbana, Motivo.valido, None)),
+    ("7837301-vg8173b-0001 tt", (ClaseCatastro.urbana, Motivo.valido, None)),
+    ("13077A018000390000MS", (ClaseCatastro.rustica, Motivo.valido, None)),
+    ("4A08169P03PRAT0001LR", (ClaseCatastro.especial, Motivo.valido, None)),
+    ("7837301 VG8173B 0001 NN", (ClaseCatastro.urbana, Motivo.control, "TT")),
+    ("9872023 VH5797S 0001 WY", (ClaseCatastro.urbana, Motivo.control, "WX")),
+    ("7837301 VG8173B 0001 T1", (ClaseCatastro.urbana, Motivo.forma, None)),
+    ("783301 VG8173B 0001 TT", (ClaseCatastro.ninguna, Motivo.largo, None)),
+    ("7837301/VG8173B*0001 TT", (ClaseCatastro.ninguna, Motivo.caracter, None)),
+]
+
+
+@pytest.mark.parametrize("texto,esperado", CATASTRO)
+def test_catastro_examinar(texto, esperado):
+    veredicto = moneda.catastro.examinar(texto)
+    assert (veredicto.clase, veredicto.motivo, veredicto.control) == esperado
+    assert moneda.catastro.valido(texto) == (esperado[1] == Motivo.valido)
+
+
+def test_catastro_conversiones():
+    assert moneda.catastro.compactar("7837301-vg8173b-0001 tt") == "7837301VG8173B0001TT"
+    assert moneda.catastro.compactar("7837301-VG8173B-0001 NN") == ""
+    assert moneda.catastro.formatear("7837301VG8173B0001TT") == "7837301 VG8173B 0001 TT"
+    assert moneda.catastro.formatear("13077A018000390000MS") == "13077A0 1800039 0000 MS"
+    assert moneda.catastro.validar("9872023 vh5797s 0001 wx") == "9872023VH5797S0001WX"
+
+
 PALABRAS = [
     (moneda.palabras.numero, (2345,), {}, "dos mil trescientos cuarenta y cinco"),
     (moneda.palabras.numero, (21,), {"genero": "masculino"}, "veintiún"),
@@ -153,18 +252,23 @@ def test_importes_que_no_son_exactos(importe):
         moneda.palabras.euros(importe)
 
 
-@pytest.mark.parametrize("rutina,texto,motivo", [
-    (moneda.nif.validar, "X1234567Z", Motivo.control),
-    (moneda.iban.validar, "ES12", Motivo.largo),
-    (moneda.cuenta.validar, "2100 0418 46 0200051332", Motivo.control),
-    (moneda.isbn.validar, "4006381333931", Motivo.forma),
+@pytest.mark.parametrize("rutina,texto,motivo,sujeto", [
+    (moneda.nif.validar, "X1234567Z", Motivo.control, "NIF no válido"),
+    (moneda.iban.validar, "ES12", Motivo.largo, "IBAN no válido"),
+    (moneda.cuenta.validar, "2100 0418 46 0200051332", Motivo.control, "CCC no válido"),
+    (moneda.isbn.validar, "4006381333931", Motivo.forma, "ISBN no válido"),
+    (moneda.iva.validar, "DE136695978", Motivo.control, "NIF-IVA no válido"),
+    (moneda.cups.validar, "ES 1234-123456789012-J", Motivo.largo, "CUPS no válido"),
+    (moneda.catastro.validar, "7837301/VG8173B*0001 TT", Motivo.caracter,
+     "Referencia catastral no válida"),
 ])
-def test_validar_lanza_el_motivo(rutina, texto, motivo):
+def test_validar_lanza_el_motivo(rutina, texto, motivo, sujeto):
     with pytest.raises(moneda.NoValido) as error:
         rutina(texto)
     assert isinstance(error.value, ValueError)
     assert error.value.motivo == motivo
     assert error.value.veredicto.motivo == motivo
+    assert str(error.value).startswith(sujeto + ", ")
     assert repr(texto) in str(error.value)
 
 
@@ -202,6 +306,19 @@ def test_columnas_de_numpy_y_pandas_conservan_su_forma():
     assert resultado.index.tolist() == list(range(10, 15)) and resultado.name == "nif"
     assert moneda.palabras.euros(np.array([100, 2100])).tolist() == ["un euro", "veintiún euros"]
     assert moneda.palabras.numero(pd.Series([1, 2])).tolist() == ["uno", "dos"]
+
+
+@pytest.mark.parametrize("familia,valores", [
+    (moneda.iva, ["FR 61 954 506 077", "DE136695978", ""]),
+    (moneda.cups, ["ES 1234-123456789012-JY", "ES 1234-123456789012-XY", ""]),
+    (moneda.catastro, ["7837301-VG8173B-0001 TT", "7837301 VG8173B 0001 NN", ""]),
+])
+def test_columnas_de_las_familias_nuevas(familia, valores):
+    serie = pd.Series(valores, index=[7, 8, 9], name="codigo")
+    validos = familia.valido(serie)
+    assert validos.tolist() == [True, False, False] and validos.index.tolist() == [7, 8, 9]
+    assert familia.examinar(np.array(valores)).tolist() == [familia.examinar(v) for v in valores]
+    assert familia.compactar(valores) == [familia.compactar(v) for v in valores]
 
 
 def test_columna_larga_por_bloques():

@@ -1,13 +1,16 @@
 """The same answers as python-stdnum (Debian's python3-stdnum): on the examples of its own
-documentation, and on 100 000 random values per check.
+documentation, and on random values: 100 000 per check of the first families, 20 000 for the EU
+VAT number, the CUPS and the cadastral reference.
 
 Where the two differ on purpose, the test says so and checks moneda's side:
  - a CIF's control: stdnum takes a digit or a letter for every entity; moneda takes the form the
    entity's letter asks for (a digit for A, B, E, H; a letter for N, P, Q, R, S, W);
- - separators: moneda passes over every one of "-/_,. " in a NIF and an IBAN; stdnum cleans
-   only ' ' and '-';
+ - separators: moneda passes over every one of "-/_,. " in every family; stdnum cleans only
+   ' ' and '-' (and, in a VAT number, a few more that differ by country);
  - an IBAN's check digits: moneda takes only 02 to 98, the ones the rule gives; stdnum also takes
-   00, 01 and 99 when the sum passes (00 and 97, 01 and 98, 99 and 02 leave the same remainder).
+   00, 01 and 99 when the sum passes (00 and 97, 01 and 98, 99 and 02 leave the same remainder);
+ - a VAT number: Greece's prefix is EL only (stdnum also takes GR); a Spanish one follows the
+   NIF's rule above; the old Irish numbers with '+' or '*' are not read.
 """
 import ast
 import doctest
@@ -23,13 +26,19 @@ from stdnum import iban as stdnum_iban  # noqa: E402
 from stdnum import isbn as stdnum_isbn  # noqa: E402
 from stdnum.es import ccc as stdnum_ccc  # noqa: E402
 from stdnum.es import cif as stdnum_cif  # noqa: E402
+from stdnum.es import cups as stdnum_cups  # noqa: E402
 from stdnum.es import dni as stdnum_dni  # noqa: E402
+from stdnum.es import referenciacatastral as stdnum_catastro  # noqa: E402
+from stdnum.eu import vat as stdnum_vat  # noqa: E402
 
 CHECKS = {  # family: (stdnum's is_valid, moneda's)
     "nif": (stdnum_nif.is_valid, moneda.nif.valido),
     "iban": (stdnum_iban.is_valid, moneda.iban.valido),
     "isbn": (stdnum_isbn.is_valid, moneda.isbn.valido),
     "cuenta": (stdnum_ccc.is_valid, moneda.cuenta.valido),
+    "iva": (stdnum_vat.is_valid, moneda.iva.valido),
+    "cups": (stdnum_cups.is_valid, moneda.cups.valido),
+    "catastro": (stdnum_catastro.is_valid, moneda.catastro.valido),
 }
 # stdnum's modules whose documentation examples are each family's vectors.
 MODULOS = {
@@ -37,28 +46,37 @@ MODULOS = {
     "iban": ["stdnum.iban", "stdnum.es.iban"],
     "isbn": ["stdnum.isbn"],
     "cuenta": ["stdnum.es.ccc"],
+    "iva": ["stdnum.eu.vat"],
+    "cups": ["stdnum.es.cups"],
+    "catastro": ["stdnum.es.referenciacatastral"],
 }
 SOLO_DIGITO, SOLO_LETRA = "ABEH", "NPQRSW"
+# The families whose separators are all of "-/_,. " in moneda and only some in stdnum.
+TODOS_LOS_SEPARADORES = {"nif", "iban", "iva", "cups", "catastro"}
 
 
 def diferencia_conocida(familia, texto):
     """True for a text on which moneda answers otherwise on purpose (the module's docstring)."""
+    if familia in TODOS_LOS_SEPARADORES and any(separador in texto for separador in "/_,."):
+        return True
     if familia == "iban":
         return texto[2:4] in ("00", "01", "99")
+    if familia == "iva":
+        prefijo = texto[:2].upper()
+        return prefijo == "GR" or (prefijo == "IE" and any(c in texto for c in "+*")) or (
+            prefijo == "ES" and diferencia_conocida("nif", texto[2:]))
     if familia != "nif":
         return False
     compacto = moneda.nif.compactar(texto)
-    if any(separador in texto for separador in "/_,."):
-        return True
     if len(compacto) == 9 and compacto[0] in SOLO_DIGITO + SOLO_LETRA:
         return compacto[-1].isdigit() != (compacto[0] in SOLO_DIGITO)
     return False
 
 
-def vectores(familia):
-    """The string literals passed to the functions in the examples of stdnum's docstrings."""
+def vectores(modulos):
+    """The string literals passed to the functions in the examples of these modules' docstrings."""
     textos = set()
-    for nombre in MODULOS[familia]:
+    for nombre in modulos:
         for prueba in doctest.DocTestFinder().find(importlib.import_module(nombre)):
             for ejemplo in prueba.examples:
                 for nodo in ast.walk(ast.parse(ejemplo.source)):
@@ -83,7 +101,7 @@ def comparar(familia, textos):
 
 @pytest.mark.parametrize("familia", sorted(CHECKS))
 def test_vectores_de_stdnum(familia):
-    textos = vectores(familia)
+    textos = vectores(MODULOS[familia])
     assert len(textos) >= 3
     comparar(familia, textos)
 
@@ -96,6 +114,12 @@ def test_diferencias_conocidas():
     assert stdnum_iban.is_valid("DE00459339168730639901")
     assert not moneda.iban.valido("DE00459339168730639901")
     assert moneda.iban.examinar("DE00459339168730639901").control == "97"
+    assert stdnum_vat.is_valid("GR094259216") and not moneda.iva.valido("GR094259216")
+    assert stdnum_vat.is_valid("ESB5837843A") and not moneda.iva.valido("ESB5837843A")
+    assert moneda.cups.valido("ES/0021/0000/0000/0000/RC")
+    assert not stdnum_cups.is_valid("ES/0021/0000/0000/0000/RC")
+    assert moneda.catastro.valido("7837301/VG8173B 0001 TT")
+    assert not stdnum_catastro.is_valid("7837301/VG8173B 0001 TT")
 
 
 N = 100_000
@@ -162,12 +186,81 @@ def isbn_al_azar(azar):
     return cuerpo + control
 
 
-@pytest.mark.parametrize("familia,generador", [
-    ("nif", nif_al_azar), ("iban", iban_al_azar), ("isbn", isbn_al_azar), ("cuenta", ccc_al_azar)])
-def test_valores_al_azar(familia, generador):
+def validos_iva():
+    """(prefix, number) of the valid VAT numbers in the examples of stdnum's country modules."""
+    numeros = set()
+    for pais in sorted(stdnum_vat.MEMBER_STATES):
+        modulo = stdnum_vat._get_cc_module(pais)
+        prefijo = "EL" if pais == "gr" else pais.upper()
+        for texto in vectores([modulo.__name__]):
+            if not modulo.is_valid(texto) or any(c in texto for c in "+*"):
+                continue
+            numero = modulo.compact(texto)
+            # Northern Ireland's numbers are the United Kingdom's, whose examples say GB.
+            numeros.add((prefijo, numero[2:] if numero[:2] in (prefijo, "GB") else numero))
+    return sorted(numeros)
+
+
+IVA_VALIDOS = validos_iva()
+LETRAS = "ABCDEFGHIJKLMNOPQRSTUVWXYZ"
+
+
+def iva_al_azar(azar):
+    """A valid number of one country with a digit changed, mended most times by the last
+    character that makes it valid again for stdnum (where one does)."""
+    prefijo, numero = azar.choice(IVA_VALIDOS)
+    cifras = list(numero)
+    cifras[azar.choice([i for i, c in enumerate(cifras) if c.isdigit()])] = azar.choice(DIGITOS)
+    if azar.random() < 0.6:
+        cuerpo = prefijo + "".join(cifras[:-1])
+        arreglos = [c for c in DIGITOS + LETRAS if stdnum_vat.is_valid(cuerpo + c)]
+        if arreglos:
+            cifras[-1] = azar.choice(arreglos)
+    texto = prefijo + "".join(cifras)
+    if azar.random() < 0.05:  # a length no country has, or another country's
+        texto = texto[:azar.randrange(len(texto))]
+    return texto.lower() if azar.random() < 0.2 else texto
+
+
+def cups_al_azar(azar):
+    numero = "ES" + digitos(azar, 16)
+    control = stdnum_cups.calc_check_digits(numero)
+    if azar.random() < 0.3:
+        control = "".join(azar.choices(LETRAS, k=2))
+    sufijo = ""
+    if azar.random() < 0.3:  # a border point, its kind right or not
+        sufijo = azar.choice(DIGITOS) + azar.choice("FPRCXYZ" * 3 + "AT0")
+    texto = numero + control + sufijo
+    if azar.random() < 0.3:
+        texto = " ".join([texto[:2], texto[2:6], texto[6:18], texto[18:20], texto[20:]]).strip()
+    return texto.lower() if azar.random() < 0.2 else texto
+
+
+def catastro_al_azar(azar):
+    if azar.random() < 0.5:  # urban: the parcel's seven digits and its sheet's
+        parcela = digitos(azar, 7) + "".join(azar.choices(DIGITOS + LETRAS + "Ñ", k=7))
+    else:  # rural: province, municipality, sector, polygon, parcel
+        parcela = digitos(azar, 5) + azar.choice(LETRAS) + digitos(azar, 8)
+    cuerpo = parcela + digitos(azar, 4)
+    control = stdnum_catastro.calc_check_digits(cuerpo)
+    if azar.random() < 0.3:
+        control = "".join(azar.choices(LETRAS + "Ñ", k=2))
+    texto = cuerpo + control
+    if azar.random() < 0.05:
+        texto = texto[:azar.randrange(len(texto))]
+    if azar.random() < 0.3:
+        texto = "-".join([texto[:7], texto[7:14], texto[14:]])
+    return texto.lower() if azar.random() < 0.2 else texto
+
+
+@pytest.mark.parametrize("familia,generador,cuantos", [
+    ("nif", nif_al_azar, N), ("iban", iban_al_azar, N), ("isbn", isbn_al_azar, N),
+    ("cuenta", ccc_al_azar, N), ("iva", iva_al_azar, 20_000), ("cups", cups_al_azar, 20_000),
+    ("catastro", catastro_al_azar, 20_000)])
+def test_valores_al_azar(familia, generador, cuantos):
     azar = random.Random(26)
-    textos = [generador(azar) for _ in range(N)]
+    textos = [generador(azar) for _ in range(cuantos)]
     comparar(familia, textos)
     # Both answers occur often: the values test the checks, not only their rejections.
     validos = sum(CHECKS[familia][1](textos))
-    assert N // 10 < validos < N - N // 10
+    assert cuantos // 10 < validos < cuantos - cuantos // 10

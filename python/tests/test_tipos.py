@@ -1,10 +1,21 @@
 """Wrong types and None: TypeError with a Spanish message; money never through a float."""
+import datetime
 import decimal
 
 import numpy as np
 import pytest
 
 import moneda
+from moneda import verifactu
+
+
+def alta(**campo):
+    """A registration record with one field given as the test gives it."""
+    campos = dict(nif_emisor="89890001K", num_serie="1", fecha_expedicion=datetime.date(2024, 1, 1),
+                  tipo_factura="F1", cuota_total=0, importe_total=100,
+                  generado="2024-01-01T19:20:30+01:00")
+    return verifactu.RegistroAlta(**{**campos, **campo})
+
 
 CASOS = [
     (moneda.nif.valido, None, "se esperaba un texto (str) o una columna de ellos"),
@@ -24,6 +35,27 @@ CASOS = [
     (moneda.palabras.numero, "12", "se esperaba un número entero (int)"),
     (moneda.palabras.numero, False, "no un bool"),
     (moneda.palabras.fecha, "2024-02-05", "se esperaba una fecha (datetime.date)"),
+    (moneda.iva.valido, None, "se esperaba un texto (str) o una columna de ellos"),
+    (moneda.iva.pais, 49, "no un int"),
+    (moneda.cups.examinar, 3.5, "no un float"),
+    (moneda.cups.validar, ["ES0021000000000000RC"], "se esperaba un texto (str), no un list"),
+    (moneda.catastro.valido, b"7837301VG8173B0001TT", "no un bytes"),
+    (moneda.catastro.formatear, np.array([1.5]), "no un array de tipo float64"),
+    (verifactu.texto_huella, "89890001K", "se esperaba un RegistroAlta, RegistroAnulacion o "
+     "RegistroEvento, no un str"),
+    (verifactu.huella_desde_registro, None, "no None"),
+    (verifactu.comprobar_cadena, None, "se esperaba un texto (str o bytes), no None"),
+    (verifactu.huella_desde_archivo, ["{}"], "no un list"),
+    (lambda v: verifactu.url_cotejo(v, "verificable", "pruebas"),
+     verifactu.RegistroAnulacion(nif_emisor="89890001K", num_serie="1",
+                                 fecha_expedicion="01-01-2024",
+                                 generado="2024-01-01T19:20:30+01:00"),
+     "se esperaba un RegistroAlta, no un RegistroAnulacion"),
+    (lambda v: alta(nif_emisor=v), 89890001, "se esperaba un texto (str), no un int"),
+    (lambda v: alta(importe_total=v), 1.5, "un importe no se da como float"),
+    (lambda v: alta(fecha_expedicion=v), 20240101, "se esperaba una fecha (datetime.date)"),
+    (lambda v: alta(generado=v), datetime.date(2024, 1, 1), "se esperaba un momento"),
+    (lambda v: alta(generado=v), 1704133230, "se esperaba un momento"),
 ]
 
 

@@ -104,9 +104,9 @@ Escritor::Escritor(int fd, bool utf8) : fd_(fd), consola_(false), utf8_(utf8) {
   bloque_.reserve(2 * kBloque);
 }
 
-void Escritor::Linea(std::string_view linea) {
+void Escritor::Linea(std::initializer_list<std::string_view> partes) {
   if (error_ != 0) return;
-  bloque_.append(linea);
+  for (const std::string_view parte : partes) bloque_.append(parte);
   bloque_ += '\n';
   if (bloque_.size() >= kBloque) Vaciar();
 }

@@ -10,6 +10,7 @@
 #define CLI_BLOQUES_H_
 
 #include <cstddef>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -55,9 +56,9 @@ class Escritor {
   // (en_windows.h).
   Escritor(int fd, bool utf8);
 
-  // Adds `linea` and a '\n'; writes the gathered lines once they fill a block. Nothing more is
-  // written after an error.
-  void Linea(std::string_view linea);
+  // Adds a line of `partes`, one after the other, and a '\n'; writes the gathered lines once they
+  // fill a block. Nothing more is written after an error.
+  void Linea(std::initializer_list<std::string_view> partes);
 
   // Writes what is gathered; false when a write failed, now or before.
   bool Vaciar();

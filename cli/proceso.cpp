@@ -2,9 +2,12 @@
 // their lines.
 #include "proceso.h"
 
+#include <array>
 #include <cerrno>
+#include <charconv>  // std::to_chars
 #include <cstdint>
 #include <cstring>  // std::memcpy
+#include <initializer_list>
 #include <iostream>
 #include <string>
 #include <string_view>
@@ -29,39 +32,37 @@ constexpr uint64_t kUnos = 0x0101'0101'0101'0101;
 constexpr uint64_t kAltos = 0x80 * kUnos;
 
 // Is any byte of `texto` one that `hallados` finds in a word of eight bytes (setting its top
-// bit) or `hallado` finds alone? Eight bytes at a time.
-template <typename EnOcho, typename EnUno>
-bool Alguno(std::string_view texto, EnOcho hallados, EnUno hallado) {
+// bit)? Eight bytes at a time, the last few in a word filled up with blanks, which neither test
+// below finds.
+template <typename EnOcho>
+bool Alguno(std::string_view texto, EnOcho hallados) {
   std::size_t i = 0;
   for (; i + 8 <= texto.size(); i += 8) {
     uint64_t ocho;
     std::memcpy(&ocho, texto.data() + i, 8);
     if ((hallados(ocho) & kAltos) != 0) return true;
   }
-  for (; i < texto.size(); ++i) {
-    if (hallado(static_cast<unsigned char>(texto[i]))) return true;
-  }
-  return false;
+  if (i == texto.size()) return false;
+  uint64_t resto = ' ' * kUnos;
+  std::memcpy(&resto, texto.data() + i, texto.size() - i);
+  return (hallados(resto) & kAltos) != 0;
 }
 
 // Is the text ASCII, the same bytes in UTF-8 and in Windows-1252?
 bool EsAscii(std::string_view texto) {
-  return !Alguno(
-      texto, [](uint64_t ocho) { return ocho; }, [](unsigned char c) { return c >= 0x80; });
+  return !Alguno(texto, [](uint64_t ocho) { return ocho; });
 }
 
 // Does the text hold a byte that its line shows escaped: a control byte or the backslash?
 bool ConEscapes(std::string_view texto) {
   // A byte below 0x20, and bytes equal to 0x7F or '\\' (zero after the xor): each test finds
   // whether there is one, whatever the other bytes.
-  const auto hallados = [](uint64_t ocho) {
+  return Alguno(texto, [](uint64_t ocho) {
     const uint64_t borrado = ocho ^ (0x7F * kUnos);
     const uint64_t barras = ocho ^ ('\\' * kUnos);
     return ((ocho - 0x20 * kUnos) & ~ocho) | ((borrado - kUnos) & ~borrado) |
            ((barras - kUnos) & ~barras);
-  };
-  return Alguno(texto, hallados,
-                [](unsigned char c) { return c < 0x20 || c == 0x7F || c == '\\'; });
+  });
 }
 
 // Appends `texto` to `escapado` with its control bytes and backslashes escaped.
@@ -110,10 +111,10 @@ class Lineas {
   bool Valor(std::string_view donde, int64_t numero, std::string_view valor, bool utf8) {
     std::string_view leido = valor;
     if (!EsAscii(valor)) {
-      if (utf8 && PrimerErrorUtf8(valor) >= 0) {
-        Escribir(Donde(donde, numero) + ": no se puede leer: el byte " +
-                 std::to_string(PrimerErrorUtf8(valor) + 1) +
-                 " no es UTF-8 válido o su carácter no existe en Windows-1252");
+      if (const int64_t error = utf8 ? PrimerErrorUtf8(valor) : -1; error >= 0) {
+        salida_.Linea({donde, " ", Cifras(numero, numero_), ": no se puede leer: el byte ",
+                       Cifras(error + 1, byte_),
+                       " no es UTF-8 válido o su carácter no existe en Windows-1252"});
         return false;
       }
       if (!utf8) {
@@ -123,27 +124,38 @@ class Lineas {
     }
     const Veredicto veredicto = conversion_(leido, opciones_, texto_);
     if (veredicto == Veredicto::ilegible) {
-      Escribir(Donde(donde, numero) + ": «" + Recortado(leido) + "» " + texto_);
+      const Citado citado = Citar(leido);
+      Escribir(
+          {donde, " ", Cifras(numero, numero_), ": «", citado.valor, citado.corte, "» ", texto_},
+          ConEscapes(citado.valor) || ConEscapes(texto_));
     } else {
-      Escribir(texto_);
+      Escribir({texto_}, ConEscapes(texto_));
     }
     return veredicto == Veredicto::correcto;
   }
 
  private:
-  static std::string Donde(std::string_view donde, int64_t numero) {
-    return std::string(donde) + ' ' + std::to_string(numero);
+  using Cifrado = std::array<char, 20>;  // room for the digits of any int64_t
+
+  // The decimal digits of `numero`, written into `cifras`.
+  static std::string_view Cifras(int64_t numero, Cifrado& cifras) {
+    const std::to_chars_result fin =
+        std::to_chars(cifras.data(), cifras.data() + cifras.size(), numero);
+    return {cifras.data(), static_cast<std::size_t>(fin.ptr - cifras.data())};
   }
 
-  // Writes a line, escaped where it must be.
-  void Escribir(std::string_view linea) {
-    if (!ConEscapes(linea)) {
-      salida_.Linea(linea);
+  // Writes a line of `partes`, escaped when `escapes` says one of them holds a byte to escape
+  // (only the value and the answer can: the other parts are the command's own words and digits).
+  // The parts go straight into the block written; a line to escape, rare, is first gathered
+  // escaped.
+  void Escribir(std::initializer_list<std::string_view> partes, bool escapes) {
+    if (!escapes) {
+      salida_.Linea(partes);
       return;
     }
     escapado_.clear();
-    Escapar(linea, escapado_);
-    salida_.Linea(escapado_);
+    for (const std::string_view parte : partes) Escapar(parte, escapado_);
+    salida_.Linea({escapado_});
   }
 
   Escritor& salida_;
@@ -153,6 +165,8 @@ class Lineas {
   std::string utf8_;
   std::string texto_;
   std::string escapado_;
+  Cifrado numero_{};
+  Cifrado byte_{};
 };
 
 }  // namespace

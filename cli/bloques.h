@@ -70,7 +70,8 @@ class Escritor {
   int fd_;
   bool consola_;
   bool utf8_;
-  std::string bloque_;
+  std::string bloque_;  // of its size, the first usados_ bytes gathered
+  std::size_t usados_ = 0;
   int error_ = 0;
 };
 

@@ -114,7 +114,7 @@ int ErrorDeEntradaSalida(int fd) {
     case ERROR_BROKEN_PIPE:
     case ERROR_NO_DATA:
     case ERROR_PIPE_NOT_CONNECTED: return EPIPE;  // Wine's pipe whose reader has just gone
-    case ERROR_INVALID_FUNCTION: return EBADF;  // Wine's standard input that the shell closed
+    case ERROR_INVALID_FUNCTION: return EBADF;    // Wine's standard input that the shell closed
     case ERROR_INVALID_HANDLE:  // Wine's pipe that its reader closed, or its closed descriptor
       return GetFileType(reinterpret_cast<HANDLE>(_get_osfhandle(fd))) == FILE_TYPE_PIPE ? EPIPE
                                                                                          : EBADF;

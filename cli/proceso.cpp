@@ -105,14 +105,14 @@ class Lineas {
       : salida_(salida), conversion_(conversion), opciones_(opciones) {}
 
   // Handles one value, in UTF-8 or else in Windows-1252, and writes its line; false when it was
-  // not correct. `donde` and `numero` say where the value came from ("argumento", 2). The
+  // not correct. `donde` and `numero` say where the value came from ("argumento ", 2). The
   // conversions read UTF-8; a value in UTF-8 must also be one Windows-1252 can hold, as the
   // classic routines and --cp1252 need.
   bool Valor(std::string_view donde, int64_t numero, std::string_view valor, bool utf8) {
     std::string_view leido = valor;
     if (!EsAscii(valor)) {
       if (const int64_t error = utf8 ? PrimerErrorUtf8(valor) : -1; error >= 0) {
-        salida_.Linea({donde, " ", Cifras(numero, numero_), ": no se puede leer: el byte ",
+        salida_.Linea({donde, Cifras(numero, numero_), ": no se puede leer: el byte ",
                        Cifras(error + 1, byte_),
                        " no es UTF-8 válido o su carácter no existe en Windows-1252"});
         return false;
@@ -122,14 +122,16 @@ class Lineas {
         leido = utf8_;
       }
     }
+    // Of a line, only the value's bytes may need escaping: the rest are the command's and the
+    // library's words, and what the library writes of a valid value (its forms, its names).
+    const bool escapes = ConEscapes(leido);
     const Veredicto veredicto = conversion_(leido, opciones_, texto_);
     if (veredicto == Veredicto::ilegible) {
       const Citado citado = Citar(leido);
-      Escribir(
-          {donde, " ", Cifras(numero, numero_), ": «", citado.valor, citado.corte, "» ", texto_},
-          ConEscapes(citado.valor) || ConEscapes(texto_));
+      Escribir({donde, Cifras(numero, numero_), ": «", citado.valor, citado.corte, "» ", texto_},
+               escapes);
     } else {
-      Escribir({texto_}, ConEscapes(texto_));
+      Escribir({texto_}, escapes);
     }
     return veredicto == Veredicto::correcto;
   }
@@ -144,10 +146,8 @@ class Lineas {
     return {cifras.data(), static_cast<std::size_t>(fin.ptr - cifras.data())};
   }
 
-  // Writes a line of `partes`, escaped when `escapes` says one of them holds a byte to escape
-  // (only the value and the answer can: the other parts are the command's own words and digits).
-  // The parts go straight into the block written; a line to escape, rare, is first gathered
-  // escaped.
+  // Writes a line of `partes`, escaped when `escapes` says it holds a byte to escape. The parts go
+  // straight into the block written; a line to escape, rare, is first gathered escaped.
   void Escribir(std::initializer_list<std::string_view> partes, bool escapes) {
     if (!escapes) {
       salida_.Linea(partes);
@@ -180,7 +180,7 @@ Estado Procesar(const std::vector<std::string>& valores, int entrada, int salida
   if (!valores.empty()) {
     const bool utf8 = kArgumentosEnUtf8 || !cp1252;
     for (std::size_t i = 0; i < valores.size() && escritor.Error() == 0; ++i) {
-      todos = lineas.Valor("argumento", static_cast<int64_t>(i + 1), valores[i], utf8) && todos;
+      todos = lineas.Valor("argumento ", static_cast<int64_t>(i + 1), valores[i], utf8) && todos;
     }
   } else {
     Lector lector(entrada);
@@ -188,7 +188,7 @@ Estado Procesar(const std::vector<std::string>& valores, int entrada, int salida
     for (int64_t numero = 1; escritor.Error() == 0 && lector.Linea(linea); ++numero) {
       if (numero == 1 && linea.starts_with(kMarcaUtf8)) linea.remove_prefix(kMarcaUtf8.size());
       if (linea.ends_with('\r')) linea.remove_suffix(1);
-      todos = lineas.Valor("línea", numero, linea, !cp1252 || lector.Caracteres()) && todos;
+      todos = lineas.Valor("línea ", numero, linea, !cp1252 || lector.Caracteres()) && todos;
     }
     error_lectura = lector.Error();
   }

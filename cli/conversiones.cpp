@@ -456,13 +456,15 @@ Veredicto Cp(std::string_view valor, const Opciones&, std::string& texto) {
 
 Veredicto Iva(std::string_view valor, const Opciones&, std::string& texto) {
   const VeredictoIVA veredicto = ExaminarIVA(valor);
-  const std::string pais = PaisIVA(valor);
+  // The country is named only where the line says it: a wrong control's needs no lookup.
   switch (veredicto.motivo) {
     case Motivo::valido:
-      return Responder(Veredicto::correcto, texto, CompactarIVA(valor), kValido, " (", pais, ")");
+      return Responder(Veredicto::correcto, texto, CompactarIVA(valor), kValido, " (",
+                       PaisIVA(valor), ")");
     case Motivo::control:
       return ControlNoCorresponde(valor, texto, veredicto.control, "los dígitos");
-    case Motivo::forma:
+    case Motivo::forma: {
+      const std::string pais = PaisIVA(valor);
       if (pais.empty()) {
         return Responder(Veredicto::ilegible, texto,
                          "no es un número de IVA europeo: su prefijo no es de un país de la "
@@ -470,6 +472,7 @@ Veredicto Iva(std::string_view valor, const Opciones&, std::string& texto) {
       }
       return Responder(Veredicto::ilegible, texto, "no es un número de IVA de ", pais,
                        ": sus letras y cifras no son las de uno");
+    }
     case Motivo::largo:
       return Responder(Veredicto::ilegible, texto,
                        "no es un número de IVA europeo: no tiene los caracteres de los de su "

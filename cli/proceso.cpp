@@ -32,20 +32,27 @@ constexpr uint64_t kUnos = 0x0101'0101'0101'0101;
 constexpr uint64_t kAltos = 0x80 * kUnos;
 
 // Is any byte of `texto` one that `hallados` finds in a word of eight bytes (setting its top
-// bit)? Eight bytes at a time, the last few in a word filled up with blanks, which neither test
-// below finds.
+// bit)? Eight bytes at a time: the last few in the word of the last eight bytes, or, in a text
+// shorter than a word, in one filled up with blanks, which neither test below finds. The words are
+// read whole, never through a copy of a few bytes, which the processor would wait on.
 template <typename EnOcho>
 bool Alguno(std::string_view texto, EnOcho hallados) {
-  std::size_t i = 0;
-  for (; i + 8 <= texto.size(); i += 8) {
-    uint64_t ocho;
+  const std::size_t largo = texto.size();
+  if (largo < 8) {
+    uint64_t corto = ' ' * kUnos;
+    for (std::size_t i = 0; i < largo; ++i) {
+      const uint64_t byte = static_cast<unsigned char>(texto[i]);
+      corto = (corto & ~(uint64_t{0xFF} << (8 * i))) | byte << (8 * i);
+    }
+    return (hallados(corto) & kAltos) != 0;
+  }
+  uint64_t ocho;
+  for (std::size_t i = 0; i + 8 <= largo; i += 8) {
     std::memcpy(&ocho, texto.data() + i, 8);
     if ((hallados(ocho) & kAltos) != 0) return true;
   }
-  if (i == texto.size()) return false;
-  uint64_t resto = ' ' * kUnos;
-  std::memcpy(&resto, texto.data() + i, texto.size() - i);
-  return (hallados(resto) & kAltos) != 0;
+  std::memcpy(&ocho, texto.data() + largo - 8, 8);
+  return (hallados(ocho) & kAltos) != 0;
 }
 
 // Is the text ASCII, the same bytes in UTF-8 and in Windows-1252?

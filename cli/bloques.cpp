@@ -4,9 +4,9 @@
 
 #include <unistd.h>  // read, write
 
-#include <algorithm>  // std::max, std::min
+#include <algorithm>  // std::copy, std::max, std::min
 #include <cerrno>
-#include <cstring>  // std::memchr, std::memcpy, std::memmove
+#include <cstring>  // std::memchr, std::memmove
 #include <limits>
 #include <string>
 
@@ -110,12 +110,13 @@ void Escritor::Linea(std::initializer_list<std::string_view> partes) {
   for (const std::string_view parte : partes) largo += parte.size();
   // The block is sized only to grow, for a line longer than its room: a line is copied in
   // without the checks and the filling of std::string's append.
-  if (bloque_.size() < usados_ + largo)
+  if (bloque_.size() < usados_ + largo) {
     bloque_.resize(std::max(usados_ + largo, 2 * bloque_.size()));
+  }
   char* destino = bloque_.data() + usados_;
+  // std::copy, not memcpy: an empty part may be a view of nothing (a null pointer).
   for (const std::string_view parte : partes) {
-    std::memcpy(destino, parte.data(), parte.size());
-    destino += parte.size();
+    destino = std::copy(parte.begin(), parte.end(), destino);
   }
   *destino = '\n';
   usados_ += largo;

@@ -4,7 +4,7 @@
 
 #include <unistd.h>  // read, write
 
-#include <algorithm>  // std::max, std::min
+#include <algorithm>  // std::copy, std::max, std::min
 #include <cerrno>
 #include <cstring>  // std::memchr, std::memmove
 #include <limits>
@@ -101,21 +101,34 @@ Escritor::Escritor(int fd, bool utf8) : fd_(fd), consola_(EsConsola(fd)), utf8_(
 #else
 Escritor::Escritor(int fd, bool utf8) : fd_(fd), consola_(false), utf8_(utf8) {
 #endif
-  bloque_.reserve(2 * kBloque);
+  bloque_.resize(2 * kBloque);
 }
 
-void Escritor::Linea(std::string_view linea) {
+void Escritor::Linea(std::initializer_list<std::string_view> partes) {
   if (error_ != 0) return;
-  bloque_.append(linea);
-  bloque_ += '\n';
-  if (bloque_.size() >= kBloque) Vaciar();
+  std::size_t largo = 1;  // the '\n'
+  for (const std::string_view parte : partes) largo += parte.size();
+  // The block is sized only to grow, for a line longer than its room: a line is copied in
+  // without the checks and the filling of std::string's append.
+  if (bloque_.size() < usados_ + largo) {
+    bloque_.resize(std::max(usados_ + largo, 2 * bloque_.size()));
+  }
+  char* destino = bloque_.data() + usados_;
+  // std::copy, not memcpy: an empty part may be a view of nothing (a null pointer).
+  for (const std::string_view parte : partes) {
+    destino = std::copy(parte.begin(), parte.end(), destino);
+  }
+  *destino = '\n';
+  usados_ += largo;
+  if (usados_ >= kBloque) Vaciar();
 }
 
 bool Escritor::Vaciar() {
   // Every line holds only characters of Windows-1252: the values were read as such.
+  const std::string_view lineas(bloque_.data(), usados_);
   std::string ansi;
-  if (!utf8_) static_cast<void>(Windows1252DesdeUtf8(bloque_, ansi));
-  const std::string& bytes = utf8_ ? bloque_ : ansi;
+  if (!utf8_) static_cast<void>(Windows1252DesdeUtf8(lineas, ansi));
+  const std::string_view bytes = utf8_ ? lineas : ansi;
 #ifdef _WIN32
   if (consola_ && error_ == 0 && !EscribirEnConsola(fd_, bytes)) error_ = EIO;
 #endif
@@ -129,7 +142,7 @@ bool Escritor::Vaciar() {
       error_ = n == 0 ? EIO : UltimoError(fd_);  // no progress is an error too
     }
   }
-  bloque_.clear();
+  usados_ = 0;
   return error_ == 0;
 }
 

@@ -10,6 +10,7 @@
 #define CLI_BLOQUES_H_
 
 #include <cstddef>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -55,9 +56,9 @@ class Escritor {
   // (en_windows.h).
   Escritor(int fd, bool utf8);
 
-  // Adds `linea` and a '\n'; writes the gathered lines once they fill a block. Nothing more is
-  // written after an error.
-  void Linea(std::string_view linea);
+  // Adds a line of `partes`, one after the other, and a '\n'; writes the gathered lines once they
+  // fill a block. Nothing more is written after an error.
+  void Linea(std::initializer_list<std::string_view> partes);
 
   // Writes what is gathered; false when a write failed, now or before.
   bool Vaciar();
@@ -69,7 +70,8 @@ class Escritor {
   int fd_;
   bool consola_;
   bool utf8_;
-  std::string bloque_;
+  std::string bloque_;  // of its size, the first usados_ bytes gathered
+  std::size_t usados_ = 0;
   int error_ = 0;
 };
 

@@ -31,23 +31,33 @@
 namespace moneda::cli {
 namespace {
 
+// A part of an answer as a text: a literal's length known without counting its bytes.
+template <std::size_t N>
+std::string_view Texto(const char (&literal)[N]) {
+  return {literal, N - 1};
+}
+std::string_view Texto(std::string_view texto) {
+  return texto;
+}
+
+// The two characters of a right control as a text.
+std::string_view Texto(const std::array<char, 2>& control) {
+  return {control.data(), control.size()};
+}
+
 // The answer: `partes` one after the other in `texto`, and the verdict.
 template <typename... Partes>
 Veredicto Responder(Veredicto veredicto, std::string& texto, const Partes&... partes) {
   texto.clear();
-  (texto.append(std::string_view(partes)), ...);
+  (texto.append(Texto(partes)), ...);
   return veredicto;
 }
 
 // A value read, but not valid: the value and why.
 template <typename... Partes>
 Veredicto NoValido(std::string_view valor, std::string& texto, const Partes&... partes) {
-  return Responder(Veredicto::no_valido, texto, Recortado(valor), ": ", partes...);
-}
-
-// The two characters of a right control as a text.
-std::string_view Texto(const std::array<char, 2>& control) {
-  return {control.data(), control.size()};
+  const Citado citado = Citar(valor);
+  return Responder(Veredicto::no_valido, texto, citado.valor, citado.corte, ": ", partes...);
 }
 
 constexpr bool EsCifra(char c) {
@@ -203,12 +213,12 @@ Veredicto ControlNoCorresponde(std::string_view valor, std::string& texto, const
 
 }  // namespace
 
-std::string Recortado(std::string_view valor) {
-  if (valor.size() <= kLargoCitado) return std::string(valor);
+Citado Citar(std::string_view valor) {
+  if (valor.size() <= kLargoCitado) return {valor, {}};
   // Cut before a character of UTF-8, never inside one.
   std::size_t corte = kLargoCitado;
   while (corte > 0 && (static_cast<unsigned char>(valor[corte]) & 0xC0) == 0x80) --corte;
-  return std::string(valor.substr(0, corte)) + "…";
+  return {valor.substr(0, corte), "…"};
 }
 
 Veredicto Letras(std::string_view valor, const Opciones& opciones, std::string& texto) {
@@ -446,13 +456,15 @@ Veredicto Cp(std::string_view valor, const Opciones&, std::string& texto) {
 
 Veredicto Iva(std::string_view valor, const Opciones&, std::string& texto) {
   const VeredictoIVA veredicto = ExaminarIVA(valor);
-  const std::string pais = PaisIVA(valor);
+  // The country is named only where the line says it: a wrong control's needs no lookup.
   switch (veredicto.motivo) {
     case Motivo::valido:
-      return Responder(Veredicto::correcto, texto, CompactarIVA(valor), kValido, " (", pais, ")");
+      return Responder(Veredicto::correcto, texto, CompactarIVA(valor), kValido, " (",
+                       PaisIVA(valor), ")");
     case Motivo::control:
       return ControlNoCorresponde(valor, texto, veredicto.control, "los dígitos");
-    case Motivo::forma:
+    case Motivo::forma: {
+      const std::string pais = PaisIVA(valor);
       if (pais.empty()) {
         return Responder(Veredicto::ilegible, texto,
                          "no es un número de IVA europeo: su prefijo no es de un país de la "
@@ -460,6 +472,7 @@ Veredicto Iva(std::string_view valor, const Opciones&, std::string& texto) {
       }
       return Responder(Veredicto::ilegible, texto, "no es un número de IVA de ", pais,
                        ": sus letras y cifras no son las de uno");
+    }
     case Motivo::largo:
       return Responder(Veredicto::ilegible, texto,
                        "no es un número de IVA europeo: no tiene los caracteres de los de su "

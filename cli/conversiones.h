@@ -44,9 +44,14 @@ enum class Veredicto {
 
 // A value as a message that refuses it quotes it: whole up to kLargoCitado bytes, else its first
 // kLargoCitado bytes (less a character cut there) and "…", so that a huge line costs no huge
-// message.
+// message. Both parts are views, of the value and of a constant, so a message is written without
+// a text of its own.
 inline constexpr std::size_t kLargoCitado = 80;
-[[nodiscard]] std::string Recortado(std::string_view valor);
+struct Citado {
+  std::string_view valor;  // the bytes quoted
+  std::string_view corte;  // "…" after a value cut, else empty
+};
+[[nodiscard]] Citado Citar(std::string_view valor);
 
 // The options of the subcommands that take them, with their defaults.
 struct Opciones {

@@ -2,9 +2,12 @@
 // their lines.
 #include "proceso.h"
 
+#include <array>
 #include <cerrno>
+#include <charconv>  // std::to_chars
 #include <cstdint>
 #include <cstring>  // std::memcpy
+#include <initializer_list>
 #include <iostream>
 #include <string>
 #include <string_view>
@@ -29,39 +32,44 @@ constexpr uint64_t kUnos = 0x0101'0101'0101'0101;
 constexpr uint64_t kAltos = 0x80 * kUnos;
 
 // Is any byte of `texto` one that `hallados` finds in a word of eight bytes (setting its top
-// bit) or `hallado` finds alone? Eight bytes at a time.
-template <typename EnOcho, typename EnUno>
-bool Alguno(std::string_view texto, EnOcho hallados, EnUno hallado) {
-  std::size_t i = 0;
-  for (; i + 8 <= texto.size(); i += 8) {
-    uint64_t ocho;
+// bit)? Eight bytes at a time: the last few in the word of the last eight bytes, or, in a text
+// shorter than a word, in one filled up with blanks, which neither test below finds. The words are
+// read whole, never through a copy of a few bytes, which the processor would wait on.
+template <typename EnOcho>
+bool Alguno(std::string_view texto, EnOcho hallados) {
+  const std::size_t largo = texto.size();
+  if (largo < 8) {
+    uint64_t corto = ' ' * kUnos;
+    for (std::size_t i = 0; i < largo; ++i) {
+      const uint64_t byte = static_cast<unsigned char>(texto[i]);
+      corto = (corto & ~(uint64_t{0xFF} << (8 * i))) | byte << (8 * i);
+    }
+    return (hallados(corto) & kAltos) != 0;
+  }
+  uint64_t ocho;
+  for (std::size_t i = 0; i + 8 <= largo; i += 8) {
     std::memcpy(&ocho, texto.data() + i, 8);
     if ((hallados(ocho) & kAltos) != 0) return true;
   }
-  for (; i < texto.size(); ++i) {
-    if (hallado(static_cast<unsigned char>(texto[i]))) return true;
-  }
-  return false;
+  std::memcpy(&ocho, texto.data() + largo - 8, 8);
+  return (hallados(ocho) & kAltos) != 0;
 }
 
 // Is the text ASCII, the same bytes in UTF-8 and in Windows-1252?
 bool EsAscii(std::string_view texto) {
-  return !Alguno(
-      texto, [](uint64_t ocho) { return ocho; }, [](unsigned char c) { return c >= 0x80; });
+  return !Alguno(texto, [](uint64_t ocho) { return ocho; });
 }
 
 // Does the text hold a byte that its line shows escaped: a control byte or the backslash?
 bool ConEscapes(std::string_view texto) {
   // A byte below 0x20, and bytes equal to 0x7F or '\\' (zero after the xor): each test finds
   // whether there is one, whatever the other bytes.
-  const auto hallados = [](uint64_t ocho) {
+  return Alguno(texto, [](uint64_t ocho) {
     const uint64_t borrado = ocho ^ (0x7F * kUnos);
     const uint64_t barras = ocho ^ ('\\' * kUnos);
     return ((ocho - 0x20 * kUnos) & ~ocho) | ((borrado - kUnos) & ~borrado) |
            ((barras - kUnos) & ~barras);
-  };
-  return Alguno(texto, hallados,
-                [](unsigned char c) { return c < 0x20 || c == 0x7F || c == '\\'; });
+  });
 }
 
 // Appends `texto` to `escapado` with its control bytes and backslashes escaped.
@@ -104,16 +112,16 @@ class Lineas {
       : salida_(salida), conversion_(conversion), opciones_(opciones) {}
 
   // Handles one value, in UTF-8 or else in Windows-1252, and writes its line; false when it was
-  // not correct. `donde` and `numero` say where the value came from ("argumento", 2). The
+  // not correct. `donde` and `numero` say where the value came from ("argumento ", 2). The
   // conversions read UTF-8; a value in UTF-8 must also be one Windows-1252 can hold, as the
   // classic routines and --cp1252 need.
   bool Valor(std::string_view donde, int64_t numero, std::string_view valor, bool utf8) {
     std::string_view leido = valor;
     if (!EsAscii(valor)) {
-      if (utf8 && PrimerErrorUtf8(valor) >= 0) {
-        Escribir(Donde(donde, numero) + ": no se puede leer: el byte " +
-                 std::to_string(PrimerErrorUtf8(valor) + 1) +
-                 " no es UTF-8 válido o su carácter no existe en Windows-1252");
+      if (const int64_t error = utf8 ? PrimerErrorUtf8(valor) : -1; error >= 0) {
+        salida_.Linea({donde, Cifras(numero, numero_), ": no se puede leer: el byte ",
+                       Cifras(error + 1, byte_),
+                       " no es UTF-8 válido o su carácter no existe en Windows-1252"});
         return false;
       }
       if (!utf8) {
@@ -121,29 +129,40 @@ class Lineas {
         leido = utf8_;
       }
     }
+    // Of a line, only the value's bytes may need escaping: the rest are the command's and the
+    // library's words, and what the library writes of a valid value (its forms, its names).
+    const bool escapes = ConEscapes(leido);
     const Veredicto veredicto = conversion_(leido, opciones_, texto_);
     if (veredicto == Veredicto::ilegible) {
-      Escribir(Donde(donde, numero) + ": «" + Recortado(leido) + "» " + texto_);
+      const Citado citado = Citar(leido);
+      Escribir({donde, Cifras(numero, numero_), ": «", citado.valor, citado.corte, "» ", texto_},
+               escapes);
     } else {
-      Escribir(texto_);
+      Escribir({texto_}, escapes);
     }
     return veredicto == Veredicto::correcto;
   }
 
  private:
-  static std::string Donde(std::string_view donde, int64_t numero) {
-    return std::string(donde) + ' ' + std::to_string(numero);
+  using Cifrado = std::array<char, 20>;  // room for the digits of any int64_t
+
+  // The decimal digits of `numero`, written into `cifras`.
+  static std::string_view Cifras(int64_t numero, Cifrado& cifras) {
+    const std::to_chars_result fin =
+        std::to_chars(cifras.data(), cifras.data() + cifras.size(), numero);
+    return {cifras.data(), static_cast<std::size_t>(fin.ptr - cifras.data())};
   }
 
-  // Writes a line, escaped where it must be.
-  void Escribir(std::string_view linea) {
-    if (!ConEscapes(linea)) {
-      salida_.Linea(linea);
+  // Writes a line of `partes`, escaped when `escapes` says it holds a byte to escape. The parts go
+  // straight into the block written; a line to escape, rare, is first gathered escaped.
+  void Escribir(std::initializer_list<std::string_view> partes, bool escapes) {
+    if (!escapes) {
+      salida_.Linea(partes);
       return;
     }
     escapado_.clear();
-    Escapar(linea, escapado_);
-    salida_.Linea(escapado_);
+    for (const std::string_view parte : partes) Escapar(parte, escapado_);
+    salida_.Linea({escapado_});
   }
 
   Escritor& salida_;
@@ -153,6 +172,8 @@ class Lineas {
   std::string utf8_;
   std::string texto_;
   std::string escapado_;
+  Cifrado numero_{};
+  Cifrado byte_{};
 };
 
 }  // namespace
@@ -166,7 +187,7 @@ Estado Procesar(const std::vector<std::string>& valores, int entrada, int salida
   if (!valores.empty()) {
     const bool utf8 = kArgumentosEnUtf8 || !cp1252;
     for (std::size_t i = 0; i < valores.size() && escritor.Error() == 0; ++i) {
-      todos = lineas.Valor("argumento", static_cast<int64_t>(i + 1), valores[i], utf8) && todos;
+      todos = lineas.Valor("argumento ", static_cast<int64_t>(i + 1), valores[i], utf8) && todos;
     }
   } else {
     Lector lector(entrada);
@@ -174,7 +195,7 @@ Estado Procesar(const std::vector<std::string>& valores, int entrada, int salida
     for (int64_t numero = 1; escritor.Error() == 0 && lector.Linea(linea); ++numero) {
       if (numero == 1 && linea.starts_with(kMarcaUtf8)) linea.remove_prefix(kMarcaUtf8.size());
       if (linea.ends_with('\r')) linea.remove_suffix(1);
-      todos = lineas.Valor("línea", numero, linea, !cp1252 || lector.Caracteres()) && todos;
+      todos = lineas.Valor("línea ", numero, linea, !cp1252 || lector.Caracteres()) && todos;
     }
     error_lectura = lector.Error();
   }

@@ -5,8 +5,7 @@
 
 namespace moneda::clasico {
 
-// Each filter works in place on the text it returns, copied from the one it reads a piece at a
-// time.
+// Each filter writes the text it returns straight from the one it reads, a piece at a time.
 
 std::string SoloDigitos(std::string_view texto) {
   return detail::Filtrado(texto, detail::kDigitosYBlanco, true);

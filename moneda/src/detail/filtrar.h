@@ -31,9 +31,6 @@ struct Bloque16 {
     return {_mm_loadu_si128(reinterpret_cast<const __m128i*>(p))};
   }
   static Bloque16 Repetido(char c) { return {_mm_set1_epi8(c)}; }
-  void Guardar(char* p) const { _mm_storeu_si128(reinterpret_cast<__m128i*>(p), v); }
-  // Whether every lane is 0xFF.
-  bool Lleno() const { return _mm_movemask_epi8(v) == 0xFFFF; }
 };
 inline Bloque16 operator|(Bloque16 a, Bloque16 b) { return {_mm_or_si128(a.v, b.v)}; }
 inline Bloque16 operator&(Bloque16 a, Bloque16 b) { return {_mm_and_si128(a.v, b.v)}; }
@@ -52,10 +49,6 @@ struct Bloque32 {
     return {_mm256_loadu_si256(reinterpret_cast<const __m256i*>(p))};
   }
   [[gnu::target("avx2")]] static Bloque32 Repetido(char c) { return {_mm256_set1_epi8(c)}; }
-  [[gnu::target("avx2")]] void Guardar(char* p) const {
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(p), v);
-  }
-  [[gnu::target("avx2")]] bool Lleno() const { return _mm256_movemask_epi8(v) == -1; }
 };
 [[gnu::target("avx2")]] inline Bloque32 operator|(Bloque32 a, Bloque32 b) {
   return {_mm256_or_si256(a.v, b.v)};
@@ -148,84 +141,67 @@ class Clase {
 };
 
 #if defined(__SSE2__)
-// The one block loop: while a block and the `despues` bytes after it remain, keeps the bytes of the
-// block at `p` whose lanes are 0xFF in quedan(p, block), packed by `Empaque`; `quedan` is what
-// preparar(std::type_identity<Bloque>) returns, built once for the text. A block that keeps every
-// byte is stored as it is, and not at all while nothing has been dropped. The write position
-// never passes the read one, so the bytes written there only overwrite bytes already read.
+// The one block loop: while a block of `origen` and the `despues` bytes after it remain, writes at
+// `destino` the bytes of the block at `p` whose lanes are 0xFF in quedan(p, block), packed by
+// `Empaque`; `quedan` is what preparar(std::type_identity<Bloque>) returns, built once for the
+// text. Every block is packed, even one that keeps all its bytes: in invoice text such blocks come
+// at random, and a branch for them would be mispredicted. `destino` may be `origen`: the write
+// position never passes the read one, so the bytes written there only overwrite bytes already
+// read.
 template <class Empaque, class Bloque, class Preparar>
-inline Avance FiltrarBloques(char* datos, std::size_t largo, std::size_t despues,
-                             Preparar preparar) {
+inline Avance FiltrarBloques(const char* origen, char* destino, std::size_t largo,
+                             std::size_t despues, Preparar preparar) {
   const auto quedan = preparar(std::type_identity<Bloque>{});
   Avance avance{0, 0};
   for (; avance.leidos + Bloque::kBytes + despues <= largo; avance.leidos += Bloque::kBytes) {
-    const char* const p = datos + avance.leidos;
+    const char* const p = origen + avance.leidos;
     const Bloque bloque = Bloque::Cargar(p);
-    const Bloque elegidos = quedan(p, bloque);
-    if (elegidos.Lleno()) {
-      if (avance.escritos != avance.leidos) bloque.Guardar(datos + avance.escritos);
-      avance.escritos += Bloque::kBytes;
-    } else {
-      avance.escritos += Empaque::Empaquetar(datos + avance.escritos, bloque.v, elegidos.v);
-    }
+    avance.escritos += Empaque::Empaquetar(destino + avance.escritos, bloque.v, quedan(p, bloque).v);
   }
   return avance;
 }
 
 // The block loops built for SSSE3 and for AVX2, everything they call in their bodies.
 template <class Preparar>
-[[gnu::target("ssse3"), gnu::flatten]] Avance FiltrarBloquesSsse3(char* datos, std::size_t largo,
+[[gnu::target("ssse3"), gnu::flatten]] Avance FiltrarBloquesSsse3(const char* origen,
+                                                                  char* destino,
+                                                                  std::size_t largo,
                                                                   std::size_t despues,
                                                                   Preparar preparar) {
-  return FiltrarBloques<EmpaqueSsse3, Bloque16>(datos, largo, despues, preparar);
+  return FiltrarBloques<EmpaqueSsse3, Bloque16>(origen, destino, largo, despues, preparar);
 }
 template <class Preparar>
-[[gnu::target("avx2"), gnu::flatten]] Avance FiltrarBloquesAvx2(char* datos, std::size_t largo,
+[[gnu::target("avx2"), gnu::flatten]] Avance FiltrarBloquesAvx2(const char* origen, char* destino,
+                                                                std::size_t largo,
                                                                 std::size_t despues,
                                                                 Preparar preparar) {
-  return FiltrarBloques<EmpaqueAvx2, Bloque32>(datos, largo, despues, preparar);
+  return FiltrarBloques<EmpaqueAvx2, Bloque32>(origen, destino, largo, despues, preparar);
 }
 
 // The block loop of `camino`; nothing for the plain path.
 template <class Preparar>
-inline Avance FiltrarBloques(Camino camino, char* datos, std::size_t largo, std::size_t despues,
-                             Preparar preparar) {
+inline Avance FiltrarBloques(Camino camino, const char* origen, char* destino, std::size_t largo,
+                             std::size_t despues, Preparar preparar) {
   switch (camino) {
-    case Camino::kAvx2: return FiltrarBloquesAvx2(datos, largo, despues, preparar);
-    case Camino::kSsse3: return FiltrarBloquesSsse3(datos, largo, despues, preparar);
+    case Camino::kAvx2: return FiltrarBloquesAvx2(origen, destino, largo, despues, preparar);
+    case Camino::kSsse3: return FiltrarBloquesSsse3(origen, destino, largo, despues, preparar);
     case Camino::kSse2:
-      return FiltrarBloques<EmpaqueSse2, Bloque16>(datos, largo, despues, preparar);
+      return FiltrarBloques<EmpaqueSse2, Bloque16>(origen, destino, largo, despues, preparar);
     case Camino::kPlano: break;
   }
   return {0, 0};
 }
 #endif
 
-// Keeps at `destino` the bytes of datos[desde, hasta) that are in the class (`conservar` true) or
-// out of it, in order; returns the new end. Branch-free: every byte is written and the write
-// position only moves past the kept ones, so mixed texts cost no mispredictions.
-inline std::size_t FiltrarPlano(char* datos, std::size_t desde, std::size_t hasta,
-                                std::size_t destino, const Clase& clase, bool conservar) {
-  for (std::size_t i = desde; i < hasta; ++i) {
-    const char c = datos[i];
-    datos[destino] = c;
-    destino += clase.Contiene(c) == conservar ? 1u : 0u;
-  }
-  return destino;
-}
-
-// Keeps, in place, the bytes of `texto` from `desde` on that are in the class (`conservar` true)
-// or out of it, in order.
-inline void Filtrar(std::string& texto, std::size_t desde, const Clase& clase, bool conservar,
-                    [[maybe_unused]] Camino camino = CaminoDeLaMaquina()) {
-  // The data pointer and the length are held in locals: a store through a char may alias the
-  // string's own fields, and would otherwise make the compiler reload them on every byte.
-  char* const datos = texto.data() + desde;
-  const std::size_t largo = texto.size() - desde;
+// Writes at `destino` the bytes of the `largo` at `origen` that are in the class (`conservar`
+// true) or out of it, in order, and returns their count; `destino` may be `origen`.
+inline std::size_t Filtrar(const char* origen, std::size_t largo, char* destino,
+                           const Clase& clase, bool conservar,
+                           [[maybe_unused]] Camino camino = CaminoDeLaMaquina()) {
   Avance avance{0, 0};
 #if defined(__SSE2__)
   if (clase.Vectorial()) {
-    avance = FiltrarBloques(camino, datos, largo, 0,
+    avance = FiltrarBloques(camino, origen, destino, largo, 0,
                             [&clase, conservar]<class Bloque>(std::type_identity<Bloque>) {
                               const auto vectores = clase.EnVectores<Bloque>();
                               const Bloque invertir = Bloque::Repetido(conservar ? '\0' : '\xFF');
@@ -235,77 +211,87 @@ inline void Filtrar(std::string& texto, std::size_t desde, const Clase& clase, b
                             });
   }
 #endif
-  texto.resize(desde +
-               FiltrarPlano(datos, avance.leidos, largo, avance.escritos, clase, conservar));
+  // The rest branch-free: every byte is written and the write position only moves past the kept
+  // ones, so mixed texts cost no mispredictions.
+  std::size_t escritos = avance.escritos;
+  for (std::size_t i = avance.leidos; i < largo; ++i) {
+    const char c = origen[i];
+    destino[escritos] = c;
+    escritos += clase.Contiene(c) == conservar ? 1u : 0u;
+  }
+  return escritos;
 }
 
 // The digits and the blank (SoloDigitos, SinDigitos), and the blank alone (QuitarBlancos).
 inline constexpr Clase kDigitosYBlanco(true, " ");
 inline constexpr Clase kBlanco(false, " ");
 
-// Reduces, in place, each run of blanks of `texto` from `desde` on to its last blank, which stays
-// only when something follows it (ReducirBlancos): a byte stays unless it and the next are
-// blanks; `siguiente` is the byte that follows the text, a blank where nothing does.
-inline void ReducirBlancos(std::string& texto, std::size_t desde, char siguiente,
-                           [[maybe_unused]] Camino camino = CaminoDeLaMaquina()) {
-  char* const datos = texto.data() + desde;
-  const std::size_t largo = texto.size() - desde;
+// Writes at `destino` the `largo` bytes at `origen` with each run of blanks reduced to its last
+// blank, which stays only when something follows it (ReducirBlancos), and returns their count: a
+// byte stays unless it and the next are blanks; `siguiente` is the byte that follows the text, a
+// blank where nothing does. `destino` may be `origen`.
+inline std::size_t ReducirBlancos(const char* origen, std::size_t largo, char* destino,
+                                  char siguiente,
+                                  [[maybe_unused]] Camino camino = CaminoDeLaMaquina()) {
   Avance avance{0, 0};
 #if defined(__SSE2__)
   // Each block and the block after it by one byte, while that byte exists.
-  avance = FiltrarBloques(camino, datos, largo, 1, []<class Bloque>(std::type_identity<Bloque>) {
-    const Bloque blanco = Bloque::Repetido(' ');
-    const Bloque todos = Bloque::Repetido('\xFF');
-    return [=](const char* p, Bloque b) {
-      return (Iguales(b, blanco) & Iguales(Bloque::Cargar(p + 1), blanco)) ^ todos;
-    };
-  });
+  avance = FiltrarBloques(camino, origen, destino, largo, 1,
+                          []<class Bloque>(std::type_identity<Bloque>) {
+                            const Bloque blanco = Bloque::Repetido(' ');
+                            const Bloque todos = Bloque::Repetido('\xFF');
+                            return [=](const char* p, Bloque b) {
+                              return (Iguales(b, blanco) & Iguales(Bloque::Cargar(p + 1), blanco)) ^
+                                     todos;
+                            };
+                          });
 #endif
-  std::size_t destino = avance.escritos;
+  std::size_t escritos = avance.escritos;
   for (std::size_t i = avance.leidos; i < largo; ++i) {
-    const char c = datos[i];
-    const char despues = i + 1 < largo ? datos[i + 1] : siguiente;
-    datos[destino] = c;
-    destino += c != ' ' || despues != ' ' ? 1u : 0u;
+    const char c = origen[i];
+    const char despues = i + 1 < largo ? origen[i + 1] : siguiente;
+    destino[escritos] = c;
+    escritos += c != ' ' || despues != ' ' ? 1u : 0u;
   }
-  texto.resize(desde + destino);
+  return escritos;
 }
 
-// The bytes of a piece copied and filtered in one go: a piece fits the processor's nearest cache,
-// so the filter reads back what the copy has just written there and the text goes through memory
-// once, as a plain copy does.
+// The bytes of a piece: the new text is made room for a piece at a time, each piece filtered into
+// it while the room just made is still in the processor's nearest cache.
 inline constexpr std::size_t kPieza = std::size_t{32} << 10;
 
-// `texto` copied a piece at a time, each piece filtered in place as soon as it is copied:
-// filtrar(resultado, desde, resto) filters resultado from `desde` on, `resto` being the text
-// still to copy.
+// The new text `filtrar` writes from `texto` a piece at a time: filtrar(pieza, destino, resto)
+// writes at `destino` what it keeps of `pieza` and returns its count, `resto` being the text after
+// the piece.
 template <class FiltrarPieza>
-std::string CopiarFiltrando(std::string_view texto, FiltrarPieza filtrar) {
+std::string FiltrarPorPiezas(std::string_view texto, FiltrarPieza filtrar) {
   std::string resultado;
   resultado.reserve(texto.size());
+  std::size_t escritos = 0;
   while (!texto.empty()) {
-    const std::size_t desde = resultado.size();
-    const std::size_t pieza = texto.size() < kPieza ? texto.size() : kPieza;
-    resultado.append(texto.substr(0, pieza));
-    texto.remove_prefix(pieza);
-    filtrar(resultado, desde, texto);
+    const std::string_view pieza = texto.substr(0, kPieza);
+    texto.remove_prefix(pieza.size());
+    resultado.resize(escritos + pieza.size());
+    escritos += filtrar(pieza, resultado.data() + escritos, texto);
   }
+  resultado.resize(escritos);
   return resultado;
 }
 
 // `texto` with the bytes of `clase` kept (`conservar` true) or removed, in order.
 inline std::string Filtrado(std::string_view texto, const Clase& clase, bool conservar) {
-  return CopiarFiltrando(texto, [&clase, conservar](std::string& resultado, std::size_t desde,
-                                                    std::string_view) {
-    Filtrar(resultado, desde, clase, conservar);
-  });
+  return FiltrarPorPiezas(
+      texto, [&clase, conservar](std::string_view pieza, char* destino, std::string_view) {
+        return Filtrar(pieza.data(), pieza.size(), destino, clase, conservar);
+      });
 }
 
 // `texto` with its runs of blanks reduced as ReducirBlancos() does.
 inline std::string Reducido(std::string_view texto) {
-  return CopiarFiltrando(
-      texto, [](std::string& resultado, std::size_t desde, std::string_view resto) {
-        ReducirBlancos(resultado, desde, resto.empty() ? ' ' : resto.front());
+  return FiltrarPorPiezas(
+      texto, [](std::string_view pieza, char* destino, std::string_view resto) {
+        return ReducirBlancos(pieza.data(), pieza.size(), destino,
+                              resto.empty() ? ' ' : resto.front());
       });
 }
 

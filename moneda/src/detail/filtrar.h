@@ -68,6 +68,16 @@ struct Bloque32 {
 [[gnu::target("avx2")]] inline Bloque32 Minimo(Bloque32 a, Bloque32 b) {
   return {_mm256_min_epu8(a.v, b.v)};
 }
+
+// The packer `Empaque` on a block (empaque.h), for the block loop.
+template <class Empaque>
+std::size_t Empaquetar(char* destino, Bloque16 bloque, Bloque16 quedan) {
+  return Empaque::Empaquetar(destino, bloque.v, quedan.v);
+}
+template <class Empaque>
+[[gnu::target("avx2")]] std::size_t Empaquetar(char* destino, Bloque32 bloque, Bloque32 quedan) {
+  return Empaque::Empaquetar(destino, bloque.v, quedan.v);
+}
 #endif
 
 // A class of bytes: the digits '0'-'9' if asked, and a set of other bytes.
@@ -156,7 +166,7 @@ inline Avance FiltrarBloques(const char* origen, char* destino, std::size_t larg
   for (; avance.leidos + Bloque::kBytes + despues <= largo; avance.leidos += Bloque::kBytes) {
     const char* const p = origen + avance.leidos;
     const Bloque bloque = Bloque::Cargar(p);
-    avance.escritos += Empaque::Empaquetar(destino + avance.escritos, bloque.v, quedan(p, bloque).v);
+    avance.escritos += Empaquetar<Empaque>(destino + avance.escritos, bloque, quedan(p, bloque));
   }
   return avance;
 }

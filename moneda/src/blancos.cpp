@@ -5,18 +5,12 @@
 
 namespace moneda::clasico {
 
-// Each filter works in place on the text it returns, a copy of the one it reads.
+// Each filter writes the text it returns straight from the one it reads, a piece at a time.
 
 std::string QuitarBlancos(std::string_view texto) {
-  std::string resultado(texto);
-  detail::Filtrar(resultado, detail::kBlanco, false);
-  return resultado;
+  return detail::Filtrado(texto, detail::kBlanco, false);
 }
 
-std::string ReducirBlancos(std::string_view texto) {
-  std::string resultado(texto);
-  detail::ReducirBlancos(resultado);
-  return resultado;
-}
+std::string ReducirBlancos(std::string_view texto) { return detail::Reducido(texto); }
 
 }  // namespace moneda::clasico

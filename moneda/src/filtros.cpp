@@ -5,24 +5,19 @@
 
 namespace moneda::clasico {
 
-// Each filter works in place on the text it returns, a copy of the one it reads.
+// Each filter writes the text it returns straight from the one it reads, a piece at a time.
 
 std::string SoloDigitos(std::string_view texto) {
-  std::string resultado(texto);
-  detail::Filtrar(resultado, detail::kDigitosYBlanco, true);
-  return resultado;
+  return detail::Filtrado(texto, detail::kDigitosYBlanco, true);
 }
 
 std::string SinDigitos(std::string_view texto) {
-  std::string resultado(texto);
-  detail::Filtrar(resultado, detail::kDigitosYBlanco, false);
-  return resultado;
+  return detail::Filtrado(texto, detail::kDigitosYBlanco, false);
 }
 
 std::string QuitarCaracteres(std::string_view caracteres, std::string_view texto) {
-  std::string resultado(texto);
-  if (!caracteres.empty()) detail::Filtrar(resultado, detail::Clase(false, caracteres), false);
-  return resultado;
+  if (caracteres.empty()) return std::string(texto);
+  return detail::Filtrado(texto, detail::Clase(false, caracteres), false);
 }
 
 }  // namespace moneda::clasico

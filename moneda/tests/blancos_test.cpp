@@ -100,5 +100,33 @@ TEST(FiltrosDeBlancos, AgreeWithThePlainFiltersAtEveryLengthAndPlace) {
   }
 }
 
+// The routines write their result a piece of the text at a time, and whether a blank ending a
+// piece stays depends on the first byte of the next: runs of blanks that end just before a
+// piece's edge, on it, and just after it, and a run that ends the text at an edge.
+TEST(FiltrosDeBlancos, ReduceRunsAcrossPieces) {
+  const std::size_t kPieza = detail::kPieza;
+  const Filtrado casos[] = {
+      {std::string(kPieza - 3, 'a') + "  b", std::string(kPieza - 3, 'a') + " b"},
+      {std::string(kPieza - 2, 'a') + "  b", std::string(kPieza - 2, 'a') + " b"},
+      {std::string(kPieza - 1, 'a') + "  b", std::string(kPieza - 1, 'a') + " b"},
+      {std::string(kPieza - 1, 'a') + " b", std::string(kPieza - 1, 'a') + " b"},
+      {std::string(kPieza - 4, 'a') + "    ", std::string(kPieza - 4, 'a')},
+      {std::string(kPieza - 4, 'a') + "      ", std::string(kPieza - 4, 'a')},
+      {std::string(2 * kPieza, ' ') + "b", " b"},
+  };
+  for (const Filtrado& caso : casos) {
+    SCOPED_TRACE(testing::Message() << caso.texto.size() << " bytes");
+    EXPECT_EQ(ReducirBlancos(caso.texto), caso.esperado);
+    EXPECT_EQ(QuitarBlancos(caso.texto), referencia::QuitarBlancosPlano(caso.texto));
+  }
+  std::mt19937 azar(33);
+  for (const std::size_t largo : {kPieza + 1, 2 * kPieza + 5, 3 * kPieza}) {
+    const std::string texto = prueba::TextoAlAzar(azar, "a    ", 0, largo);
+    SCOPED_TRACE(testing::Message() << largo << " bytes at random");
+    EXPECT_EQ(ReducirBlancos(texto), referencia::ReducirBlancosPlano(texto));
+    EXPECT_EQ(QuitarBlancos(texto), referencia::QuitarBlancosPlano(texto));
+  }
+}
+
 }  // namespace
 }  // namespace moneda

@@ -199,5 +199,22 @@ TEST(QuitarCaracteres, AgreesWithThePlainFilterForSetsOfEverySize) {
   }
 }
 
+// The routines write their result a piece of the text at a time: texts of one to three pieces,
+// ending on each side of a piece's edge, through each filter.
+TEST(Filtros, AgreeWithThePlainFiltersAcrossPieces) {
+  std::mt19937 azar(18);
+  const std::size_t kLargos[] = {detail::kPieza - 1,     detail::kPieza,
+                                 detail::kPieza + 1,     detail::kPieza + 33,
+                                 2 * detail::kPieza - 7, 3 * detail::kPieza};
+  for (const std::size_t largo : kLargos) {
+    const std::string texto = prueba::TextoAlAzar(azar, kAlfabeto, 0, largo);
+    SCOPED_TRACE(testing::Message() << largo << " bytes");
+    ASSERT_EQ(SoloDigitos(texto), referencia::SoloDigitosPlano(texto));
+    ASSERT_EQ(SinDigitos(texto), referencia::SinDigitosPlano(texto));
+    ASSERT_EQ(QuitarCaracteres(kSeparadores, texto),
+              referencia::QuitarCaracteresPlano(kSeparadores, texto));
+  }
+}
+
 }  // namespace
 }  // namespace moneda

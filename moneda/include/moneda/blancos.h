@@ -1,8 +1,8 @@
 // moneda/include/moneda/blancos.h: blank filters, beside the character filters of moneda/filtros.h.
 //
 // The blank is ' ' alone: tabs, line ends and other white space are ordinary characters; bytes
-// above 127 are never blanks. Each routine is one left-to-right pass with no limit on length, 16
-// bytes at a time on x86 as the filters of moneda/filtros.h.
+// above 127 are never blanks. Each routine is one left-to-right pass with no limit on length, a
+// block at a time on x86 as the filters of moneda/filtros.h.
 #ifndef MONEDA_BLANCOS_H_
 #define MONEDA_BLANCOS_H_
 

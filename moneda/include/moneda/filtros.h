@@ -4,11 +4,12 @@
 // Characters are single bytes compared by exact value: no case folding, no locale. Bytes above
 // 127 (accented letters in Windows-1252) are ordinary characters and never digits.
 //
-// On x86 the filters go 16 bytes at a time, the 32-bit Windows release too (it is built with
-// SSE2): the kept bytes of a block packed by a byte shuffle on the processors that have SSSE3,
-// asked once per process, and by SSE2's shifts on the others. Other processors go a byte at a
-// time. Every path gives the same results. QuitarCaracteres classifies in vector registers sets
-// of up to eight distinct characters, and larger sets a byte at a time.
+// On x86 the filters go a block at a time, the 32-bit Windows release too (it is built with SSE2):
+// 32 bytes on the processors that have AVX2, their kept bytes packed by byte shuffles, 16 on the
+// others, packed by a byte shuffle on the processors that have SSSE3 and by SSE2's shifts on the
+// rest; the processor is asked once per process. Other processors go a byte at a time. Every path
+// gives the same results. QuitarCaracteres classifies in vector registers sets of up to eight
+// distinct characters, and larger sets a byte at a time.
 #ifndef MONEDA_FILTROS_H_
 #define MONEDA_FILTROS_H_
 

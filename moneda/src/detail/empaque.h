@@ -1,14 +1,15 @@
-// moneda/src/detail/empaque.h: the ways through a text 16 bytes at a time, and the two packers that
-// keep the chosen bytes of a 16-byte block at its front.
+// moneda/src/detail/empaque.h: the ways through a text 16 or 32 bytes at a time, and the packers
+// that keep the chosen bytes of a block at its front.
 //
 // Internal to the library: the byte filters (filtrar.h), the UTF-8 bridge (utf8.cpp) and the book
 // check (numero_libro.cpp) go through their texts by these paths. On x86 the bytes of a block are
 // packed in vector registers: SSE2's packer by shifts (every x86-64 processor) and SSSE3's by a
 // byte shuffle from a table, taken on the processors that have SSSE3, asked once per process (and
 // always in builds for them, -mssse3). The 32-bit Windows release, built with SSE2, chooses the
-// same way. Processors with AVX2 take 32-byte blocks where a routine has them, built for AVX2
-// alone (gnu::target) so the library still runs where it is missing. Each routine's internal entry
-// takes the path, so the tests hold every path the processor runs equal to the plain one.
+// same way. Processors with AVX2 take 32-byte blocks where a routine has them (AVX2's packer, two
+// 16-byte lanes each packed by one shuffle), built for AVX2 alone (gnu::target) so the library
+// still runs where it is missing. Each routine's internal entry takes the path, so the tests hold
+// every path the processor runs equal to the plain one.
 #ifndef MONEDA_DETAIL_EMPAQUE_H_
 #define MONEDA_DETAIL_EMPAQUE_H_
 
@@ -18,6 +19,7 @@
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
+#include <immintrin.h>  // used only in functions built for AVX2
 #include <tmmintrin.h>  // used only in functions built for SSSE3
 #endif
 
@@ -152,6 +154,56 @@ struct EmpaqueSsse3 {
     _mm_storel_epi64(reinterpret_cast<__m128i*>(destino + primeros),
                      _mm_unpackhi_epi64(empaquetado, empaquetado));
     return primeros + kTablaEmpaque.cuenta[altos];
+  }
+};
+
+// For each count of kept bytes in the first 8-byte group of a 16-byte lane: the shuffle that closes
+// the gap between that group's kept bytes and those of the second group, which the table's lanes
+// leave at the lane's eighth byte. Lanes past both groups' kept bytes take any byte.
+inline constexpr std::array<std::array<uint8_t, 16>, 9> kCierreEmpaque = [] {
+  std::array<std::array<uint8_t, 16>, 9> cierre{};
+  for (std::size_t primeros = 0; primeros <= 8; ++primeros) {
+    for (std::size_t lane = 0; lane < 16; ++lane) {
+      cierre[primeros][lane] =
+          static_cast<uint8_t>(lane < primeros ? lane : (lane - primeros + 8) & 15);
+    }
+  }
+  return cierre;
+}();
+
+// The AVX2 packer for 32-byte blocks: each 16-byte lane is packed by one shuffle, built from the
+// table's lanes of its two 8-byte groups and the shuffle that closes the gap between them, and the
+// two lanes are stored apart, the second right after the first's kept bytes.
+struct EmpaqueAvx2 {
+  // Writes at `destino` the bytes of `bloque` whose lanes are 0xFF in `quedan`, in order, and
+  // returns their count; up to 32 bytes after `destino` are written.
+  [[gnu::target("avx2")]] static std::size_t Empaquetar(char* destino, __m256i bloque,
+                                                        __m256i quedan) {
+    const auto mascara = static_cast<uint32_t>(_mm256_movemask_epi8(quedan));
+    const std::size_t grupo[4] = {mascara & 0xFF, mascara >> 8 & 0xFF, mascara >> 16 & 0xFF,
+                                  mascara >> 24};
+    const auto lanes_de = [&](std::size_t primero) {
+      return _mm_unpacklo_epi64(
+          _mm_loadl_epi64(reinterpret_cast<const __m128i*>(kTablaEmpaque.lanes[grupo[primero]].data())),
+          _mm_loadl_epi64(
+              reinterpret_cast<const __m128i*>(kTablaEmpaque.lanes[grupo[primero + 1]].data())));
+    };
+    const auto cierre_de = [&](std::size_t primero) {
+      return _mm_loadu_si128(reinterpret_cast<const __m128i*>(
+          kCierreEmpaque[kTablaEmpaque.cuenta[grupo[primero]]].data()));
+    };
+    // Each group's lanes, the second's moved to the lane's eighth byte, then the gap closed.
+    const __m256i lanes = _mm256_add_epi8(
+        _mm256_inserti128_si256(_mm256_castsi128_si256(lanes_de(0)), lanes_de(2), 1),
+        _mm256_setr_epi64x(0, 0x0808080808080808, 0, 0x0808080808080808));
+    const __m256i cierre =
+        _mm256_inserti128_si256(_mm256_castsi128_si256(cierre_de(0)), cierre_de(2), 1);
+    const __m256i empaquetado = _mm256_shuffle_epi8(bloque, _mm256_shuffle_epi8(lanes, cierre));
+    const std::size_t primeros = kTablaEmpaque.cuenta[grupo[0]] + kTablaEmpaque.cuenta[grupo[1]];
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(destino), _mm256_castsi256_si128(empaquetado));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(destino + primeros),
+                     _mm256_extracti128_si256(empaquetado, 1));
+    return primeros + kTablaEmpaque.cuenta[grupo[2]] + kTablaEmpaque.cuenta[grupo[3]];
   }
 };
 #endif

@@ -26,13 +26,13 @@ inline constexpr Camino kCaminos[] = {
 // `texto` with the bytes of `clase` kept (`conservar` true) or removed, on `camino`.
 inline std::string Filtrado(std::string texto, const detail::Clase& clase, bool conservar,
                             detail::Camino camino) {
-  detail::Filtrar(texto, clase, conservar, camino);
+  texto.resize(detail::Filtrar(texto.data(), texto.size(), texto.data(), clase, conservar, camino));
   return texto;
 }
 
 // `texto` with its runs of blanks reduced as ReducirBlancos() does, on `camino`.
 inline std::string Reducido(std::string texto, detail::Camino camino) {
-  detail::ReducirBlancos(texto, camino);
+  texto.resize(detail::ReducirBlancos(texto.data(), texto.size(), texto.data(), ' ', camino));
   return texto;
 }
 

@@ -1,8 +1,8 @@
-// moneda/bench/facturas.h: long invoice text for the benchmarks of the text filters, every line
-// drawn at random (a fixed seed, so every run reads the same text): headers, customers with their
-// tax numbers and addresses, item lines whose columns are aligned with runs of blanks, amounts,
-// dates and bank accounts, as a batch of invoices pasted into one text reads. A text of one short
-// piece repeated would let the branch predictor learn its period.
+// moneda/bench/facturas.h: long invoice text for the benchmarks of the long-text routines, every
+// line drawn at random (a fixed seed, so every run reads the same text): headers, customers with
+// their tax numbers and addresses, item lines whose columns are aligned with runs of blanks,
+// amounts, dates and bank accounts, as a batch of invoices pasted into one text reads. A text of
+// one short piece repeated would let the branch predictor learn its period.
 #ifndef BENCH_FACTURAS_H_
 #define BENCH_FACTURAS_H_
 
@@ -46,11 +46,12 @@ inline std::string Facturas(std::size_t largo) {
       "Muñoz García, S.L.", "Peña Ibáñez, Begoña", "Distribuciones Martínez S.A.",
       "Café Ñandú",         "Construcciones Olmo", "Gestoría Álvarez y Asociados"};
   static constexpr std::string_view kConceptos[] = {
-      "Tornillos M6 inox.",  "Papel A4 80 g/m²",        "Mantenimiento mensual",
-      "Transporte urgente",  "Cartuchos de tóner",      "Horas de consultoría",
-      "Licencia anual",      "Reparación de caldera",   "Mesa de oficina 160x80"};
-  static constexpr std::string_view kCalles[] = {"Mayor", "de Alcalá", "Gran Vía",
-                                                 "del Ejército", "Real"};
+      "Tornillos M6 inox.", "Papel A4 80 g/m²",      "Mantenimiento mensual",
+      "Transporte urgente", "Cartuchos de tóner",    "Horas de consultoría",
+      "Licencia anual",     "Reparación de caldera", "Mesa de oficina 160x80",
+      "Servicio “premium”", "Cuota de socio – 2026", "Portes urgentes…"};
+  static constexpr std::string_view kCalles[] = {"Mayor", "de Alcalá", "Gran Vía", "del Ejército",
+                                                 "Real"};
   static constexpr std::string_view kCiudades[] = {"Madrid", "Sevilla", "A Coruña", "Logroño",
                                                    "Málaga"};
   std::mt19937 azar(2026);
@@ -76,10 +77,10 @@ inline std::string Facturas(std::size_t largo) {
       texto += Columna(std::to_string(cantidad), 5) + Columna(uno_de(kConceptos), 26) +
                Columna(Importe(precio) + " €", 14) + Importe(cantidad * precio) + " €\n";
     }
-    texto += "IVA 21 %: " + Importe(total / 100 * 21) + " €    Total: " +
-             Importe(total + total / 100 * 21) + " €\nIBAN ES" + Cifras(hasta(100), 2) + " " +
-             Cifras(hasta(10000), 4) + " " + Cifras(hasta(10000), 4) + " " +
-             Cifras(hasta(10000), 4) + " " + Cifras(hasta(10000), 4) + " " +
+    texto += "IVA 21 %: " + Importe(total / 100 * 21) +
+             " €    Total: " + Importe(total + total / 100 * 21) + " €\nIBAN ES" +
+             Cifras(hasta(100), 2) + " " + Cifras(hasta(10000), 4) + " " + Cifras(hasta(10000), 4) +
+             " " + Cifras(hasta(10000), 4) + " " + Cifras(hasta(10000), 4) + " " +
              Cifras(hasta(10000), 4) + "\n\n";
   }
   texto.resize(largo);

@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "detail/empaque.h"  // Avance, Camino, EmpaqueSsse3, kTablaEmpaque
+#include "detail/empaque.h"  // Avance, Camino, EmpaqueAvx2, EmpaqueSsse3, kTablaEmpaque
 #include "detail/utf8.h"
 #include "detail/windows1252.h"
 
@@ -211,6 +211,7 @@ inline std::size_t BytesAltosSse2(const char* texto, std::size_t largo) {
   return cuenta + BytesAltos(texto + i, largo - i);
 }
 
+using detail::EmpaqueAvx2;
 using detail::EmpaqueSsse3;
 using detail::kTablaEmpaque;
 
@@ -376,8 +377,7 @@ struct BloquesAvx2 {
             Mascara(_mm256_cmpgt_epi8(_mm256_set1_epi8(-96), bloque)),
             Mascara(_mm256_cmpeq_epi8(bloque, _mm256_set1_epi8(static_cast<char>(0xC2))))};
   }
-  // As BloquesSsse3 does it, the lanes of both halves chosen by one shuffle; writes up to 32
-  // bytes.
+  // As BloquesSsse3 does it, packed by AVX2's packer; writes up to 32 bytes.
   [[gnu::target("avx2")]] static std::size_t Empaquetar(char* q, const char* p, std::size_t n) {
     const __m256i bloque = Cargar(p);
     const __m256i inicial = _mm256_cmpeq_epi8(_mm256_and_si256(bloque, _mm256_set1_epi8(-2)),
@@ -387,27 +387,7 @@ struct BloquesAvx2 {
     const __m256i bytes = _mm256_blendv_epi8(bloque, byte, inicial);
     const uint32_t antes = n < 32 ? (uint32_t{1} << n) - 1 : ~uint32_t{0};
     const uint32_t quedan = ~Mascara(_mm256_cmpgt_epi8(_mm256_set1_epi8(-64), bloque)) & antes;
-    const auto lanes = [](uint32_t ocho) {
-      uint64_t fila;
-      std::memcpy(&fila, kTablaEmpaque.lanes[ocho].data(), 8);
-      return static_cast<long long>(fila);
-    };
-    // The lanes of the upper eight of each half count from 8 in it.
-    const __m256i orden =
-        _mm256_add_epi8(_mm256_setr_epi64x(lanes(quedan & 0xFF), lanes(quedan >> 8 & 0xFF),
-                                           lanes(quedan >> 16 & 0xFF), lanes(quedan >> 24)),
-                        _mm256_setr_epi64x(0, 0x0808080808080808, 0, 0x0808080808080808));
-    const __m256i empaquetado = _mm256_shuffle_epi8(bytes, orden);
-    const __m128i bajos = _mm256_castsi256_si128(empaquetado);
-    const __m128i altos = _mm256_extracti128_si256(empaquetado, 1);
-    const std::size_t uno = kTablaEmpaque.cuenta[quedan & 0xFF];
-    const std::size_t dos = uno + kTablaEmpaque.cuenta[quedan >> 8 & 0xFF];
-    const std::size_t tres = dos + kTablaEmpaque.cuenta[quedan >> 16 & 0xFF];
-    _mm_storel_epi64(reinterpret_cast<__m128i*>(q), bajos);
-    _mm_storel_epi64(reinterpret_cast<__m128i*>(q + uno), _mm_unpackhi_epi64(bajos, bajos));
-    _mm_storel_epi64(reinterpret_cast<__m128i*>(q + dos), altos);
-    _mm_storel_epi64(reinterpret_cast<__m128i*>(q + tres), _mm_unpackhi_epi64(altos, altos));
-    return static_cast<std::size_t>(std::popcount(quedan));
+    return EmpaqueAvx2::Empaquetar(q, bytes, quedan);
   }
 
  private:

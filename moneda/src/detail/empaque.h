@@ -179,14 +179,19 @@ struct EmpaqueAvx2 {
   // returns their count; up to 32 bytes after `destino` are written.
   [[gnu::target("avx2")]] static std::size_t Empaquetar(char* destino, __m256i bloque,
                                                         __m256i quedan) {
-    const auto mascara = static_cast<uint32_t>(_mm256_movemask_epi8(quedan));
+    return Empaquetar(destino, bloque, static_cast<uint32_t>(_mm256_movemask_epi8(quedan)));
+  }
+
+  // The same, the kept lanes given as the bits of `mascara`.
+  [[gnu::target("avx2")]] static std::size_t Empaquetar(char* destino, __m256i bloque,
+                                                        uint32_t mascara) {
     const std::size_t grupo[4] = {mascara & 0xFF, mascara >> 8 & 0xFF, mascara >> 16 & 0xFF,
                                   mascara >> 24};
     const auto lanes_de = [&](std::size_t primero) {
-      return _mm_unpacklo_epi64(
-          _mm_loadl_epi64(reinterpret_cast<const __m128i*>(kTablaEmpaque.lanes[grupo[primero]].data())),
-          _mm_loadl_epi64(
-              reinterpret_cast<const __m128i*>(kTablaEmpaque.lanes[grupo[primero + 1]].data())));
+      return _mm_unpacklo_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(
+                                    kTablaEmpaque.lanes[grupo[primero]].data())),
+                                _mm_loadl_epi64(reinterpret_cast<const __m128i*>(
+                                    kTablaEmpaque.lanes[grupo[primero + 1]].data())));
     };
     const auto cierre_de = [&](std::size_t primero) {
       return _mm_loadu_si128(reinterpret_cast<const __m128i*>(

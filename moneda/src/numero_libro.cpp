@@ -213,11 +213,10 @@ struct SumasAvx2 {
 };
 
 [[gnu::target("avx2"), gnu::always_inline]] inline void SumarBloqueAvx2(__m256i bytes,
-                                                                       SumasAvx2& sumas) {
+                                                                        SumasAvx2& sumas) {
   const __m256i cero = _mm256_setzero_si256();
   const __m256i valor = _mm256_sub_epi8(bytes, _mm256_set1_epi8('0'));
-  const __m256i es_digito =
-      _mm256_cmpeq_epi8(_mm256_min_epu8(valor, _mm256_set1_epi8(9)), valor);
+  const __m256i es_digito = _mm256_cmpeq_epi8(_mm256_min_epu8(valor, _mm256_set1_epi8(9)), valor);
   const __m256i d = _mm256_and_si256(valor, es_digito);
   // 0 - 0xFF is 1: one for each digit, then counted up within each half.
   __m256i r = _mm256_sub_epi8(cero, es_digito);
@@ -236,8 +235,7 @@ struct SumasAvx2 {
   // Both halves' counts, the block's, in the low byte of every 64-bit lane.
   const __m256i bloque =
       _mm256_add_epi8(cuentas, _mm256_permute2x128_si256(cuentas, cuentas, 0x01));
-  sumas.antes =
-      _mm256_add_epi64(sumas.antes, _mm256_and_si256(bloque, _mm256_set1_epi64x(0xFF)));
+  sumas.antes = _mm256_add_epi64(sumas.antes, _mm256_and_si256(bloque, _mm256_set1_epi64x(0xFF)));
 }
 
 // The sum of a vector's lanes of type `Lane`.
@@ -270,8 +268,7 @@ template <typename Lane>
     if (i < fin) {
       std::array<char, 32> ultimos{};
       std::memcpy(ultimos.data(), texto.data() + i, fin - i);
-      SumarBloqueAvx2(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(ultimos.data())),
-                      sumas);
+      SumarBloqueAvx2(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(ultimos.data())), sumas);
       i = fin;
     }
     total = (total + SumaLanes<uint64_t>(sumas.total)) % 11;

@@ -140,14 +140,36 @@ uint64_t Leer64(const char* datos, std::size_t largo) {
   return _mm_set_epi64x(static_cast<int64_t>(altos), static_cast<int64_t>(bajos));
 }
 
-// Both halves of T and of J added up: {T, J}.
-std::array<uint64_t, 2> Totales(const Sumas& sumas) {
-  std::array<uint64_t, 2> totales;
-  _mm_storeu_si128(reinterpret_cast<__m128i*>(totales.data()),
-                   _mm_add_epi64(_mm_unpacklo_epi64(sumas.total, sumas.indices),
-                                 _mm_unpackhi_epi64(sumas.total, sumas.indices)));
-  return totales;
-}
+// One chunk's sums: T, J, and the digits counted from the value they started at.
+struct Trozo {
+  uint64_t total;
+  uint64_t indices;
+  uint64_t digitos;
+};
+
+// SSE2's blocks of 16 bytes, for SumarPorTrozos().
+class ViaSse2 {
+ public:
+  static constexpr std::size_t kBloque = 16;
+  explicit ViaSse2(uint64_t antes) { sumas_.antes = _mm_set1_epi64x(static_cast<int64_t>(antes)); }
+  void Sumar(const char* bloque) {
+    SumarBloque(_mm_loadu_si128(reinterpret_cast<const __m128i*>(bloque)), sumas_);
+  }
+  void SumarUltimos(const char* datos, std::size_t largo) {
+    SumarBloque(UltimoBloque(datos, largo), sumas_);
+  }
+  // Both halves of T and of J added up.
+  [[nodiscard]] Trozo Totales() const {
+    std::array<uint64_t, 2> totales;
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(totales.data()),
+                     _mm_add_epi64(_mm_unpacklo_epi64(sumas_.total, sumas_.indices),
+                                   _mm_unpackhi_epi64(sumas_.total, sumas_.indices)));
+    return {totales[0], totales[1], static_cast<uint64_t>(_mm_cvtsi128_si32(sumas_.antes))};
+  }
+
+ private:
+  Sumas sumas_;
+};
 
 // A typed number: one block of at most 15 bytes, so at most 15 digits. The weighted sum is the sum,
 // over the digits, of the digits up to each (at most 15 * 9, a byte): each digit counted once for
@@ -173,10 +195,12 @@ std::array<uint64_t, 2> Totales(const Sumas& sumas) {
   return {juntas & 0xFFFF, juntas >> 16 & 0xFF, juntas >> 24};
 }
 
-// A text of sixteen bytes or more, block by block.
-Suma SumarLargo(std::string_view texto) {
-  // Chunks of 2^24 bytes keep the digit counts within 32 bits for _mm_mul_epu32, and J within 64
-  // bits; each chunk is reduced modulo 11.
+// A text of sixteen bytes or more, through the blocks of `Via` (a block, the last bytes followed
+// by zeros, and the chunk's sums), in chunks of 2^24 bytes: they keep the digit counts within 32
+// bits for the 32-bit multiplications, and J within 64 bits; each chunk is reduced modulo 11.
+// Inlined with its blocks by the flattened callers, AVX2's built for AVX2 alone.
+template <typename Via>
+Suma SumarPorTrozos(std::string_view texto) {
   constexpr std::size_t kTrozo = std::size_t{1} << 24;
   uint64_t total = 0;    // T modulo 11
   uint64_t indices = 0;  // J modulo 11
@@ -184,21 +208,22 @@ Suma SumarLargo(std::string_view texto) {
   std::size_t i = 0;
   do {
     const std::size_t fin = texto.size() - i <= kTrozo ? texto.size() : i + kTrozo;
-    Sumas sumas;
-    sumas.antes = _mm_set1_epi64x(static_cast<int64_t>(digitos % 11));
-    for (; i + 16 <= fin; i += 16) {
-      SumarBloque(_mm_loadu_si128(reinterpret_cast<const __m128i*>(texto.data() + i)), sumas);
-    }
-    if (i < fin || fin == texto.size()) {
-      SumarBloque(UltimoBloque(texto.data() + i, fin - i), sumas);
+    Via via(digitos % 11);
+    for (; i + Via::kBloque <= fin; i += Via::kBloque) via.Sumar(texto.data() + i);
+    if (i < fin) {
+      via.SumarUltimos(texto.data() + i, fin - i);
       i = fin;
     }
-    const auto [t, j] = Totales(sumas);
-    total = (total + t) % 11;
-    indices = (indices + j) % 11;
-    digitos += static_cast<uint64_t>(_mm_cvtsi128_si32(sumas.antes)) - digitos % 11;
+    const Trozo trozo = via.Totales();
+    total = (total + trozo.total) % 11;
+    indices = (indices + trozo.indices) % 11;
+    digitos += trozo.digitos - digitos % 11;
   } while (i < texto.size());
   return {((digitos + 1) % 11 * total + 11 - indices) % 11, total, digitos};
+}
+
+[[gnu::flatten]] Suma SumarLargo(std::string_view texto) {
+  return SumarPorTrozos<ViaSse2>(texto);
 }
 
 // AVX2's blocks of 32 bytes. The running count r goes across the whole block (the high half's
@@ -248,35 +273,34 @@ template <typename Lane>
   return suma;
 }
 
-// A text of sixteen bytes or more, 32 bytes at a time, in chunks of 2^24 bytes as SumarLargo():
-// the 32-bit lanes of each chunk's products gain at most 2 * 576 per block, 2^19 blocks.
+// AVX2's blocks of 32 bytes, for SumarPorTrozos(): the 32-bit lanes of a chunk's products gain
+// at most 2 * 576 per block, 2^19 blocks.
+class ViaAvx2 {
+ public:
+  static constexpr std::size_t kBloque = 32;
+  [[gnu::target("avx2")]] explicit ViaAvx2(uint64_t antes)
+      : sumas_{_mm256_setzero_si256(), _mm256_setzero_si256(), _mm256_setzero_si256(),
+               _mm256_set1_epi64x(static_cast<int64_t>(antes))} {}
+  [[gnu::target("avx2")]] void Sumar(const char* bloque) {
+    SumarBloqueAvx2(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(bloque)), sumas_);
+  }
+  [[gnu::target("avx2")]] void SumarUltimos(const char* datos, std::size_t largo) {
+    std::array<char, kBloque> ultimos{};
+    std::memcpy(ultimos.data(), datos, largo);
+    Sumar(ultimos.data());
+  }
+  [[gnu::target("avx2")]] Trozo Totales() const {
+    return {SumaLanes<uint64_t>(sumas_.total),
+            SumaLanes<uint32_t>(sumas_.indices) + SumaLanes<uint64_t>(sumas_.cruzados),
+            static_cast<uint64_t>(_mm256_cvtsi256_si32(sumas_.antes))};
+  }
+
+ private:
+  SumasAvx2 sumas_;
+};
+
 [[gnu::target("avx2"), gnu::flatten]] Suma SumarLargoAvx2(std::string_view texto) {
-  constexpr std::size_t kTrozo = std::size_t{1} << 24;
-  uint64_t total = 0;    // T modulo 11
-  uint64_t indices = 0;  // J modulo 11
-  uint64_t digitos = 0;  // N
-  std::size_t i = 0;
-  do {
-    const std::size_t fin = texto.size() - i <= kTrozo ? texto.size() : i + kTrozo;
-    SumasAvx2 sumas = {_mm256_setzero_si256(), _mm256_setzero_si256(), _mm256_setzero_si256(),
-                       _mm256_set1_epi64x(static_cast<int64_t>(digitos % 11))};
-    for (; i + 32 <= fin; i += 32) {
-      SumarBloqueAvx2(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(texto.data() + i)),
-                      sumas);
-    }
-    // The last 1-31 bytes, followed by zeros, which are never digits.
-    if (i < fin) {
-      std::array<char, 32> ultimos{};
-      std::memcpy(ultimos.data(), texto.data() + i, fin - i);
-      SumarBloqueAvx2(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(ultimos.data())), sumas);
-      i = fin;
-    }
-    total = (total + SumaLanes<uint64_t>(sumas.total)) % 11;
-    indices =
-        (indices + SumaLanes<uint32_t>(sumas.indices) + SumaLanes<uint64_t>(sumas.cruzados)) % 11;
-    digitos += static_cast<uint64_t>(_mm256_cvtsi256_si32(sumas.antes)) - digitos % 11;
-  } while (i < texto.size());
-  return {((digitos + 1) % 11 * total + 11 - indices) % 11, total, digitos};
+  return SumarPorTrozos<ViaAvx2>(texto);
 }
 
 // The long texts' path of this processor, asked only for a text of sixteen bytes or more, so

@@ -159,7 +159,7 @@ enum class Respuesta : uint8_t { no, si, otra_forma };
 // (14 28) and the check digits, the digit at place i (from 4) is worth 10^(29 - i) and the check
 // digits 10 and 1, all modulo 97. The account's: bank and office (places 4 to 11) with the last
 // eight weights of its rule, the account number (14 to 23) with all ten, times 2^10, so that
-// both sums (at most 9 * 10 * 10, below 2^10) share one lane.
+// both sums (at most 9 times the sum of the weights, 495) share one lane.
 struct PesosElectronico {
   alignas(16) std::array<int16_t, 24> iban{};
   alignas(16) std::array<int16_t, 24> cuenta{};

@@ -6,6 +6,10 @@
 #include <cstdint>
 #include <string_view>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "detail/ascii.h"           // EsDigito, SoloCifras
 #include "detail/control_cuenta.h"  // DigitosControlCCC
 #include "detail/ocho_cifras.h"     // Palabra, OchoCifras, ValorOchoCifras
@@ -147,6 +151,91 @@ struct Electronico {
   return {true, Controles(texto, resto)};
 }
 
+#if defined(__SSE2__)
+// The yes/no answer on a text, or that the text is not in the electronic form.
+enum class Respuesta : uint8_t { no, si, otra_forma };
+
+// The weights of the 24 bytes, in 16-bit lanes. The IBAN's: with the account first, then "ES"
+// (14 28) and the check digits, the digit at place i (from 4) is worth 10^(29 - i) and the check
+// digits 10 and 1, all modulo 97. The account's: bank and office (places 4 to 11) with the last
+// eight weights of its rule, the account number (14 to 23) with all ten, times 2^10, so that
+// both sums (at most 9 times the sum of the weights, 495) share one lane.
+struct PesosElectronico {
+  alignas(16) std::array<int16_t, 24> iban{};
+  alignas(16) std::array<int16_t, 24> cuenta{};
+};
+constexpr int kBitsSumaCuenta = 10;
+constexpr PesosElectronico kPesosElectronico = [] {
+  PesosElectronico pesos;
+  pesos.iban[kLugarControlIBAN] = 10;
+  pesos.iban[kLugarControlIBAN + 1] = 1;
+  for (int i = 4; i < 24; ++i) {
+    pesos.iban[static_cast<std::size_t>(i)] = static_cast<int16_t>(DiezALa(29 - i));
+  }
+  for (std::size_t i = 0; i < 8; ++i) {
+    pesos.cuenta[4 + i] = static_cast<int16_t>(detail::kPesosCuenta[2 + i]);
+  }
+  for (std::size_t i = 0; i < 10; ++i) {
+    pesos.cuenta[14 + i] = static_cast<int16_t>(detail::kPesosCuenta[i] << kBitsSumaCuenta);
+  }
+  return pesos;
+}();
+
+// The dot product of three vectors of eight values with the weights from `pesos` on, in four
+// 32-bit lanes.
+[[gnu::always_inline]] inline __m128i Producto(__m128i a, __m128i b, __m128i c,
+                                               const int16_t* pesos) {
+  const auto peso = [pesos](int k) {
+    return _mm_load_si128(reinterpret_cast<const __m128i*>(pesos + 8 * k));
+  };
+  return _mm_add_epi32(_mm_add_epi32(_mm_madd_epi16(a, peso(0)), _mm_madd_epi16(b, peso(1))),
+                       _mm_madd_epi16(c, peso(2)));
+}
+
+// The yes/no answer on the electronic form with SSE2, with no branch on the digits: its 24 bytes
+// in two overlapping loads, every byte after "ES" checked a digit at once, and the three sums the
+// answer stands on taken together as dot products of the digits' values with the weights: the
+// IBAN's, whose remainder by 97 is 1 in a valid one, and the account's two.
+[[gnu::always_inline]] inline Respuesta ValidoElectronico(std::string_view texto) {
+  constexpr uint32_t kEspana = (kValor['E'] * 100 + kValor['S']) * 100 % 97;
+  if (texto.size() != 24) return Respuesta::otra_forma;
+  const char* const t = texto.data();
+  const __m128i cifra = _mm_set1_epi8('0');
+  const __m128i nueve = _mm_set1_epi8(9);
+  const __m128i primeros =
+      _mm_sub_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(t)), cifra);
+  const __m128i ultimos =
+      _mm_sub_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(t + 8)), cifra);
+  const auto cifras = static_cast<uint32_t>(
+      _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_min_epu8(primeros, nueve), primeros)) |
+      _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_min_epu8(ultimos, nueve), ultimos)) << 16);
+  if ((detail::Palabra(t) & 0xFFFF) != ('E' | 'S' << 8) || (cifras | 3) != 0xFFFF'FFFF) {
+    return Respuesta::otra_forma;
+  }
+  // The values of bytes 0-7, 8-15 and 16-23 in 16-bit lanes ("ES" weighs nothing).
+  const __m128i cero = _mm_setzero_si128();
+  const __m128i a = _mm_unpacklo_epi8(primeros, cero);
+  const __m128i b = _mm_unpackhi_epi8(primeros, cero);
+  const __m128i c = _mm_unpackhi_epi8(ultimos, cero);
+  const __m128i iban = Producto(a, b, c, kPesosElectronico.iban.data());
+  const __m128i cuenta = Producto(a, b, c, kPesosElectronico.cuenta.data());
+  // Each one's four lanes added up: the IBAN's sum in lane 0, the account's in lane 1.
+  __m128i sumas = _mm_add_epi32(_mm_unpacklo_epi32(iban, cuenta), _mm_unpackhi_epi32(iban, cuenta));
+  sumas = _mm_add_epi32(sumas, _mm_unpackhi_epi64(sumas, sumas));
+  const auto suma_iban = static_cast<uint32_t>(_mm_cvtsi128_si32(sumas));
+  const auto suma_cuenta = static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_srli_si128(sumas, 4)));
+  constexpr uint32_t kMascara = (uint32_t{1} << kBitsSumaCuenta) - 1;
+  // Check digits 00, 01 and 99 never occur, even where the sum would pass.
+  const auto control =
+      static_cast<uint32_t>((t[kLugarControlIBAN] - '0') * 10 + (t[kLugarControlIBAN + 1] - '0'));
+  const bool valido =
+      (suma_iban + kEspana) % 97 == 1 && control - 2 <= 96 &&
+      detail::CifraDeSuma(suma_cuenta & kMascara) == t[kLugarControlCuenta] &&
+      detail::CifraDeSuma(suma_cuenta >> kBitsSumaCuenta) == t[kLugarControlCuenta + 1];
+  return valido ? Respuesta::si : Respuesta::no;
+}
+#endif
+
 // Reads the IBAN in `texto` into `iban`: its characters in capitals without the separators, `n`
 // of them. Gives the verdict, by the reasons' order; the characters read are the IBAN only where
 // it is valido. A fixed buffer: no allocation.
@@ -207,8 +296,8 @@ std::string_view IBANLeido(std::string_view texto, CaracteresIBAN& iban) {
   return LeerIBAN(texto, iban, largo);
 }
 
-// The verdict: inlined in both public routines, so that the yes/no one keeps only what its answer
-// needs.
+// The verdict: inlined in the public routines, so that the yes/no one, where it has no vector
+// path, keeps only what its answer needs.
 [[gnu::always_inline]] inline VeredictoIBAN Examinar(std::string_view texto) {
   const Electronico electronico = LeerElectronico(texto);
   return electronico.leido ? electronico.veredicto : ExaminarCopiando(texto);
@@ -221,7 +310,13 @@ VeredictoIBAN ExaminarIBAN(std::string_view texto) {
 }
 
 bool IBANValido(std::string_view texto) {
+#if defined(__SSE2__)
+  const Respuesta respuesta = ValidoElectronico(texto);
+  if (respuesta != Respuesta::otra_forma) return respuesta == Respuesta::si;
+  return ExaminarCopiando(texto).motivo == Motivo::valido;
+#else
   return Examinar(texto).motivo == Motivo::valido;
+#endif
 }
 
 std::string IBANDesdeCuenta(std::string_view ccc) {

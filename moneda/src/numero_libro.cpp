@@ -10,9 +10,13 @@
 #include <string_view>
 
 #include "detail/ascii.h"         // EsDigito, SoloCifras
-#include "detail/empaque.h"       // Camino, kCaminoCompilado (and SSE2's intrinsics)
+#include "detail/empaque.h"       // Camino, CaminoDeLaMaquina (and SSE2's intrinsics)
 #include "detail/numero_libro.h"  // this file's entries by path
 #include "detail/separadores.h"   // EsSeparador
+
+#if defined(__SSE2__)
+#include <immintrin.h>  // AVX2's, used only in functions built for it
+#endif
 
 namespace moneda {
 namespace {
@@ -36,8 +40,8 @@ struct Suma {
 };
 
 // With N digits, the i-th (from 1) weighs N - i + 1, so the weighted sum is (N + 1) * T - J, with
-// T the plain sum and J the sum of each digit times its index. Two paths compute them: the plain
-// one, and on x86 SSE2's, 16 bytes at a time.
+// T the plain sum and J the sum of each digit times its index. Three paths compute them: the plain
+// one, and on x86 SSE2's, 16 bytes at a time, and AVX2's, 32 at a time, for long texts.
 
 // Each byte's value as a digit (0 for any other byte), and whether it is a digit.
 constexpr std::array<uint8_t, 256> kValor = [] {
@@ -136,14 +140,36 @@ uint64_t Leer64(const char* datos, std::size_t largo) {
   return _mm_set_epi64x(static_cast<int64_t>(altos), static_cast<int64_t>(bajos));
 }
 
-// Both halves of T and of J added up: {T, J}.
-std::array<uint64_t, 2> Totales(const Sumas& sumas) {
-  std::array<uint64_t, 2> totales;
-  _mm_storeu_si128(reinterpret_cast<__m128i*>(totales.data()),
-                   _mm_add_epi64(_mm_unpacklo_epi64(sumas.total, sumas.indices),
-                                 _mm_unpackhi_epi64(sumas.total, sumas.indices)));
-  return totales;
-}
+// One chunk's sums: T, J, and the digits counted from the value they started at.
+struct Trozo {
+  uint64_t total;
+  uint64_t indices;
+  uint64_t digitos;
+};
+
+// SSE2's blocks of 16 bytes, for SumarPorTrozos().
+class ViaSse2 {
+ public:
+  static constexpr std::size_t kBloque = 16;
+  explicit ViaSse2(uint64_t antes) { sumas_.antes = _mm_set1_epi64x(static_cast<int64_t>(antes)); }
+  void Sumar(const char* bloque) {
+    SumarBloque(_mm_loadu_si128(reinterpret_cast<const __m128i*>(bloque)), sumas_);
+  }
+  void SumarUltimos(const char* datos, std::size_t largo) {
+    SumarBloque(UltimoBloque(datos, largo), sumas_);
+  }
+  // Both halves of T and of J added up.
+  [[nodiscard]] Trozo Totales() const {
+    std::array<uint64_t, 2> totales;
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(totales.data()),
+                     _mm_add_epi64(_mm_unpacklo_epi64(sumas_.total, sumas_.indices),
+                                   _mm_unpackhi_epi64(sumas_.total, sumas_.indices)));
+    return {totales[0], totales[1], static_cast<uint64_t>(_mm_cvtsi128_si32(sumas_.antes))};
+  }
+
+ private:
+  Sumas sumas_;
+};
 
 // A typed number: one block of at most 15 bytes, so at most 15 digits. The weighted sum is the sum,
 // over the digits, of the digits up to each (at most 15 * 9, a byte): each digit counted once for
@@ -169,10 +195,12 @@ std::array<uint64_t, 2> Totales(const Sumas& sumas) {
   return {juntas & 0xFFFF, juntas >> 16 & 0xFF, juntas >> 24};
 }
 
-// A text of sixteen bytes or more, block by block.
-Suma SumarLargo(std::string_view texto) {
-  // Chunks of 2^24 bytes keep the digit counts within 32 bits for _mm_mul_epu32, and J within 64
-  // bits; each chunk is reduced modulo 11.
+// A text of sixteen bytes or more, through the blocks of `Via` (a block, the last bytes followed
+// by zeros, and the chunk's sums), in chunks of 2^24 bytes: they keep the digit counts within 32
+// bits for the 32-bit multiplications, and J within 64 bits; each chunk is reduced modulo 11.
+// Inlined with its blocks by the flattened callers, AVX2's built for AVX2 alone.
+template <typename Via>
+Suma SumarPorTrozos(std::string_view texto) {
   constexpr std::size_t kTrozo = std::size_t{1} << 24;
   uint64_t total = 0;    // T modulo 11
   uint64_t indices = 0;  // J modulo 11
@@ -180,26 +208,113 @@ Suma SumarLargo(std::string_view texto) {
   std::size_t i = 0;
   do {
     const std::size_t fin = texto.size() - i <= kTrozo ? texto.size() : i + kTrozo;
-    Sumas sumas;
-    sumas.antes = _mm_set1_epi64x(static_cast<int64_t>(digitos % 11));
-    for (; i + 16 <= fin; i += 16) {
-      SumarBloque(_mm_loadu_si128(reinterpret_cast<const __m128i*>(texto.data() + i)), sumas);
-    }
-    if (i < fin || fin == texto.size()) {
-      SumarBloque(UltimoBloque(texto.data() + i, fin - i), sumas);
+    Via via(digitos % 11);
+    for (; i + Via::kBloque <= fin; i += Via::kBloque) via.Sumar(texto.data() + i);
+    if (i < fin) {
+      via.SumarUltimos(texto.data() + i, fin - i);
       i = fin;
     }
-    const auto [t, j] = Totales(sumas);
-    total = (total + t) % 11;
-    indices = (indices + j) % 11;
-    digitos += static_cast<uint64_t>(_mm_cvtsi128_si32(sumas.antes)) - digitos % 11;
+    const Trozo trozo = via.Totales();
+    total = (total + trozo.total) % 11;
+    indices = (indices + trozo.indices) % 11;
+    digitos += trozo.digitos - digitos % 11;
   } while (i < texto.size());
   return {((digitos + 1) % 11 * total + 11 - indices) % 11, total, digitos};
 }
 
-// SSE2's path, inlined with the verdict: a typed number is summed with no call.
+[[gnu::flatten]] Suma SumarLargo(std::string_view texto) {
+  return SumarPorTrozos<ViaSse2>(texto);
+}
+
+// AVX2's blocks of 32 bytes. The running count r goes across the whole block (the high half's
+// after the low half's digits, at most 32), so J gains the products d * r, which one instruction
+// multiplies and adds in pairs (at most 2 * 9 * 32), gathered in 32-bit lanes, and the block's T
+// times the digits before it.
+struct SumasAvx2 {
+  __m256i total;     // T, in four 64-bit lanes
+  __m256i indices;   // the products d * r, in eight 32-bit lanes
+  __m256i cruzados;  // the T of each block times the digits before it, in four 64-bit lanes
+  __m256i antes;     // the digits before the block, in all four 64-bit lanes
+};
+
+[[gnu::target("avx2"), gnu::always_inline]] inline void SumarBloqueAvx2(__m256i bytes,
+                                                                        SumasAvx2& sumas) {
+  const __m256i cero = _mm256_setzero_si256();
+  const __m256i valor = _mm256_sub_epi8(bytes, _mm256_set1_epi8('0'));
+  const __m256i es_digito = _mm256_cmpeq_epi8(_mm256_min_epu8(valor, _mm256_set1_epi8(9)), valor);
+  const __m256i d = _mm256_and_si256(valor, es_digito);
+  // 0 - 0xFF is 1: one for each digit, then counted up within each half.
+  __m256i r = _mm256_sub_epi8(cero, es_digito);
+  r = _mm256_add_epi8(r, _mm256_slli_si256(r, 1));
+  r = _mm256_add_epi8(r, _mm256_slli_si256(r, 2));
+  r = _mm256_add_epi8(r, _mm256_slli_si256(r, 4));
+  r = _mm256_add_epi8(r, _mm256_slli_si256(r, 8));
+  // Each half's count in every byte of it; the low half's moved up and added to the high half's.
+  const __m256i cuentas = _mm256_shuffle_epi8(r, _mm256_set1_epi8(15));
+  r = _mm256_add_epi8(r, _mm256_permute2x128_si256(cuentas, cuentas, 0x08));
+  const __m256i t = _mm256_sad_epu8(d, cero);
+  sumas.total = _mm256_add_epi64(sumas.total, t);
+  sumas.cruzados = _mm256_add_epi64(sumas.cruzados, _mm256_mul_epu32(sumas.antes, t));
+  sumas.indices = _mm256_add_epi32(
+      sumas.indices, _mm256_madd_epi16(_mm256_maddubs_epi16(r, d), _mm256_set1_epi16(1)));
+  // Both halves' counts, the block's, in the low byte of every 64-bit lane.
+  const __m256i bloque =
+      _mm256_add_epi8(cuentas, _mm256_permute2x128_si256(cuentas, cuentas, 0x01));
+  sumas.antes = _mm256_add_epi64(sumas.antes, _mm256_and_si256(bloque, _mm256_set1_epi64x(0xFF)));
+}
+
+// The sum of a vector's lanes of type `Lane`.
+template <typename Lane>
+[[gnu::target("avx2"), gnu::always_inline]] inline uint64_t SumaLanes(__m256i v) {
+  std::array<Lane, 32 / sizeof(Lane)> lanes;
+  _mm256_storeu_si256(reinterpret_cast<__m256i*>(lanes.data()), v);
+  uint64_t suma = 0;
+  for (const Lane lane : lanes) suma += lane;
+  return suma;
+}
+
+// AVX2's blocks of 32 bytes, for SumarPorTrozos(): the 32-bit lanes of a chunk's products gain
+// at most 2 * 576 per block, 2^19 blocks.
+class ViaAvx2 {
+ public:
+  static constexpr std::size_t kBloque = 32;
+  [[gnu::target("avx2")]] explicit ViaAvx2(uint64_t antes)
+      : sumas_{_mm256_setzero_si256(), _mm256_setzero_si256(), _mm256_setzero_si256(),
+               _mm256_set1_epi64x(static_cast<int64_t>(antes))} {}
+  [[gnu::target("avx2")]] void Sumar(const char* bloque) {
+    SumarBloqueAvx2(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(bloque)), sumas_);
+  }
+  [[gnu::target("avx2")]] void SumarUltimos(const char* datos, std::size_t largo) {
+    std::array<char, kBloque> ultimos{};
+    std::memcpy(ultimos.data(), datos, largo);
+    Sumar(ultimos.data());
+  }
+  [[gnu::target("avx2")]] Trozo Totales() const {
+    return {SumaLanes<uint64_t>(sumas_.total),
+            SumaLanes<uint32_t>(sumas_.indices) + SumaLanes<uint64_t>(sumas_.cruzados),
+            static_cast<uint64_t>(_mm256_cvtsi256_si32(sumas_.antes))};
+  }
+
+ private:
+  SumasAvx2 sumas_;
+};
+
+[[gnu::target("avx2"), gnu::flatten]] Suma SumarLargoAvx2(std::string_view texto) {
+  return SumarPorTrozos<ViaAvx2>(texto);
+}
+
+// The long texts' path of this processor, asked only for a text of sixteen bytes or more, so
+// that a typed number is summed with no test of the processor.
+Suma SumarLargoDeLaMaquina(std::string_view texto) {
+  return detail::CaminoDeLaMaquina() == detail::Camino::kAvx2 ? SumarLargoAvx2(texto)
+                                                              : SumarLargo(texto);
+}
+
+// The vector paths, inlined with the verdict: a typed number is summed with no call, a longer
+// text by `kLargo`.
+template <Suma (*kLargo)(std::string_view)>
 [[gnu::always_inline]] inline Suma SumarVectorial(std::string_view texto) {
-  return texto.size() < 16 ? SumarCorto(texto) : SumarLargo(texto);
+  return texto.size() < 16 ? SumarCorto(texto) : kLargo(texto);
 }
 
 #endif
@@ -314,30 +429,32 @@ template <Suma (*kSumar)(std::string_view)>
   return l.Ean() ? PrefijoLibro(texto) && SumaEan(texto) == 0 : l.SumaOnce();
 }
 
-// Each on `camino`, inlined in the public routines, so that the dialog's check keeps only what
-// its answer needs: SSE2's sums for both vector paths (the book check packs no bytes, so SSSE3
-// adds nothing to it), and the plain path apart, so that the vector path's sums stay in
-// registers.
-[[gnu::noinline]] VeredictoLibro ExaminarPlano(std::string_view texto) {
-  return Examinar<SumarPlano>(texto);
-}
+// Each on `camino`, for the tests and fuzz targets: SSE2's sums for SSE2 and SSSE3 (the book
+// check packs no bytes, so SSSE3 adds nothing to it), AVX2's for long texts on AVX2.
 [[gnu::always_inline]] inline VeredictoLibro Examinar(std::string_view texto,
                                                       [[maybe_unused]] detail::Camino camino) {
 #if defined(__SSE2__)
-  if (camino != detail::Camino::kPlano) return Examinar<SumarVectorial>(texto);
+  if (camino == detail::Camino::kAvx2) return Examinar<SumarVectorial<SumarLargoAvx2>>(texto);
+  if (camino != detail::Camino::kPlano) return Examinar<SumarVectorial<SumarLargo>>(texto);
 #endif
-  return ExaminarPlano(texto);
-}
-[[gnu::noinline]] bool ValidarPlano(std::string_view texto) {
-  return Validar<SumarPlano>(texto);
+  return Examinar<SumarPlano>(texto);
 }
 [[gnu::always_inline]] inline bool Validar(std::string_view texto,
                                            [[maybe_unused]] detail::Camino camino) {
 #if defined(__SSE2__)
-  if (camino != detail::Camino::kPlano) return Validar<SumarVectorial>(texto);
+  if (camino == detail::Camino::kAvx2) return Validar<SumarVectorial<SumarLargoAvx2>>(texto);
+  if (camino != detail::Camino::kPlano) return Validar<SumarVectorial<SumarLargo>>(texto);
 #endif
-  return ValidarPlano(texto);
+  return Validar<SumarPlano>(texto);
 }
+
+// The public routines' sums: on x86 the vector paths, a long text on the fastest this processor
+// runs, asked for only then; the plain path elsewhere.
+#if defined(__SSE2__)
+constexpr auto kSumarMaquina = SumarVectorial<SumarLargoDeLaMaquina>;
+#else
+constexpr auto kSumarMaquina = SumarPlano;
+#endif
 
 // The check character of nine digits in the ten-digit rule: the one that, written after them,
 // makes a valid ISBN-10.
@@ -350,13 +467,13 @@ char ControlISBN10(std::string_view nueve) {
 namespace clasico {
 
 bool ValidarNumeroLibro(std::string_view texto) {
-  return Validar(texto, detail::kCaminoCompilado);
+  return Validar<kSumarMaquina>(texto);
 }
 
 }  // namespace clasico
 
 VeredictoLibro ExaminarNumeroLibro(std::string_view texto) {
-  return Examinar(texto, detail::kCaminoCompilado);
+  return Examinar<kSumarMaquina>(texto);
 }
 
 bool detail::ValidarNumeroLibro(std::string_view texto, Camino camino) {

@@ -163,6 +163,13 @@ TEST(IBANValido, RejectsWrongCheckDigits) {
       {"ES01 8644 3632 1975 7503 8095", false},
       {"ES02 3853 9895 5820 9934 9203", true},
       {"ES99 3853 9895 5820 9934 9203", false},
+      // the same in the electronic form, which is read apart
+      {"ES9793480309748857603941", true},
+      {"ES0093480309748857603941", false},
+      {"ES9886443632197575038095", true},
+      {"ES0186443632197575038095", false},
+      {"ES0238539895582099349203", true},
+      {"ES9938539895582099349203", false},
   };
   Comprobar(casos);
 }

@@ -1,7 +1,7 @@
 // moneda/src/detail/numero_libro.h: the book-number check on a path of the caller's choice.
-// Internal to the library: ValidarNumeroLibro() and ExaminarNumeroLibro() take the fastest path the
-// build knows (kCaminoCompilado); these entries let the tests and fuzz targets hold every path
-// the processor runs equal to the plain check.
+// Internal to the library: ValidarNumeroLibro() and ExaminarNumeroLibro() take SSE2's path on a
+// typed number and the fastest path the processor runs on a longer text; these entries let the
+// tests and fuzz targets hold every path the processor runs equal to the plain check.
 #ifndef MONEDA_DETAIL_NUMERO_LIBRO_H_
 #define MONEDA_DETAIL_NUMERO_LIBRO_H_
 
@@ -13,7 +13,8 @@
 
 namespace moneda::detail {
 
-// The digits summed the plain way (kPlano) or 16 bytes at a time with SSE2 (kSse2, kSsse3).
+// The digits summed the plain way (kPlano), 16 bytes at a time with SSE2 (kSse2, kSsse3), or
+// from sixteen bytes on 32 at a time with AVX2 (kAvx2).
 [[nodiscard]] bool ValidarNumeroLibro(std::string_view texto, Camino camino);
 [[nodiscard]] VeredictoLibro ExaminarNumeroLibro(std::string_view texto, Camino camino);
 

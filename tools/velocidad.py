@@ -45,6 +45,7 @@ REFERENCIAS = {
     "stdnum": ("pares", "python-stdnum"),
     "num2words": ("pares", "num2words"),
     "memcpy": ("limite", "memcpy"),
+    "copia": ("limite", "copy and byte sum"),
     "plain": ("propio", "plain code"),
     "plain_sha": ("propio", "plain SHA-256"),
     "clasico": ("propio", "classic routine"),

@@ -54,7 +54,7 @@ void BM_ReferenciaCatastralValida(benchmark::State& state) {
 BENCHMARK(BM_ReferenciaCatastralValida);
 
 void BM_FormatearReferenciaCatastral(benchmark::State& state) {
-  medida::PorElemento(state, Referencias(), "plain", medida::CopiaYSuma,
+  medida::PorElemento(state, Referencias(), "copia", medida::CopiaYSuma,
                       [](const std::string& t) { return moneda::FormatearReferenciaCatastral(t); });
 }
 BENCHMARK(BM_FormatearReferenciaCatastral);

@@ -26,7 +26,7 @@ const std::vector<std::string>& Codigos() {
 }
 
 void BM_ProvinciaCodigoPostal(benchmark::State& state) {
-  medida::PorElemento(state, Codigos(), "plain", medida::CopiaYSuma,
+  medida::PorElemento(state, Codigos(), "copia", medida::CopiaYSuma,
                       [](const std::string& t) { return moneda::ProvinciaCodigoPostal(t); });
 }
 BENCHMARK(BM_ProvinciaCodigoPostal);

@@ -46,7 +46,7 @@ void BM_CUPSValido(benchmark::State& state) {
 BENCHMARK(BM_CUPSValido);
 
 void BM_FormatearCUPS(benchmark::State& state) {
-  medida::PorElemento(state, CUPS(), "plain", medida::CopiaYSuma,
+  medida::PorElemento(state, CUPS(), "copia", medida::CopiaYSuma,
                       [](const std::string& t) { return moneda::FormatearCUPS(t); });
 }
 BENCHMARK(BM_FormatearCUPS);

@@ -29,9 +29,8 @@ BENCHMARK(BM_QuitarCaracteres)->Apply(medida::Largos);
 
 // The separators, the colon, the signs and the parentheses: eleven bytes.
 void BM_QuitarCaracteresMuchos(benchmark::State& state) {
-  medida::PorByte(state, medida::Facturas, [](const std::string& t) {
-    return moneda::QuitarCaracteres("-/_,. :+%()", t);
-  });
+  medida::PorByte(state, medida::Facturas,
+                  [](const std::string& t) { return moneda::QuitarCaracteres("-/_,. :+%()", t); });
 }
 BENCHMARK(BM_QuitarCaracteresMuchos)->Arg(1 << 24);
 

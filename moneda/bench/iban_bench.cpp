@@ -35,13 +35,13 @@ const std::vector<std::string>& IBANs() {
 }
 
 void BM_IBANValido(benchmark::State& state) {
-  medida::PorElemento(state, IBANs(), "plain", medida::CopiaYSuma,
+  medida::PorElemento(state, IBANs(), "copia", medida::CopiaYSuma,
                       [](const std::string& t) { return moneda::IBANValido(t); });
 }
 BENCHMARK(BM_IBANValido);
 
 void BM_FormatearIBAN(benchmark::State& state) {
-  medida::PorElemento(state, IBANs(), "plain", medida::CopiaYSuma,
+  medida::PorElemento(state, IBANs(), "copia", medida::CopiaYSuma,
                       [](const std::string& t) { return moneda::FormatearIBAN(t); });
 }
 BENCHMARK(BM_FormatearIBAN);

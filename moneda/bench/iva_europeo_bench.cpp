@@ -51,19 +51,19 @@ const std::vector<std::string>& Numeros() {
 }
 
 void BM_IVAValido(benchmark::State& state) {
-  medida::PorElemento(state, Numeros(), "plain", medida::CopiaYSuma,
+  medida::PorElemento(state, Numeros(), "copia", medida::CopiaYSuma,
                       [](const std::string& t) { return moneda::IVAValido(t); });
 }
 BENCHMARK(BM_IVAValido);
 
 void BM_ExaminarIVA(benchmark::State& state) {
-  medida::PorElemento(state, Numeros(), "plain", medida::CopiaYSuma,
+  medida::PorElemento(state, Numeros(), "copia", medida::CopiaYSuma,
                       [](const std::string& t) { return moneda::ExaminarIVA(t).motivo; });
 }
 BENCHMARK(BM_ExaminarIVA);
 
 void BM_CompactarIVA(benchmark::State& state) {
-  medida::PorElemento(state, Numeros(), "plain", medida::CopiaYSuma,
+  medida::PorElemento(state, Numeros(), "copia", medida::CopiaYSuma,
                       [](const std::string& t) { return moneda::CompactarIVA(t); });
 }
 BENCHMARK(BM_CompactarIVA);

@@ -60,19 +60,19 @@ const std::vector<std::string>& NIEs() {
 }
 
 void BM_NIFValido(benchmark::State& state) {
-  medida::PorElemento(state, NIFs(), "plain", medida::CopiaYSuma,
+  medida::PorElemento(state, NIFs(), "copia", medida::CopiaYSuma,
                       [](const std::string& t) { return moneda::NIFValido(t); });
 }
 BENCHMARK(BM_NIFValido);
 
 void BM_ClasificarNIF(benchmark::State& state) {
-  medida::PorElemento(state, NIFs(), "plain", medida::CopiaYSuma,
+  medida::PorElemento(state, NIFs(), "copia", medida::CopiaYSuma,
                       [](const std::string& t) { return moneda::ClasificarNIF(t); });
 }
 BENCHMARK(BM_ClasificarNIF);
 
 void BM_LetraNIE(benchmark::State& state) {
-  medida::PorElemento(state, NIEs(), "plain", medida::CopiaYSuma,
+  medida::PorElemento(state, NIEs(), "copia", medida::CopiaYSuma,
                       [](const std::string& t) { return moneda::LetraNIE(t); });
 }
 BENCHMARK(BM_LetraNIE);

@@ -11,6 +11,8 @@ std::string QuitarBlancos(std::string_view texto) {
   return detail::Filtrado(texto, detail::kBlanco, false);
 }
 
-std::string ReducirBlancos(std::string_view texto) { return detail::Reducido(texto); }
+std::string ReducirBlancos(std::string_view texto) {
+  return detail::Reducido(texto);
+}
 
 }  // namespace moneda::clasico

@@ -203,9 +203,8 @@ TEST(QuitarCaracteres, AgreesWithThePlainFilterForSetsOfEverySize) {
 // ending on each side of a piece's edge, through each filter.
 TEST(Filtros, AgreeWithThePlainFiltersAcrossPieces) {
   std::mt19937 azar(18);
-  const std::size_t kLargos[] = {detail::kPieza - 1,     detail::kPieza,
-                                 detail::kPieza + 1,     detail::kPieza + 33,
-                                 2 * detail::kPieza - 7, 3 * detail::kPieza};
+  const std::size_t kLargos[] = {detail::kPieza - 1,  detail::kPieza,         detail::kPieza + 1,
+                                 detail::kPieza + 33, 2 * detail::kPieza - 7, 3 * detail::kPieza};
   for (const std::size_t largo : kLargos) {
     const std::string texto = prueba::TextoAlAzar(azar, kAlfabeto, 0, largo);
     SCOPED_TRACE(testing::Message() << largo << " bytes");

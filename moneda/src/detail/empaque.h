@@ -68,16 +68,6 @@ inline Camino CaminoDeLaMaquina() {
   return camino;
 }
 
-// The fastest path of a routine whose vector path needs SSE2 alone (the book check): known when
-// the library is built, since every processor a build with SSE2 runs on has it, so such a routine
-// chooses with no test at run time.
-inline constexpr Camino kCaminoCompilado =
-#if defined(__SSE2__)
-    Camino::kSse2;
-#else
-    Camino::kPlano;
-#endif
-
 #if defined(__SSE2__)
 // The SSE2 packer: each kept byte moves down by the count of dropped bytes before it, in steps of
 // 1, 2, 4 and 8 lanes by the bits of that count. A kept byte never lands on another kept one,

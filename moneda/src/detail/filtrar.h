@@ -32,14 +32,26 @@ struct Bloque16 {
   }
   static Bloque16 Repetido(char c) { return {_mm_set1_epi8(c)}; }
 };
-inline Bloque16 operator|(Bloque16 a, Bloque16 b) { return {_mm_or_si128(a.v, b.v)}; }
-inline Bloque16 operator&(Bloque16 a, Bloque16 b) { return {_mm_and_si128(a.v, b.v)}; }
-inline Bloque16 operator^(Bloque16 a, Bloque16 b) { return {_mm_xor_si128(a.v, b.v)}; }
+inline Bloque16 operator|(Bloque16 a, Bloque16 b) {
+  return {_mm_or_si128(a.v, b.v)};
+}
+inline Bloque16 operator&(Bloque16 a, Bloque16 b) {
+  return {_mm_and_si128(a.v, b.v)};
+}
+inline Bloque16 operator^(Bloque16 a, Bloque16 b) {
+  return {_mm_xor_si128(a.v, b.v)};
+}
 // 0xFF in the lanes where `a` and `b` hold the same byte, 0 elsewhere.
-inline Bloque16 Iguales(Bloque16 a, Bloque16 b) { return {_mm_cmpeq_epi8(a.v, b.v)}; }
+inline Bloque16 Iguales(Bloque16 a, Bloque16 b) {
+  return {_mm_cmpeq_epi8(a.v, b.v)};
+}
 // Each lane's difference, wrapping; each lane's least byte, unsigned.
-inline Bloque16 Menos(Bloque16 a, Bloque16 b) { return {_mm_sub_epi8(a.v, b.v)}; }
-inline Bloque16 Minimo(Bloque16 a, Bloque16 b) { return {_mm_min_epu8(a.v, b.v)}; }
+inline Bloque16 Menos(Bloque16 a, Bloque16 b) {
+  return {_mm_sub_epi8(a.v, b.v)};
+}
+inline Bloque16 Minimo(Bloque16 a, Bloque16 b) {
+  return {_mm_min_epu8(a.v, b.v)};
+}
 
 struct Bloque32 {
   static constexpr std::size_t kBytes = 32;
@@ -173,8 +185,7 @@ inline Avance FiltrarBloques(const char* origen, char* destino, std::size_t larg
 
 // The block loops built for SSSE3 and for AVX2, everything they call in their bodies.
 template <class Preparar>
-[[gnu::target("ssse3"), gnu::flatten]] Avance FiltrarBloquesSsse3(const char* origen,
-                                                                  char* destino,
+[[gnu::target("ssse3"), gnu::flatten]] Avance FiltrarBloquesSsse3(const char* origen, char* destino,
                                                                   std::size_t largo,
                                                                   std::size_t despues,
                                                                   Preparar preparar) {
@@ -205,9 +216,8 @@ inline Avance FiltrarBloques(Camino camino, const char* origen, char* destino, s
 
 // Writes at `destino` the bytes of the `largo` at `origen` that are in the class (`conservar`
 // true) or out of it, in order, and returns their count; `destino` may be `origen`.
-inline std::size_t Filtrar(const char* origen, std::size_t largo, char* destino,
-                           const Clase& clase, bool conservar,
-                           [[maybe_unused]] Camino camino = CaminoDeLaMaquina()) {
+inline std::size_t Filtrar(const char* origen, std::size_t largo, char* destino, const Clase& clase,
+                           bool conservar, [[maybe_unused]] Camino camino = CaminoDeLaMaquina()) {
   Avance avance{0, 0};
 #if defined(__SSE2__)
   if (clase.Vectorial()) {
@@ -246,15 +256,14 @@ inline std::size_t ReducirBlancos(const char* origen, std::size_t largo, char* d
   Avance avance{0, 0};
 #if defined(__SSE2__)
   // Each block and the block after it by one byte, while that byte exists.
-  avance = FiltrarBloques(camino, origen, destino, largo, 1,
-                          []<class Bloque>(std::type_identity<Bloque>) {
-                            const Bloque blanco = Bloque::Repetido(' ');
-                            const Bloque todos = Bloque::Repetido('\xFF');
-                            return [=](const char* p, Bloque b) {
-                              return (Iguales(b, blanco) & Iguales(Bloque::Cargar(p + 1), blanco)) ^
-                                     todos;
-                            };
-                          });
+  avance = FiltrarBloques(
+      camino, origen, destino, largo, 1, []<class Bloque>(std::type_identity<Bloque>) {
+        const Bloque blanco = Bloque::Repetido(' ');
+        const Bloque todos = Bloque::Repetido('\xFF');
+        return [=](const char* p, Bloque b) {
+          return (Iguales(b, blanco) & Iguales(Bloque::Cargar(p + 1), blanco)) ^ todos;
+        };
+      });
 #endif
   std::size_t escritos = avance.escritos;
   for (std::size_t i = avance.leidos; i < largo; ++i) {
@@ -298,11 +307,9 @@ inline std::string Filtrado(std::string_view texto, const Clase& clase, bool con
 
 // `texto` with its runs of blanks reduced as ReducirBlancos() does.
 inline std::string Reducido(std::string_view texto) {
-  return FiltrarPorPiezas(
-      texto, [](std::string_view pieza, char* destino, std::string_view resto) {
-        return ReducirBlancos(pieza.data(), pieza.size(), destino,
-                              resto.empty() ? ' ' : resto.front());
-      });
+  return FiltrarPorPiezas(texto, [](std::string_view pieza, char* destino, std::string_view resto) {
+    return ReducirBlancos(pieza.data(), pieza.size(), destino, resto.empty() ? ' ' : resto.front());
+  });
 }
 
 }  // namespace moneda::detail

@@ -28,10 +28,10 @@ PANELES = [
     ("pares", "Beside other libraries and tools",
      "ICU, {fmt}, the standard library, coreutils; python-stdnum and num2words from Python"),
     ("limite", "Beside the machine's limit",
-     "memcpy of the same text: how much of what the processor can move a routine uses"),
+     "memcpy of the same text, or a loop that copies each short text and sums its bytes: the "
+     "least a routine taking the text can cost"),
     ("propio", "Beside our own code",
-     "the plain path of the same routine or a plain loop over the same texts; the classic "
-     "routines"),
+     "the plain path of the same routine; the classic routines beside today's"),
 ]
 
 # Each reference: its panel and its name in the chart. moneda_bench's counters are these names

@@ -11,8 +11,9 @@
 //    aside is a final digit of value 10: 0-8044-2957-X is valid. Thirteen digits and an X count
 //    as fourteen, twelve and an X as thirteen: both take the ten-digit rule.
 // The check makes no copy of the text. It reads it whole once to sum its digits, 16 bytes at a
-// time where the library is built with SSE2 (every x86-64 build, and the 32-bit Windows release)
-// and a byte at a time elsewhere, with the same answers; and a second time only for thirteen
+// time where the library is built with SSE2 (every x86-64 build, and the 32-bit Windows release),
+// a long text 32 at a time on processors with AVX2, and a byte at a time elsewhere, with the same
+// answers; and a second time only for thirteen
 // digits of a book, beside short looks at its two ends. Any length is fine.
 //
 // Beside the check, the two conversions between the ten- and thirteen-digit forms of an ISBN, and

@@ -12,9 +12,9 @@
 // Windows1252DesdeUtf8(Utf8DesdeWindows1252(t), ansi) is true with ansi == t. The examples below
 // show bytes, as escapes.
 //
-// On x86 processors with SSSE3 (asked once per process) both directions take ASCII and the letters
-// of 0xA0-0xFF sixteen bytes at a time, every other character alone; elsewhere runs of ASCII go
-// eight bytes at a time. Each allocates only its result, once (Utf8DesdeWindows1252() first counts
+// On x86 both directions take ASCII and the letters of 0xA0-0xFF 32 bytes at a time on processors
+// with AVX2 and 16 on those with SSSE3 (asked once per process), every other character alone;
+// elsewhere runs of ASCII go eight bytes at a time. Each allocates only its result, once (Utf8DesdeWindows1252() first counts
 // the bytes above 127 to size it); nothing is allocated per character.
 #ifndef MONEDA_UTF8_H_
 #define MONEDA_UTF8_H_

@@ -14,8 +14,9 @@
 //
 // On x86 both directions take ASCII and the letters of 0xA0-0xFF 32 bytes at a time on processors
 // with AVX2 and 16 on those with SSSE3 (asked once per process), every other character alone;
-// elsewhere runs of ASCII go eight bytes at a time. Each allocates only its result, once (Utf8DesdeWindows1252() first counts
-// the bytes above 127 to size it); nothing is allocated per character.
+// elsewhere runs of ASCII go eight bytes at a time. Each allocates only its result, once
+// (Utf8DesdeWindows1252() first counts the bytes above 127 to size it); nothing is allocated per
+// character.
 #ifndef MONEDA_UTF8_H_
 #define MONEDA_UTF8_H_
 

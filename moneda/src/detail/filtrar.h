@@ -122,7 +122,7 @@ class Clase {
     Bloque otros[kMaximoVectorial];
 
     // 0xFF in the lanes of the bytes in the class, 0 elsewhere.
-    Bloque Contiene(Bloque bloque) const {
+    [[gnu::always_inline]] Bloque Contiene(Bloque bloque) const {
       Bloque dentro = Bloque::Repetido(0);
       if (digitos) {
         const Bloque valor = Menos(bloque, Bloque::Repetido('0'));
@@ -148,7 +148,7 @@ class Clase {
   }
 
   template <class Bloque>
-  Vectores<Bloque> EnVectores() const {
+  [[gnu::always_inline]] Vectores<Bloque> EnVectores() const {
     Vectores<Bloque> vectores{digitos_, cuantos_, {}};
     for (std::size_t i = 0; i < cuantos_; ++i) vectores.otros[i] = Bloque::Repetido(otros_[i]);
     return vectores;
@@ -169,10 +169,13 @@ class Clase {
 // text. Every block is packed, even one that keeps all its bytes: in invoice text such blocks come
 // at random, and a branch for them would be mispredicted. `destino` may be `origen`: the write
 // position never passes the read one, so the bytes written there only overwrite bytes already
-// read.
+// read. Everything a block goes through is inlined into the loop's function even without
+// optimization (always_inline, on the lambdas too): the loop built for AVX2 must never pass a
+// 32-byte block to code built without AVX2, which takes it by another convention.
 template <class Empaque, class Bloque, class Preparar>
-inline Avance FiltrarBloques(const char* origen, char* destino, std::size_t largo,
-                             std::size_t despues, Preparar preparar) {
+[[gnu::always_inline]] inline Avance FiltrarBloques(const char* origen, char* destino,
+                                                    std::size_t largo, std::size_t despues,
+                                                    Preparar preparar) {
   const auto quedan = preparar(std::type_identity<Bloque>{});
   Avance avance{0, 0};
   for (; avance.leidos + Bloque::kBytes + despues <= largo; avance.leidos += Bloque::kBytes) {
@@ -221,14 +224,16 @@ inline std::size_t Filtrar(const char* origen, std::size_t largo, char* destino,
   Avance avance{0, 0};
 #if defined(__SSE2__)
   if (clase.Vectorial()) {
-    avance = FiltrarBloques(camino, origen, destino, largo, 0,
-                            [&clase, conservar]<class Bloque>(std::type_identity<Bloque>) {
-                              const auto vectores = clase.EnVectores<Bloque>();
-                              const Bloque invertir = Bloque::Repetido(conservar ? '\0' : '\xFF');
-                              return [=](const char*, Bloque b) {
-                                return vectores.Contiene(b) ^ invertir;
-                              };
-                            });
+    avance = FiltrarBloques(
+        camino, origen, destino, largo, 0,
+        [&clase, conservar ]<class Bloque>(std::type_identity<Bloque>)
+            __attribute__((always_inline)) {
+              const auto vectores = clase.EnVectores<Bloque>();
+              const Bloque invertir = Bloque::Repetido(conservar ? '\0' : '\xFF');
+              return [=](const char*, Bloque b) __attribute__((always_inline)) {
+                return vectores.Contiene(b) ^ invertir;
+              };
+            });
   }
 #endif
   // The rest branch-free: every byte is written and the write position only moves past the kept
@@ -257,10 +262,11 @@ inline std::size_t ReducirBlancos(const char* origen, std::size_t largo, char* d
 #if defined(__SSE2__)
   // Each block and the block after it by one byte, while that byte exists.
   avance = FiltrarBloques(
-      camino, origen, destino, largo, 1, []<class Bloque>(std::type_identity<Bloque>) {
+      camino, origen, destino, largo, 1,
+      []<class Bloque>(std::type_identity<Bloque>) __attribute__((always_inline)) {
         const Bloque blanco = Bloque::Repetido(' ');
         const Bloque todos = Bloque::Repetido('\xFF');
-        return [=](const char* p, Bloque b) {
+        return [=](const char* p, Bloque b) __attribute__((always_inline)) {
           return (Iguales(b, blanco) & Iguales(Bloque::Cargar(p + 1), blanco)) ^ todos;
         };
       });
